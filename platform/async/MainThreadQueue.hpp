@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace Engine {
+
+// Work that other threads hand to the main thread; it runs at the start of the next frame.
+class MainThreadQueue {
+ public:
+  void Post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(work));
+  }
+
+  // Runs what was posted before this call; work posted meanwhile waits for the next drain.
+  void Drain() {
+    std::vector<std::function<void()>> work;
+    {
+      std::lock_guard lock(mutex_);
+      work.swap(pending_);
+    }
+    for (auto& item : work) item();
+  }
+
+  size_t PendingCount() const {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace Engine

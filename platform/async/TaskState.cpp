@@ -1,0 +1,50 @@
+#include "platform/async/TaskState.hpp"
+
+#include "platform/log/Log.hpp"
+
+namespace Engine::Detail {
+
+void ReportUnobservedException(const std::exception_ptr& error) {
+  Log::Write(LogType::Exception, "Unhandled exception in task: " + Log::DescribeException(error));
+}
+
+bool IsCancellation(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const OperationCanceledException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void TaskStateBase::Finish() {
+  done_ = true;
+  if (error_ && handles_ == 0 && !observed_ && continuations_.empty()) ReportOnce();
+  if (!continuations_.empty()) observed_ = true;
+  auto continuations = std::move(continuations_);
+  continuations_.clear();
+  for (auto& continuation : continuations) {
+    if (auto* handle = std::get_if<std::coroutine_handle<>>(&continuation)) {
+      handle->resume();
+    } else {
+      std::get<std::function<void()>>(continuation)();
+    }
+  }
+}
+
+void TaskStateBase::ReleaseProducer() {
+  if (--producers_ > 0 || done_) return;
+  // Nobody can complete this task any more: the parties waiting for it would wait for ever.
+  // Destroying their suspended frames releases what they hold, and may in turn orphan the
+  // tasks they were going to complete.
+  auto continuations = std::move(continuations_);
+  continuations_.clear();
+  for (auto& continuation : continuations) {
+    if (auto* handle = std::get_if<std::coroutine_handle<>>(&continuation)) handle->destroy();
+  }
+}
+
+}  // namespace Engine::Detail
+

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/async/CancellationToken.hpp"
+
+namespace Engine::Detail {
+
+// Logs an exception that no code observed, once, as the engine's unhandled-error entry.
+void ReportUnobservedException(const std::exception_ptr& error);
+bool IsCancellation(const std::exception_ptr& error);
+
+// What a waiting party left behind: a suspended coroutine, or a callback.
+using Continuation = std::variant<std::coroutine_handle<>, std::function<void()>>;
+
+// The shared state of one task. Memory is shared; two counts give the meaning:
+// - handles: Task objects that refer to it; when none is left and the task failed without
+//   anyone looking at the failure, the failure is logged once as unhandled;
+// - producers: parties that can still complete it (the coroutine frame, a completion source,
+//   a scheduler entry). When none is left before completion, the task can never complete, so
+//   the coroutines waiting for it are destroyed instead of leaking.
+class TaskStateBase {
+ public:
+  TaskStateBase() = default;
+  TaskStateBase(const TaskStateBase&) = delete;
+  TaskStateBase& operator=(const TaskStateBase&) = delete;
+  virtual ~TaskStateBase() = default;
+
+  bool IsDone() const { return done_; }
+  bool IsFaulted() const { return done_ && error_ != nullptr; }
+  bool IsCanceled() const { return done_ && error_ && IsCancellation(error_); }
+  const std::exception_ptr& Error() const { return error_; }
+
+  void MarkObserved() { observed_ = true; }
+
+  void AddContinuation(Continuation continuation) { continuations_.push_back(std::move(continuation)); }
+
+  void AddHandle() { ++handles_; }
+  void ReleaseHandle() {
+    if (--handles_ == 0 && done_ && error_ && !observed_) ReportOnce();
+  }
+
+  void AddProducer() { ++producers_; }
+  void ReleaseProducer();
+
+  void SetException(std::exception_ptr error) {
+    error_ = std::move(error);
+    Finish();
+  }
+
+ protected:
+  void Finish();
+
+ private:
+  void ReportOnce() {
+    if (reported_) return;
+    reported_ = true;
+    if (!IsCancellation(error_)) ReportUnobservedException(error_);
+  }
+
+  bool done_ = false;
+  bool observed_ = false;
+  bool reported_ = false;
+  int handles_ = 0;
+  int producers_ = 0;
+  std::exception_ptr error_;
+  std::vector<Continuation> continuations_;
+};
+
+template <class T>
+class TaskState : public TaskStateBase {
+ public:
+  template <class U>
+  void SetValue(U&& value) {
+    value_.emplace(std::forward<U>(value));
+    Finish();
+  }
+  T& Value() { return *value_; }
+
+ private:
+  std::optional<T> value_;
+};
+
+template <>
+class TaskState<void> : public TaskStateBase {
+ public:
+  void SetValue() { Finish(); }
+};
+
+// Counted reference to a state as a producer.
+template <class T>
+class ProducerRef {
+ public:
+  ProducerRef() = default;
+  explicit ProducerRef(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {
+    if (state_) state_->AddProducer();
+  }
+  ProducerRef(const ProducerRef& other) : ProducerRef(other.state_) {}
+  ProducerRef(ProducerRef&& other) noexcept : state_(std::move(other.state_)) {}
+  ProducerRef& operator=(ProducerRef other) noexcept {
+    std::swap(state_, other.state_);
+    return *this;
+  }
+  ~ProducerRef() { Reset(); }
+  void Reset() {
+    if (auto state = std::move(state_)) state->ReleaseProducer();
+  }
+  TaskState<T>* operator->() const { return state_.get(); }
+  const std::shared_ptr<TaskState<T>>& Shared() const { return state_; }
+  explicit operator bool() const { return static_cast<bool>(state_); }
+
+ private:
+  std::shared_ptr<TaskState<T>> state_;
+};
+
+}  // namespace Engine::Detail

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogType { Log, Warning, Error, Exception };
+
+// How much call-stack detail the engine attaches per level; kept as configuration only.
+enum class StackTraceLogType { None, ScriptOnly, Full };
+
+struct LogEntry {
+  LogType type = LogType::Log;
+  std::string message;
+};
+
+// A destination for engine log entries. Sinks may be called from any thread.
+class ILogSink {
+ public:
+  virtual ~ILogSink() = default;
+  virtual void Write(const LogEntry& entry) = 0;
+};
+
+// The engine's log: every line the game writes ends here, with its level kept.
+class Log {
+ public:
+  static void Write(LogType type, std::string_view message);
+  static void Info(std::string_view message) { Write(LogType::Log, message); }
+  static void Warning(std::string_view message) { Write(LogType::Warning, message); }
+  static void Error(std::string_view message) { Write(LogType::Error, message); }
+  // Writes an exception entry: "<TypeName>: <what>".
+  static void Exception(const std::exception& error);
+  static void Exception(std::exception_ptr error);
+  static std::string DescribeException(const std::exception& error);
+  static std::string DescribeException(std::exception_ptr error);
+
+  static void AddSink(std::shared_ptr<ILogSink> sink);
+  static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
+  // The stderr sink is on by default; tests that capture may silence it.
+  static void SetStderrEnabled(bool enabled);
+
+  static void SetStackTraceLogType(LogType type, StackTraceLogType mode);
+  static StackTraceLogType GetStackTraceLogType(LogType type);
+};
+
+const char* ToString(LogType type);
+
+// Keeps every entry in memory; tests assert on the exact lines.
+class CaptureSink : public ILogSink {
+ public:
+  void Write(const LogEntry& entry) override;
+  std::vector<LogEntry> Entries() const;
+  std::vector<std::string> Messages() const;
+  std::vector<std::string> Messages(LogType type) const;
+  size_t Count(LogType type) const;
+  bool Contains(std::string_view message) const;
+  void Clear();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<LogEntry> entries_;
+};
+
+// Installs a capture sink for its lifetime.
+class ScopedLogCapture {
+ public:
+  explicit ScopedLogCapture(bool silenceStderr = true);
+  ~ScopedLogCapture();
+  ScopedLogCapture(const ScopedLogCapture&) = delete;
+  ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+  CaptureSink& Sink() { return *sink_; }
+  CaptureSink* operator->() { return sink_.get(); }
+
+ private:
+  std::shared_ptr<CaptureSink> sink_;
+  bool restoreStderr_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "platform/loop/Application.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "platform/log/Log.hpp"
+#include "platform/loop/FrameLoop.hpp"
+
+extern char** environ;
+
+namespace Engine {
+namespace {
+std::string& AbsoluteUrl() {
+  static std::string url;
+  return url;
+}
+}  // namespace
+
+void Application::Quit() {
+  if (auto* loop = FrameLoop::Current()) loop->RequestQuit();
+}
+
+bool Application::isPlaying() {
+  auto* loop = FrameLoop::Current();
+  return loop && !loop->HasQuit();
+}
+
+CancellationToken Application::QuitToken() {
+  if (auto* loop = FrameLoop::Current()) return loop->QuitToken();
+  return {};
+}
+
+Event<>& Application::OnQuitting() {
+  if (auto* loop = FrameLoop::Current()) return loop->OnQuitting();
+  static Event<> none;
+  return none;
+}
+
+std::string Application::version() { return "0.1.0"; }
+std::string Application::productName() { return "Vantorel"; }
+std::string Application::companyName() { return "Brannic Games"; }
+std::string Application::identifier() { return "com.brannicgames.vantorel"; }
+
+bool Application::isDebugBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
+std::string Application::platform() { return "LinuxPlayer"; }
+std::string Application::absoluteURL() { return AbsoluteUrl(); }
+void Application::SetAbsoluteURL(std::string url) { AbsoluteUrl() = std::move(url); }
+
+Event<const std::string&>& Application::OnDeepLinkActivated() {
+  static Event<const std::string&> event;
+  return event;
+}
+
+void Application::OpenURL(const std::string& url) {
+  Log::Info("Open URL: " + url);
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+  // The URL is passed as one argument, never through a shell.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+  }
+}
+
+std::string Application::systemLanguage() { return "English"; }
+
+}  // namespace Engine
