@@ -1,0 +1,52 @@
+#include "apps/vantorel/GameHost.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/drivers/IVideoDriver.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/loop/Application.hpp"
+#include "platform/loop/Clock.hpp"
+#include "platform/loop/FrameLoop.hpp"
+
+namespace Vantorel {
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr long kDefaultHeadlessFrames = 600;
+}  // namespace
+
+int RunGame(const Options& options) {
+  std::string reason;
+  auto driver = Engine::CreateVideoDriver(options.headless, reason);
+  Engine::Log::Info("Vantorel " + Engine::Application::version() + ": " + driver->Name() + ", " + reason);
+
+  Engine::RealClock clock;
+  Engine::FrameLoop loop(clock);
+
+  long frameLimit = options.frames.value_or(driver->HasDisplay() ? -1 : kDefaultHeadlessFrames);
+  auto frameStart = std::chrono::steady_clock::now();
+  double lastNow = clock.Now();
+  for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+    if (!driver->PumpEvents()) loop.RequestQuit();
+    if (loop.IsQuitRequested()) break;
+    double now = clock.Now();
+    double delta = frame == 0 ? kFrameSeconds : now - lastNow;
+    lastNow = now;
+    loop.Step(delta);
+    driver->Present();
+    // Keep to 60 frames a second; a window with vsync mostly waits in Present already.
+    frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(kFrameSeconds));
+    auto wake = frameStart;
+    if (wake > std::chrono::steady_clock::now()) {
+      std::this_thread::sleep_until(wake);
+    } else {
+      frameStart = std::chrono::steady_clock::now();
+    }
+  }
+  loop.NotifyQuitting();
+  Engine::Log::Info("Vantorel stopped after " + std::to_string(loop.GetTime().frameCount) + " frames");
+  return 0;
+}
+
+}  // namespace Vantorel
