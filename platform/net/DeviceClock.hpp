@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/net/IDeviceClock.hpp"
+
+namespace Engine {
+
+// The device clock the game reads. It is the system's unless a test puts another in place.
+class DeviceClock {
+ public:
+  static IDeviceClock& Current();
+  // Null puts the system clock back. The clock must outlive its use.
+  static void SetCurrent(IDeviceClock* clock);
+};
+
+// Puts a clock in place for a scope and restores the previous one.
+class ScopedDeviceClock {
+ public:
+  explicit ScopedDeviceClock(IDeviceClock& clock);
+  ~ScopedDeviceClock();
+  ScopedDeviceClock(const ScopedDeviceClock&) = delete;
+  ScopedDeviceClock& operator=(const ScopedDeviceClock&) = delete;
+
+ private:
+  IDeviceClock* previous_;
+};
+
+}  // namespace Engine

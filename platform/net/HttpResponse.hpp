@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpRequest.hpp"
+
+namespace Engine {
+
+// How an exchange ended: an answer, no answer (no connection, time-out, aborted), or an
+// answer whose status is an error (400 and above).
+enum class HttpResult { Success, ConnectionError, ProtocolError };
+
+struct HttpResponse {
+  HttpResult result = HttpResult::ConnectionError;
+  // 0 when no answer arrived.
+  long statusCode = 0;
+  // The final answer's headers in the order received (earlier redirects' or interim
+  // answers' headers are dropped).
+  HttpHeaders headers;
+  // Empty on success; the transport's text, or the status line of an error answer.
+  std::string error;
+
+  bool IsSuccess() const { return result == HttpResult::Success; }
+
+  // The first header of that name, compared without regard to case.
+  std::optional<std::string> GetHeader(std::string_view name) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,139 @@
+#include "platform/net/HttpTransfer.hpp"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine::Detail {
+namespace {
+
+void EnsureCurlInitialised() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    text.remove_suffix(1);
+  return text;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+struct Received {
+  HttpHeaders headers;
+  std::string statusLine;
+};
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto& received = *static_cast<Received*>(user);
+  size_t length = size * count;
+  std::string_view line = Trim(std::string_view(data, length));
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new answer starts (after a redirect or an interim 1xx): only the last one counts.
+    received.headers.clear();
+    received.statusLine = std::string(line);
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+    received.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+  }
+  return length;
+}
+
+size_t DropBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto& abort = *static_cast<const std::atomic<bool>*>(user);
+  return abort.load() ? 1 : 0;
+}
+
+struct CurlDeleter {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+void ValidateHttpRequest(const HttpRequest& request) {
+  std::string_view url = request.url;
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
+    throw std::invalid_argument("HTTP request needs an http or https URL: '" + request.url + "'");
+  if (HasLineBreak(url) || url.find(' ') != std::string_view::npos)
+    throw std::invalid_argument("HTTP request URL contains a space or a line break");
+  for (const auto& [name, value] : request.headers) {
+    if (name.empty() || HasLineBreak(name) || name.find(':') != std::string::npos || HasLineBreak(value))
+      throw std::invalid_argument("HTTP request header '" + name + "' is malformed");
+  }
+}
+
+HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>& abort) {
+  ValidateHttpRequest(request);
+  EnsureCurlInitialised();
+
+  HttpResponse response;
+  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) {
+    response.error = "Could not create an HTTP transfer";
+    return response;
+  }
+  std::unique_ptr<curl_slist, SlistDeleter> headerList;
+  for (const auto& [name, value] : request.headers) {
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    curl_slist* appended = curl_slist_append(headerList.get(), line.c_str());
+    if (!appended) {
+      response.error = "Could not build the request headers";
+      return response;
+    }
+    headerList.release();
+    headerList.reset(appended);
+  }
+
+  Received received;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  long timeoutMs = static_cast<long>(request.EffectiveTimeout().count());
+  CURL* handle = curl.get();
+  curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  // Worker threads must not get signals from name resolution.
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  // Peers are always checked: the server's time decides when timers end.
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DropBody);
+  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+
+  CURLcode code = curl_easy_perform(handle);
+  if (code != CURLE_OK) {
+    response.result = HttpResult::ConnectionError;
+    response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
+    return response;
+  }
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  response.statusCode = status;
+  response.headers = std::move(received.headers);
+  if (status >= 400) {
+    response.result = HttpResult::ProtocolError;
+    response.error = received.statusLine.empty() ? "HTTP error " + std::to_string(status) : received.statusLine;
+  } else {
+    response.result = HttpResult::Success;
+  }
+  return response;
+}
+
+}  // namespace Engine::Detail

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <atomic>
+
+#include "platform/net/HttpRequest.hpp"
+#include "platform/net/HttpResponse.hpp"
+
+namespace Engine::Detail {
+
+// Throws std::invalid_argument for a request that must not be sent: an empty URL, a scheme
+// other than http or https, or a header with a line break or an empty name.
+void ValidateHttpRequest(const HttpRequest& request);
+
+// Runs one GET on the calling thread and blocks until the answer, the time-out, or `abort`
+// becoming true (checked while the transfer runs). Certificates are always verified. The
+// answer's body is read and dropped: callers need only the status and the headers.
+HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>& abort);
+
+}  // namespace Engine::Detail
