@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "platform/log/Log.hpp"
 #include "platform/storage/Files.hpp"
@@ -128,41 +129,36 @@ std::string Serialize(const ValueMap& values) {
   return root.dump(2) + "\n";  // throws Json::type_error for text that is not UTF-8
 }
 
+// The errors of one call, written to the log once the store's lock is released (a log sink may
+// itself read the preferences).
+using Errors = std::vector<std::string>;
+
+void LogErrors(const Errors& errors) {
+  for (const std::string& error : errors) Log::Error(error);
+}
+
 class Store {
  public:
   template <class Function>
   auto WithValues(Function&& function) {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    return function(static_cast<const ValueMap&>(values_));
+    Errors errors;
+    auto result = [&] {
+      std::lock_guard lock(mutex_);
+      EnsureLoaded(errors);
+      return function(static_cast<const ValueMap&>(values_));
+    }();
+    LogErrors(errors);
+    return result;
   }
 
   // Applies a change to a copy, writes it, and keeps it only when the write succeeded.
   void Change(std::string_view what, const std::function<void(ValueMap&)>& change) {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    ValueMap next = values_;
-    change(next);
-    std::string text;
-    try {
-      text = Serialize(next);
-    } catch (const Json::exception& error) {
-      Log::Error("Preferences: " + std::string(what) + " was not saved: " + error.what());
-      return;
+    Errors errors;
+    {
+      std::lock_guard lock(mutex_);
+      ChangeLocked(what, change, errors);
     }
-    if (text.size() > Preferences::kMaxFileBytes) {
-      Log::Error("Preferences: " + std::string(what) + " was not saved: " + Quote(file_) +
-                 " would pass 1 MiB");
-      return;
-    }
-    try {
-      if (file_.empty()) file_ = StoragePaths::PersistentDataPath() / Preferences::kFileName;
-      Files::WriteAllText(file_, text);
-    } catch (const IOException& error) {
-      Log::Error("Preferences: " + std::string(what) + " was not saved: " + error.what());
-      return;
-    }
-    values_ = std::move(next);
+    LogErrors(errors);
   }
 
   void Reload() {
@@ -171,13 +167,45 @@ class Store {
   }
 
   std::filesystem::path FilePath() {
-    std::lock_guard lock(mutex_);
-    EnsureLoaded();
-    return file_;
+    Errors errors;
+    std::filesystem::path file;
+    {
+      std::lock_guard lock(mutex_);
+      EnsureLoaded(errors);
+      file = file_;
+    }
+    LogErrors(errors);
+    return file;
   }
 
  private:
-  void EnsureLoaded() {
+  void ChangeLocked(std::string_view what, const std::function<void(ValueMap&)>& change, Errors& errors) {
+    EnsureLoaded(errors);
+    ValueMap next = values_;
+    change(next);
+    std::string text;
+    try {
+      text = Serialize(next);
+    } catch (const Json::exception& error) {
+      errors.push_back("Preferences: " + std::string(what) + " was not saved: " + error.what());
+      return;
+    }
+    if (text.size() > Preferences::kMaxFileBytes) {
+      errors.push_back("Preferences: " + std::string(what) + " was not saved: " + Quote(file_) +
+                       " would pass 1 MiB");
+      return;
+    }
+    try {
+      if (file_.empty()) file_ = StoragePaths::PersistentDataPath() / Preferences::kFileName;
+      Files::WriteAllText(file_, text);
+    } catch (const IOException& error) {
+      errors.push_back("Preferences: " + std::string(what) + " was not saved: " + error.what());
+      return;
+    }
+    values_ = std::move(next);
+  }
+
+  void EnsureLoaded(Errors& errors) {
     const std::uint64_t generation = StoragePaths::Generation();
     if (loaded_ && generation == generation_) return;
     loaded_ = true;
@@ -187,14 +215,14 @@ class Store {
     try {
       file_ = StoragePaths::PersistentDataPath() / Preferences::kFileName;
     } catch (const IOException& error) {
-      Log::Error(std::string("Preferences: no persistent-data folder, preferences read as empty: ") +
-                 error.what());
+      errors.push_back(std::string("Preferences: no persistent-data folder, preferences read as empty: ") +
+                       error.what());
       return;
     }
-    Load();
+    Load(errors);
   }
 
-  void Load() {
+  void Load(Errors& errors) {
     if (!Files::Exists(file_)) return;
     try {
       const std::uintmax_t size = Files::Size(file_);
@@ -206,12 +234,12 @@ class Store {
       values_ = ParseFile(text);
     } catch (const CorruptFile& corrupt) {
       values_.clear();
-      Log::Error("Preferences: the file " + Quote(file_) + " is corrupt and was read as empty: " +
-                 corrupt.reason);
+      errors.push_back("Preferences: the file " + Quote(file_) + " is corrupt and was read as empty: " +
+                       corrupt.reason);
     } catch (const IOException& error) {
       values_.clear();
-      Log::Error("Preferences: the file " + Quote(file_) + " could not be read and was read as empty: " +
-                 error.what());
+      errors.push_back("Preferences: the file " + Quote(file_) +
+                       " could not be read and was read as empty: " + error.what());
     }
   }
 

@@ -181,11 +181,20 @@ bool EnumParse(const EnumInfo& info, std::string_view text, bool ignoreCase, std
     const std::size_t comma = rest.find(',');
     const std::string_view part = Trim(rest.substr(0, comma));
     if (part.empty()) return false;
+    // An exact match wins; with ignoreCase, then the first name equal ignoring ASCII case.
     const RawEnumEntry* match = nullptr;
     for (const RawEnumEntry& entry : info.entries) {
-      if (NamesEqual(entry.name, part, ignoreCase)) {
+      if (entry.name == part) {
         match = &entry;
         break;
+      }
+    }
+    if (match == nullptr && ignoreCase) {
+      for (const RawEnumEntry& entry : info.entries) {
+        if (NamesEqual(entry.name, part, true)) {
+          match = &entry;
+          break;
+        }
       }
     }
     if (match == nullptr) return false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -230,6 +231,27 @@ TEST_F(PreferencesTest, AnUnwritableFolderIsLoggedNotThrown) {
   EXPECT_NO_THROW(Preferences::SetString("k", "v"));
   EXPECT_FALSE(Preferences::HasKey("k"));
   EXPECT_GE(capture->Count(LogType::Error), 1U);
+}
+
+// A log sink that reads the preferences (as an in-game console could) while the store reports a
+// corrupt file: the store logs after releasing its lock, so this does not deadlock.
+class PreferencesReadingSink : public Engine::ILogSink {
+ public:
+  void Write(const Engine::LogEntry& entry) override {
+    if (entry.type == LogType::Error) sawKey = Preferences::HasKey("k");
+  }
+  bool sawKey = true;
+};
+
+TEST_F(PreferencesTest, ALogSinkMayReadThePreferences) {
+  RestartWithFile("not json");
+  ScopedLogCapture silence;
+  auto sink = std::make_shared<PreferencesReadingSink>();
+  Engine::Log::AddSink(sink);
+  EXPECT_FALSE(Preferences::HasKey("k"));
+  Engine::Log::RemoveSink(sink);
+  EXPECT_FALSE(sink->sawKey);
+  EXPECT_EQ(silence->Count(LogType::Error), 1U);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -262,6 +267,32 @@ TEST(TextFormat, BoolCharTextAndEnums) {
       {Format("{0}", static_cast<FormatTestColour>(9)), "9"},
       {Format("{0}", FormatTestUnnamed::D), "3"},  // no registered names: the number
   });
+}
+
+// Properties over many values: F matches the correctly rounded printf text, and the default text
+// of a double or a float reads back as exactly the same value.
+TEST(TextFormat, FixedMatchesPrintfAndDefaultTextRoundTrips) {
+  std::mt19937_64 bits(12345);
+  for (int i = 0; i < 20000; ++i) {
+    std::uint64_t raw = bits();
+    double value = 0.0;
+    std::memcpy(&value, &raw, sizeof(value));
+    if (!std::isfinite(value)) continue;
+    // Spread magnitudes around the useful range as well as over all exponents.
+    if (i % 2 == 0) value = std::ldexp(std::fmod(std::fabs(value), 1.0) + 0.5, static_cast<int>(raw % 60) - 30);
+    const int decimals = static_cast<int>(raw % 7);
+    char expected[512];
+    std::snprintf(expected, sizeof(expected), "%.*f", decimals, value);
+    ASSERT_EQ(Format("{0:F" + std::to_string(decimals) + "}", value), expected) << value;
+
+    const std::string text = Format("{0}", value);
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    const auto single = static_cast<float>(value);
+    if (std::isfinite(single)) {
+      const std::string singleText = Format("{0}", single);
+      ASSERT_EQ(std::strtof(singleText.c_str(), nullptr), single) << singleText;
+    }
+  }
 }
 
 struct HasToString {
