@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text/EnumNames.hpp"
+
 namespace BrannicGames {
 
 // Tags of the service packages; written into log lines by member name.
@@ -22,5 +24,14 @@ enum class PackageLogTags : int32_t {
   SavedState = 13,
   PrivacyPolicy = 14,
 };
+
+ENGINE_ENUM_NAMES(PackageLogTags, {PackageLogTags::Ads, "Ads"}, {PackageLogTags::Analytics, "Analytics"},
+                  {PackageLogTags::Audio, "Audio"}, {PackageLogTags::Database, "Database"},
+                  {PackageLogTags::Facebook, "Facebook"}, {PackageLogTags::Localization, "Localization"},
+                  {PackageLogTags::IAP, "IAP"}, {PackageLogTags::QVCredits, "QVCredits"},
+                  {PackageLogTags::Firebase, "Firebase"}, {PackageLogTags::Webview, "Webview"},
+                  {PackageLogTags::RemoteConfig, "RemoteConfig"}, {PackageLogTags::Storage, "Storage"},
+                  {PackageLogTags::DLC, "DLC"}, {PackageLogTags::SavedState, "SavedState"},
+                  {PackageLogTags::PrivacyPolicy, "PrivacyPolicy"});
 
 }  // namespace BrannicGames

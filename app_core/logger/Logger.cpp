@@ -1,0 +1,78 @@
+#include "app_core/logger/Logger.hpp"
+
+#include <stdexcept>
+
+#include "platform/text/EnumNames.hpp"
+
+namespace BrannicGames {
+
+Logger::Logger(const LoggerConfig& loggerConfig) {
+  for (const auto& entry : loggerConfig.PackagesActiveTags) Add(Engine::EnumToString(entry.Tag), entry);
+  for (const auto& entry : loggerConfig.GameActiveTags) Add(entry.Tag, entry);
+}
+
+void Logger::Add(const std::string& tag, const ILoggerActiveTag& switches) {
+  // Package and game tags share one map keyed by text: the same text twice would leave it
+  // unclear which switches hold, so the configuration is refused.
+  if (!activeTags.emplace(tag, switches).second) {
+    throw std::invalid_argument("An item with the same key has already been added. Key: " + tag);
+  }
+}
+
+void Logger::Write(Engine::LogType level, bool ILoggerActiveTag::*levelSwitch, const std::string& tag,
+                   const std::string& message) const {
+  auto found = activeTags.find(tag);
+  if (found != activeTags.end() && !(found->second.*levelSwitch)) return;
+  Engine::Log::Write(level, "[" + tag + "]" + message);
+}
+
+void Logger::Log(PackageLogTags tag, const std::string& message) { Log(Engine::EnumToString(tag), message); }
+void Logger::Log(const std::string& tag, const std::string& message) {
+  Write(Engine::LogType::Log, &ILoggerActiveTag::IsLogActive, tag, message);
+}
+
+void Logger::LogWarning(PackageLogTags tag, const std::string& message) {
+  LogWarning(Engine::EnumToString(tag), message);
+}
+void Logger::LogWarning(const std::string& tag, const std::string& message) {
+  Write(Engine::LogType::Warning, &ILoggerActiveTag::IsWarningLogActive, tag, message);
+}
+
+void Logger::LogError(PackageLogTags tag, const std::string& message) { LogError(Engine::EnumToString(tag), message); }
+void Logger::LogError(const std::string& tag, const std::string& message) {
+  Write(Engine::LogType::Error, &ILoggerActiveTag::IsErrorLogActive, tag, message);
+}
+
+void Logger::LogException(PackageLogTags tag, const std::exception_ptr& exception) {
+  LogException(Engine::EnumToString(tag), exception);
+}
+void Logger::LogException(const std::string& tag, const std::exception_ptr& exception) {
+  Write(Engine::LogType::Exception, &ILoggerActiveTag::IsExceptionLogActive, tag, BuildExceptionMessage(exception));
+}
+
+std::string Logger::BuildExceptionMessage(const std::exception_ptr& exception) {
+  if (!exception) throw std::invalid_argument("LogException needs an exception");
+  std::string text = "--- !! Start of Exception Stack !! ---\n\n";
+  // Inner exceptions are the ones nested with std::throw_with_nested. C++ exceptions carry no
+  // stack trace, so that line stays empty.
+  std::exception_ptr current = exception;
+  while (current) {
+    std::exception_ptr inner;
+    try {
+      std::rethrow_exception(current);
+    } catch (const std::exception& error) {
+      text += error.what();
+      if (const auto* nested = dynamic_cast<const std::nested_exception*>(&error)) inner = nested->nested_ptr();
+    } catch (const std::nested_exception& nested) {
+      inner = nested.nested_ptr();
+    } catch (...) {
+      text += "Unknown exception";
+    }
+    text += "\n\n\n";
+    current = inner;
+  }
+  text += "--- !! End of Exception Stack !! ---\n";
+  return text;
+}
+
+}  // namespace BrannicGames
