@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace BrannicGames {
+
+// One of the game's own packages with its dotted version text ("1.2.3").
+struct PackageVersionInfo {
+  PackageVersionInfo() = default;
+  PackageVersionInfo(std::string packageName, std::string packageVersion)
+      : PackageName(std::move(packageName)), PackageVersion(std::move(packageVersion)) {}
+
+  std::string PackageName;
+  std::string PackageVersion;
+};
+
+}  // namespace BrannicGames
