@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "stages/IStageService.hpp"
+
+namespace Vantorel::Testing {
+
+// Stands in for the stage service: keeps each damage report.
+class RecordingStageService final : public IStageService {
+ public:
+  struct Report {
+    Core::Units::Teams::Teams team;
+    float increment;
+  };
+
+  void IncrementCumulativeDamageReceived(Core::Units::Teams::Teams team, float increment) override {
+    reports.push_back({team, increment});
+  }
+
+  std::vector<Report> reports;
+};
+
+}  // namespace Vantorel::Testing
