@@ -26,10 +26,10 @@ void TaskStateBase::Finish() {
   auto continuations = std::move(continuations_);
   continuations_.clear();
   for (auto& continuation : continuations) {
-    if (auto* handle = std::get_if<std::coroutine_handle<>>(&continuation)) {
-      handle->resume();
+    if (continuation.handle) {
+      continuation.handle.resume();
     } else {
-      std::get<std::function<void()>>(continuation)();
+      continuation.callback();
     }
   }
 }
@@ -42,7 +42,7 @@ void TaskStateBase::ReleaseProducer() {
   auto continuations = std::move(continuations_);
   continuations_.clear();
   for (auto& continuation : continuations) {
-    if (auto* handle = std::get_if<std::coroutine_handle<>>(&continuation)) handle->destroy();
+    if (continuation.handle) continuation.handle.destroy();
   }
 }
 

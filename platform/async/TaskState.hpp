@@ -7,7 +7,6 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/async/CancellationToken.hpp"
@@ -18,8 +17,11 @@ namespace Engine::Detail {
 void ReportUnobservedException(const std::exception_ptr& error);
 bool IsCancellation(const std::exception_ptr& error);
 
-// What a waiting party left behind: a suspended coroutine, or a callback.
-using Continuation = std::variant<std::coroutine_handle<>, std::function<void()>>;
+// What a waiting party left behind: a suspended coroutine, or else a callback.
+struct Continuation {
+  std::coroutine_handle<> handle;
+  std::function<void()> callback;
+};
 
 // The shared state of one task. Memory is shared; two counts give the meaning:
 // - handles: Task objects that refer to it; when none is left and the task failed without
@@ -41,7 +43,10 @@ class TaskStateBase {
 
   void MarkObserved() { observed_ = true; }
 
-  void AddContinuation(Continuation continuation) { continuations_.push_back(std::move(continuation)); }
+  void AddContinuation(std::coroutine_handle<> handle) { continuations_.push_back(Continuation{handle, {}}); }
+  void AddContinuation(std::function<void()> callback) {
+    continuations_.push_back(Continuation{{}, std::move(callback)});
+  }
 
   void AddHandle() { ++handles_; }
   void ReleaseHandle() {
