@@ -1,10 +1,24 @@
 #include "tests/support/EngineHost.hpp"
 
+#include "platform/content/PlatformTypes.hpp"
+
 namespace Vantorel::Testing {
 
-EngineHost::EngineHost() : loop_(std::make_unique<Engine::FrameLoop>(clock_)) {}
+EngineHost::EngineHost() : EngineHost(std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR)) {}
 
-EngineHost::~EngineHost() = default;
+EngineHost::EngineHost(const std::filesystem::path& contentRoot)
+    : loop_(std::make_unique<Engine::FrameLoop>(clock_)),
+      content_(std::make_unique<Engine::ContentDatabase>(contentRoot)),
+      scenes_(std::make_unique<Engine::SceneManager>(*loop_)) {
+  Engine::RegisterPlatformTypes();
+  scenes_->SetSceneSource(content_.get());
+}
+
+EngineHost::~EngineHost() {
+  scenes_.reset();
+  content_.reset();
+  loop_.reset();
+}
 
 void EngineHost::StepFrame(double dt) {
   clock_.Advance(dt);

@@ -1,0 +1,211 @@
+#include "platform/content/FieldReader.hpp"
+
+#include "platform/core/Component.hpp"
+#include "platform/log/Log.hpp"
+
+namespace Engine {
+
+FieldReader::FieldReader(const nlohmann::json& object, IFieldContext* context, std::string where)
+    : object_(object), context_(context), where_(std::move(where)) {
+  if (!object_.is_object()) throw ContentException(where_ + ": expected an object, got " + Detail::DescribeJson(object_));
+}
+
+bool FieldReader::Has(std::string_view name) const { return object_.contains(std::string(name)); }
+
+const nlohmann::json* FieldReader::Take(std::string_view name) const {
+  auto it = object_.find(std::string(name));
+  if (it == object_.end()) return nullptr;
+  read_.emplace(name);
+  return &*it;
+}
+
+const nlohmann::json& FieldReader::Json() const {
+  readAll_ = true;
+  return object_;
+}
+
+FieldScope FieldReader::Scope(std::string_view field) const {
+  return FieldScope{context_, where_ + ": field '" + std::string(field) + "'"};
+}
+
+void FieldReader::ReportUnreadFields(std::initializer_list<std::string_view> formatKeys) const {
+  if (readAll_) return;
+  for (auto it = object_.begin(); it != object_.end(); ++it) {
+    const std::string& key = it.key();
+    if (!key.empty() && key[0] == '$') continue;
+    if (read_.contains(key)) continue;
+    bool isFormatKey = false;
+    for (auto formatKey : formatKeys) isFormatKey = isFormatKey || formatKey == key;
+    if (isFormatKey) continue;
+    Log::Warning(where_ + ": unknown field '" + key + "' is ignored");
+  }
+}
+
+namespace Detail {
+
+std::string DescribeJson(const nlohmann::json& value) {
+  if (value.is_string() || value.is_number() || value.is_boolean() || value.is_null()) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
+  }
+  return std::string("an ") + (value.is_array() ? "array" : "object");
+}
+
+double ReadNumber(const nlohmann::json& value, const FieldScope& scope) {
+  if (!value.is_number()) scope.Fail("expected a number, got " + DescribeJson(value));
+  return value.get<double>();
+}
+
+void ReadComponents(const nlohmann::json& value, const FieldScope& scope, float* out, int min, int max,
+                    const char* const* keys) {
+  if (value.is_array()) {
+    int count = static_cast<int>(value.size());
+    if (count < min || count > max) {
+      scope.Fail("expected " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
+                 " numbers, got " + std::to_string(count));
+    }
+    for (int i = 0; i < count; ++i) out[i] = static_cast<float>(ReadNumber(value[static_cast<size_t>(i)], scope));
+    return;
+  }
+  if (value.is_object()) {
+    for (int i = 0; i < max; ++i) {
+      auto it = value.find(keys[i]);
+      if (it == value.end()) {
+        if (i < min) scope.Fail(std::string("missing \"") + keys[i] + "\"");
+        continue;
+      }
+      out[i] = static_cast<float>(ReadNumber(*it, scope));
+    }
+    return;
+  }
+  scope.Fail("expected a list of numbers, got " + DescribeJson(value));
+}
+
+Object* ReadLocalReference(const nlohmann::json& value, const FieldScope& scope) {
+  auto id = value.is_object() ? value.find("$id") : value.end();
+  if (!value.is_object() || id == value.end() || !id->is_number_integer()) {
+    scope.Fail("expected {\"$id\": <local id>} or null, got " + DescribeJson(value));
+  }
+  Object* target = scope.context ? scope.context->FindLocal(id->get<std::int64_t>()) : nullptr;
+  if (!target) scope.Fail("no object or component in this file has the local id " + id->dump());
+  return target;
+}
+
+std::shared_ptr<Asset> ReadAssetReference(const nlohmann::json& value, const FieldScope& scope) {
+  auto address = value.is_object() ? value.find("$ref") : value.end();
+  if (!value.is_object() || address == value.end() || !address->is_string()) {
+    scope.Fail("expected {\"$ref\": \"<address>\"} or null, got " + DescribeJson(value));
+  }
+  if (!scope.context) scope.Fail("asset references cannot be resolved here");
+  try {
+    return scope.context->LoadReferencedAsset(address->get<std::string>());
+  } catch (const ContentException& error) {
+    scope.Fail(error.what());
+  }
+}
+
+namespace {
+
+WiredValue ReadConstant(const OperationInfo& operation, const nlohmann::json& value, const FieldScope& scope) {
+  switch (operation.parameter) {
+    case OperationParameter::None:
+      scope.Fail("operation '" + operation.name + "' takes no argument");
+    case OperationParameter::Bool:
+      if (!value.is_boolean()) scope.Fail("expected true or false, got " + DescribeJson(value));
+      return value.get<bool>();
+    case OperationParameter::Int:
+      return ReadIntegral<std::int64_t>(value, scope);
+    case OperationParameter::Float:
+      return ReadNumber(value, scope);
+    case OperationParameter::String:
+      if (!value.is_string()) scope.Fail("expected a string, got " + DescribeJson(value));
+      return value.get<std::string>();
+    case OperationParameter::ObjectReference: {
+      if (value.is_null()) return Ref<Object>();
+      Object* target = ReadLocalReference(value, scope);
+      if (operation.accepts(target)) return Ref<Object>(target);
+      if (auto* object = dynamic_cast<GameObject*>(target)) {
+        for (Component* component : object->GetComponents<Component>())
+          if (operation.accepts(component)) return Ref<Object>(component);
+      }
+      scope.Fail("the object with local id " + value["$id"].dump() + " does not fit operation '" + operation.name + "'");
+    }
+    case OperationParameter::Other:
+      break;
+  }
+  scope.Fail("operation '" + operation.name + "' takes a value only the event can pass (\"passArgument\": true)");
+}
+
+}  // namespace
+
+std::vector<WiredBinding> ReadWiredBindings(const nlohmann::json& value, const FieldScope& scope,
+                                            std::type_index eventArgument) {
+  std::vector<WiredBinding> bindings;
+  if (value.is_null()) return bindings;
+  if (!value.is_array()) scope.Fail("expected a list of bindings, got " + DescribeJson(value));
+  TypeRegistry& registry = TypeRegistry::Instance();
+  for (size_t i = 0; i < value.size(); ++i) {
+    const nlohmann::json& item = value[i];
+    FieldScope at = scope.Child(", binding " + std::to_string(i));
+    if (!item.is_object()) at.Fail("expected a binding object, got " + DescribeJson(item));
+    auto target = item.find("target");
+    if (target == item.end() || !target->is_number_integer()) {
+      at.Fail("a binding needs \"target\": the local id of an object or component");
+    }
+    auto operationField = item.find("operation");
+    if (operationField == item.end() || !operationField->is_string()) at.Fail("a binding needs \"operation\": a name");
+    std::string operationName = operationField->get<std::string>();
+    std::string typeName;
+    if (auto component = item.find("component"); component != item.end()) {
+      if (!component->is_string()) at.Fail("\"component\" must be a type name");
+      typeName = component->get<std::string>();
+    }
+
+    Object* object = at.context ? at.context->FindLocal(target->get<std::int64_t>()) : nullptr;
+    if (!object) at.Fail("no object or component in this file has the local id " + target->dump());
+    Component* component = nullptr;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+      if (typeName.empty()) at.Fail("a binding on an object needs \"component\": the type to call");
+      const TypeInfo* info = registry.Find(typeName);
+      if (!info || !info->IsComponent()) at.Fail("'" + typeName + "' is not a registered component type");
+      component = gameObject->GetComponent(typeName);
+      if (!component) at.Fail("the object '" + gameObject->name() + "' has no component '" + typeName + "'");
+    } else {
+      component = dynamic_cast<Component*>(object);
+      if (!component) at.Fail("the local id " + target->dump() + " is not an object or component");
+      if (typeName.empty()) {
+        const TypeInfo* own = registry.Find(std::type_index(typeid(*component)));
+        if (own) typeName = own->Name();
+      }
+    }
+    const OperationInfo* operation = registry.FindOperation(*component, typeName, operationName);
+    if (!operation) at.Fail("component '" + typeName + "' has no operation '" + operationName + "'");
+
+    WiredBinding binding;
+    binding.target = Ref<Component>(component);
+    binding.operation = operation;
+    bool passArgument = false;
+    if (auto pass = item.find("passArgument"); pass != item.end()) {
+      if (!pass->is_boolean()) at.Fail("\"passArgument\" must be true or false");
+      passArgument = pass->get<bool>();
+    }
+    auto argument = item.find("argument");
+    if (passArgument) {
+      if (argument != item.end()) at.Fail("a binding passes the event's argument or has its own, not both");
+      if (eventArgument == std::type_index(typeid(void))) at.Fail("the event has no argument to pass");
+      if (operation->parameter == OperationParameter::None || operation->parameterType != eventArgument) {
+        at.Fail("operation '" + operationName + "' does not take the event's argument type");
+      }
+      binding.passArgument = true;
+    } else if (argument != item.end()) {
+      binding.constant = ReadConstant(*operation, *argument, at.Child(": argument"));
+    } else if (operation->parameter != OperationParameter::None) {
+      at.Fail("operation '" + operationName + "' needs an \"argument\"");
+    }
+    bindings.push_back(std::move(binding));
+  }
+  return bindings;
+}
+
+}  // namespace Detail
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#include "platform/core/Object.hpp"
+
+#include <atomic>
+
+namespace Engine {
+namespace {
+std::atomic<int> nextInstanceId{1};
+}
+
+Object::Object()
+    : instanceId_(nextInstanceId.fetch_add(1)), liveness_(std::make_shared<Detail::ObjectLiveness>()) {
+  liveness_->object = this;
+}
+
+Object::~Object() {
+  liveness_->alive = false;
+  liveness_->object = nullptr;
+}
+
+}  // namespace Engine
