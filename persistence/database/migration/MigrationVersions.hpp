@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace BrannicGames::Database {
+
+// The versions of the running build that the data migration compares with the saved ones and
+// records: the application's own and each of the game's packages, in their authored order.
+struct MigrationVersions {
+  struct Package {
+    std::string PackageName;
+    std::string PackageVersion;
+  };
+
+  std::string ApplicationVersion;
+  std::vector<Package> Packages;
+
+  // The version of the first package of that name (compared ordinally), or none.
+  std::optional<std::string> GetVersionForPackage(std::string_view packageName) const {
+    for (const auto& package : Packages)
+      if (package.PackageName == packageName) return package.PackageVersion;
+    return std::nullopt;
+  }
+
+  // The application's version from the engine. The package list stays empty until the
+  // build's package-version list can be read here.
+  static MigrationVersions OfRunningBuild();
+};
+
+}  // namespace BrannicGames::Database
