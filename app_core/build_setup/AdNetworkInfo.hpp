@@ -4,6 +4,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class FieldReader;
+}
+
 namespace BrannicGames::BuildSetuper::Runtime {
 
 // An ad network of the build.
@@ -13,6 +17,8 @@ struct AdNetworkInfo {
 
   std::string Name;
   bool Active = true;
+
+  void Deserialize(const Engine::FieldReader& fields);
 
   // The list a new build configuration starts with, all active.
   static std::vector<AdNetworkInfo> DefaultList() {

@@ -6,13 +6,16 @@
 
 #include "app_core/build_setup/AdNetworkInfo.hpp"
 #include "app_core/build_setup/BuildEnvironment.hpp"
+#include "platform/content/Asset.hpp"
 
 namespace BrannicGames::BuildSetuper::Runtime {
 
 // The build configuration: environment, outside-service identifiers, the consent-flow switch
 // and the ad networks. One or more are shipped as built-in resources under "BuildConfig".
-class BuildConfig {
+class BuildConfig : public Engine::Asset {
  public:
+  void Deserialize(const Engine::FieldReader& fields) override;
+
   bool IgnoreEmptyFields = false;
   BuildEnvironment Environment = BuildEnvironment::Dev;
   std::vector<std::string> GoogleServicesFiles;

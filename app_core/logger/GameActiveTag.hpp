@@ -13,6 +13,8 @@ class GameActiveTag : public ILoggerActiveTag {
   GameActiveTag() = default;
   explicit GameActiveTag(std::string tag) : Tag(std::move(tag)) {}
 
+  void Deserialize(const Engine::FieldReader& fields);
+
   std::string Tag;
 };
 

@@ -2,9 +2,20 @@
 
 #include <stdexcept>
 
+#include "platform/content/ContentDatabase.hpp"
 #include "platform/text/EnumNames.hpp"
 
 namespace BrannicGames {
+
+Engine::Task<std::shared_ptr<Logger>> Logger::Create() {
+  // Plain log lines carry no stack trace; warnings and errors keep the engine's default.
+  Engine::Log::SetStackTraceLogType(Engine::LogType::Log, Engine::StackTraceLogType::None);
+  Engine::ContentDatabase* content = Engine::ContentDatabase::Current();
+  if (!content) throw std::logic_error("The logger needs the content database to load \"LoggerConfigProd\"");
+  // Kept loaded for the run: the logger lives as long as the application.
+  std::shared_ptr<LoggerConfig> config = co_await content->LoadAssetAsync<LoggerConfig>("LoggerConfigProd");
+  co_return std::make_shared<Logger>(*config);
+}
 
 Logger::Logger(const LoggerConfig& loggerConfig) {
   for (const auto& entry : loggerConfig.PackagesActiveTags) Add(Engine::EnumToString(entry.Tag), entry);

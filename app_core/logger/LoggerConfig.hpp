@@ -4,12 +4,13 @@
 
 #include "app_core/logger/GameActiveTag.hpp"
 #include "app_core/logger/PackagesActiveTag.hpp"
+#include "platform/content/Asset.hpp"
 
 namespace BrannicGames {
 
 // The designers' switches of the logger: which tags write at which level. A tag listed in
 // neither list is always written. Tags must be unique across both lists.
-class LoggerConfig {
+class LoggerConfig : public Engine::Asset {
  public:
   // A newly made configuration lists the twelve package tags, all on, and no game tag.
   LoggerConfig()
@@ -19,6 +20,9 @@ class LoggerConfig {
                            PackagesActiveTag(PackageLogTags::Localization), PackagesActiveTag(PackageLogTags::Webview),
                            PackagesActiveTag(PackageLogTags::IAP),        PackagesActiveTag(PackageLogTags::QVCredits),
                            PackagesActiveTag(PackageLogTags::RemoteConfig), PackagesActiveTag(PackageLogTags::DLC)} {}
+
+  // A list absent from the content file counts as empty.
+  void Deserialize(const Engine::FieldReader& fields) override;
 
   std::vector<PackagesActiveTag> PackagesActiveTags;
   std::vector<GameActiveTag> GameActiveTags;

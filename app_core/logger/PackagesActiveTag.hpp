@@ -11,6 +11,8 @@ class PackagesActiveTag : public ILoggerActiveTag {
   PackagesActiveTag() = default;
   explicit PackagesActiveTag(PackageLogTags tag) : Tag(tag) {}
 
+  void Deserialize(const Engine::FieldReader& fields);
+
   PackageLogTags Tag = PackageLogTags::Ads;
 };
 

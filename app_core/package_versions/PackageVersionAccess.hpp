@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "app_core/package_versions/PackageVersionInfo.hpp"
+#include "platform/content/Asset.hpp"
 
 namespace BrannicGames {
 
 // The versions of the game's own packages, shipped as the built-in resource
 // "PackageVersionInfos"; enumerable over its infos in authored order.
-class PackageVersionAccess {
+class PackageVersionAccess : public Engine::Asset {
  public:
   std::vector<PackageVersionInfo> infos;
+
+  void Deserialize(const Engine::FieldReader& fields) override;
 
   // The resource "PackageVersionInfos", or null when there is none.
   static std::shared_ptr<PackageVersionAccess> LoadFromResources();

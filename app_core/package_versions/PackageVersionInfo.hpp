@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+namespace Engine {
+class FieldReader;
+}
+
 namespace BrannicGames {
 
 // One of the game's own packages with its dotted version text ("1.2.3").
@@ -13,6 +17,8 @@ struct PackageVersionInfo {
 
   std::string PackageName;
   std::string PackageVersion;
+
+  void Deserialize(const Engine::FieldReader& fields);
 };
 
 }  // namespace BrannicGames

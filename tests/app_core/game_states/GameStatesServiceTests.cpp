@@ -72,10 +72,10 @@ using GameStatesTesting::TestStates;
 
 namespace {
 
-BrannicGames::LoggerConfig WriteEverything() {
+std::shared_ptr<BrannicGames::Logger> LoggerWritingEverything() {
   BrannicGames::LoggerConfig config;
   config.PackagesActiveTags.clear();
-  return config;
+  return std::make_shared<BrannicGames::Logger>(config);
 }
 
 class GameStatesServiceTest : public ::testing::Test {
@@ -85,7 +85,7 @@ class GameStatesServiceTest : public ::testing::Test {
         fight(std::make_shared<FightState>(journal)),
         service(Vantorel::GameStatesService<TestStates>::Create(
             {{TestStates::Setup, setup}, {TestStates::Fight, fight}},
-            std::make_shared<BrannicGames::Logger>(WriteEverything()))) {
+            LoggerWritingEverything())) {
     service->OnStateChanged.Add([this](TestStates id, std::shared_ptr<Vantorel::IGameState> state) {
       journal.push_back("changed " + Engine::EnumToString(id) + (state ? "" : " without state") +
                         (service->CurrentState() == id ? "" : " before the id was stored"));

@@ -17,11 +17,10 @@ using Engine::LogType;
 
 namespace {
 
-LoggerConfig EmptyConfig() {
-  LoggerConfig config;
-  config.PackagesActiveTags.clear();
-  return config;
-}
+// A configuration that lists no tag: everything is written.
+struct EmptyConfig : LoggerConfig {
+  EmptyConfig() { PackagesActiveTags.clear(); }
+};
 
 struct Line {
   LogType type;
@@ -46,7 +45,7 @@ void LogAtEveryLevel(Logger& logger, const std::string& tag) {
 
 TEST(Logger, UnlistedTagWritesAtEveryLevelWithItsLevel) {
   Engine::ScopedLogCapture capture;
-  Logger logger(EmptyConfig());
+  Logger logger{EmptyConfig()};
   LogAtEveryLevel(logger, "Stage");
   logger.Log("", "no tag");
 
@@ -74,7 +73,7 @@ TEST(Logger, ListedTagWritesOnlyAtTheLevelsSwitchedOn) {
   };
   for (const auto& c : cases) {
     // The same switches under a game tag and under a package tag written by member name.
-    LoggerConfig config = EmptyConfig();
+    EmptyConfig config;
     GameActiveTag game("Cards");
     PackagesActiveTag package(PackageLogTags::QVCredits);
     for (BrannicGames::ILoggerActiveTag* tag : {static_cast<BrannicGames::ILoggerActiveTag*>(&game),
@@ -115,7 +114,7 @@ TEST(Logger, ListedTagWritesOnlyAtTheLevelsSwitchedOn) {
 
 TEST(Logger, PackageTagsAreWrittenByMemberName) {
   Engine::ScopedLogCapture capture;
-  Logger logger(EmptyConfig());
+  Logger logger{EmptyConfig()};
   logger.Log(PackageLogTags::QVCredits, "x");
   logger.LogWarning(PackageLogTags::RemoteConfig, "y");
   logger.LogError(PackageLogTags::PrivacyPolicy, "z");
@@ -134,7 +133,7 @@ TEST(Logger, ExceptionEntryListsTheExceptionAndItsInnerOnesInOneEntry) {
     error = std::current_exception();
   }
   Engine::ScopedLogCapture capture;
-  Logger logger(EmptyConfig());
+  Logger logger{EmptyConfig()};
   logger.LogException("Database", error);
 
   ASSERT_EQ(capture->Entries().size(), 1u);
@@ -153,12 +152,12 @@ TEST(Logger, ExceptionEntryListsTheExceptionAndItsInnerOnesInOneEntry) {
 }
 
 TEST(Logger, ATagListedTwiceFailsConstruction) {
-  LoggerConfig acrossLists = EmptyConfig();
+  EmptyConfig acrossLists;
   acrossLists.PackagesActiveTags.emplace_back(PackageLogTags::Database);
   acrossLists.GameActiveTags.emplace_back("Database");
   EXPECT_THROW(Logger{acrossLists}, std::invalid_argument);
 
-  LoggerConfig inOneList = EmptyConfig();
+  EmptyConfig inOneList;
   inOneList.GameActiveTags.emplace_back("Stage");
   inOneList.GameActiveTags.emplace_back("Stage");
   EXPECT_THROW(Logger{inOneList}, std::invalid_argument);

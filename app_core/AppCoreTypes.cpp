@@ -1,0 +1,37 @@
+#include "app_core/AppCoreTypes.hpp"
+
+#include "app_core/build_setup/BuildConfig.hpp"
+#include "app_core/feedbacks/FeedbackGroup.hpp"
+#include "app_core/feedbacks/WaitForExternalTrigger.hpp"
+#include "app_core/feedbacks/WaitForMultipleDelays.hpp"
+#include "app_core/feedbacks/WaitForScene.hpp"
+#include "app_core/feedbacks/debug_actions/EditorPause.hpp"
+#include "app_core/feedbacks/debug_actions/Logger.hpp"
+#include "app_core/game_states/SubscribeOnGameState.hpp"
+#include "app_core/logger/LoggerConfig.hpp"
+#include "app_core/package_versions/PackageVersionAccess.hpp"
+#include "app_core/template_leftovers/ModularMechanic.hpp"
+#include "app_core/utilities/ApplicationQuitSafeGuard.hpp"
+
+namespace Vantorel {
+
+void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
+  registry.Register<BrannicGames::LoggerConfig>("LoggerConfig");
+  registry.Register<BrannicGames::BuildSetuper::Runtime::BuildConfig>("BuildConfig");
+  registry.Register<BrannicGames::PackageVersionAccess>("PackageVersionAccess");
+  registry.Register<Mvp::ModularMechanic>("ModularMechanic");
+
+  registry.Register<FeedbackSystem::FeedbackGroup>("FeedbackGroup");
+  registry.Register<FeedbackSystem::WaitForExternalTrigger>("WaitForExternalTrigger")
+      .Operation("Continue", &FeedbackSystem::WaitForExternalTrigger::Continue);
+  registry.Register<FeedbackSystem::WaitForMultipleDelays>("WaitForMultipleDelays");
+  registry.Register<FeedbackSystem::WaitForScene>("WaitForScene");
+  registry.Register<FeedbackSystem::DebugActions::Logger>("FeedbackSystem.DebugActions.Logger")
+      .Operation("Log", &FeedbackSystem::DebugActions::Logger::Log);
+  registry.Register<FeedbackSystem::DebugActions::EditorPause>("EditorPause")
+      .Operation("Pause", &FeedbackSystem::DebugActions::EditorPause::Pause);
+  registry.Register<SubscribeOnGameState>("SubscribeOnGameState");
+  registry.Register<ApplicationQuitSafeGuard>("ApplicationQuitSafeGuard");
+}
+
+}  // namespace Vantorel
