@@ -3,16 +3,22 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/content/ContentDatabase.hpp"
+#include "platform/content/PlatformTypes.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr long kDefaultHeadlessFrames = 600;
+// The first scene of the game: it holds the start-up object.
+constexpr const char* kFirstScene = "Scenes/Boot";
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -20,8 +26,21 @@ int RunGame(const Options& options) {
   auto driver = Engine::CreateVideoDriver(options.headless, reason);
   Engine::Log::Info("Vantorel " + Engine::Application::version() + ": " + driver->Name() + ", " + reason);
 
+  if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
+
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
+  Engine::RegisterPlatformTypes();
+  Engine::ContentDatabase content(Engine::StoragePaths::StreamingAssetsPath());
+  Engine::SceneManager scenes(loop);
+  scenes.SetSceneSource(&content);
+
+  auto firstScene = scenes.LoadSceneAsync(kFirstScene, Engine::LoadSceneMode::Single);
+  if (firstScene.IsFaulted()) {
+    Engine::Log::Error("Could not load the first scene '" + std::string(kFirstScene) +
+                       "': " + Engine::Log::DescribeException(firstScene.Exception()));
+    return 1;
+  }
 
   long frameLimit = options.frames.value_or(driver->HasDisplay() ? -1 : kDefaultHeadlessFrames);
   auto frameStart = std::chrono::steady_clock::now();
