@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "persistence/time/formatting/DurationPattern.hpp"
+#include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "persistence/time/formatting/TimeSpanDynamicDurationFormatter.hpp"
 #include "persistence/time/formatting/TimeSpanSimpleFormatter.hpp"
 #include "platform/text/FormatException.hpp"
+#include "tests/support/EngineHost.hpp"
 
 using BrannicGames::EpochTime::TimeFormatting::DurationPattern;
 using BrannicGames::EpochTime::TimeFormatting::ThresholdFormat;
@@ -83,4 +86,19 @@ TEST(DurationFormatting, TheDynamicFormatterFailsOnABadEntryOrAnEmptyList) {
   formatter.formats = {ThresholdFormat{60, "ss:"}, ThresholdFormat{3600, "s's'"}};
   EXPECT_THROW(formatter.GetDisplayTime(5), Engine::FormatException) << "the list is not tried further";
   EXPECT_EQ(formatter.GetDisplayTime(61), "1s");
+}
+
+TEST(DurationFormatting, TheFormattersLoadAsAuthoredAssets) {
+  BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
+  Vantorel::Testing::EngineHost host(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "formatters");
+  auto simple = host.Content().LoadAssetAsync<TimeSpanSimpleFormatter>("Formatters/Simple");
+  auto dynamic = host.Content().LoadAssetAsync<TimeSpanDynamicDurationFormatter>("Formatters/Dynamic");
+  ASSERT_GE(host.StepUntil([&] { return simple.IsCompleted() && dynamic.IsCompleted(); }, 10), 0);
+
+  EXPECT_EQ(simple.GetResult()->GetDisplayTime(3723), "02m 03s");
+  const auto& formatter = *dynamic.GetResult();
+  ASSERT_EQ(formatter.formats.size(), 2u);
+  EXPECT_EQ(formatter.formats[1].minEpoch, 3600);
+  EXPECT_EQ(formatter.GetDisplayTime(59), "59s");
+  EXPECT_EQ(formatter.GetDisplayTime(60), "1m 0s");
 }

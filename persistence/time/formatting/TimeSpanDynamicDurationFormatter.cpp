@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "persistence/time/formatting/DurationPattern.hpp"
+#include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
 namespace BrannicGames::EpochTime::TimeFormatting {
@@ -14,5 +15,12 @@ std::string TimeSpanDynamicDurationFormatter::GetDisplayTime(int64_t epochSpan) 
   if (formats.empty()) throw std::out_of_range(AssetName + " has no formats");
   return Engine::FormatValue(epochSpan, formats.back().format);
 }
+
+void ThresholdFormat::Deserialize(const Engine::FieldReader& fields) {
+  fields.Read("minEpoch", minEpoch);
+  fields.Read("format", format);
+}
+
+void TimeSpanDynamicDurationFormatter::Deserialize(const Engine::FieldReader& fields) { fields.Read("formats", formats); }
 
 }  // namespace BrannicGames::EpochTime::TimeFormatting

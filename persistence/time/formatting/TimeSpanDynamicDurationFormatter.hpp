@@ -12,6 +12,8 @@ namespace BrannicGames::EpochTime::TimeFormatting {
 struct ThresholdFormat {
   int32_t minEpoch = 0;
   std::string format;
+
+  void Deserialize(const Engine::FieldReader& fields);
 };
 
 // Picks a duration pattern by thresholds authored in ascending order. A span that reaches
@@ -26,6 +28,7 @@ class TimeSpanDynamicDurationFormatter : public TimeSpanFormatter {
   // Throws Engine::FormatException for a pattern that does not fit, and std::out_of_range
   // when there are no formats.
   std::string GetDisplayTime(int64_t epochSpan) const override;
+  void Deserialize(const Engine::FieldReader& fields) override;
 };
 
 }  // namespace BrannicGames::EpochTime::TimeFormatting

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/content/Asset.hpp"
+
 namespace BrannicGames::EpochTime::TimeFormatting {
 
 // A designer-authored way to show a duration in whole seconds; a view holds one and asks it
 // for text.
-class TimeSpanFormatter {
+class TimeSpanFormatter : public Engine::Asset {
  public:
-  virtual ~TimeSpanFormatter() = default;
   virtual std::string GetDisplayTime(int64_t epochSpan) const = 0;
 };
 

@@ -17,6 +17,7 @@ class TimeSpanSimpleFormatter : public TimeSpanFormatter {
 
   // Throws Engine::FormatException when the pattern is not a duration pattern.
   std::string GetDisplayTime(int64_t epochSpan) const override;
+  void Deserialize(const Engine::FieldReader& fields) override;
 };
 
 }  // namespace BrannicGames::EpochTime::TimeFormatting
