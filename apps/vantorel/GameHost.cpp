@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app_core/AppCoreTypes.hpp"
+#include "app_core/build_setup/ThreadingUtility.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -31,6 +33,8 @@ int RunGame(const Options& options) {
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
   Engine::RegisterPlatformTypes();
+  RegisterAppCoreTypes();
+  ThreadingUtility::MainThreadInitialize();
   Engine::ContentDatabase content(Engine::StoragePaths::StreamingAssetsPath());
   Engine::SceneManager scenes(loop);
   scenes.SetSceneSource(&content);
