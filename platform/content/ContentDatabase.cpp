@@ -16,7 +16,8 @@
 
 namespace Engine {
 namespace {
-thread_local ContentDatabase* current = nullptr;
+// The live instances of this thread, newest last; Current() is the newest.
+thread_local std::vector<ContentDatabase*> liveDatabases;
 constexpr std::string_view kResources = "Resources/";
 constexpr std::string_view kBundlesFolder = "Bundles";
 constexpr const char* kSceneType = "Scene";
@@ -44,9 +45,9 @@ class ContentDatabase::AssetContext final : public IFieldContext {
 };
 
 ContentDatabase::ContentDatabase(std::filesystem::path root)
-    : root_(std::move(root)), link_(std::make_shared<Detail::DatabaseLink>()), previous_(current) {
+    : root_(std::move(root)), link_(std::make_shared<Detail::DatabaseLink>()) {
   link_->database = this;
-  current = this;
+  liveDatabases.push_back(this);
   RegisterPlatformTypes(TypeRegistry::Instance());
   Index();
 }
@@ -56,10 +57,10 @@ ContentDatabase::~ContentDatabase() {
   for (auto& [name, weak] : bundles_) {
     if (auto bundle = weak.lock()) bundle->Unload();
   }
-  if (current == this) current = previous_;
+  std::erase(liveDatabases, this);
 }
 
-ContentDatabase* ContentDatabase::Current() { return current; }
+ContentDatabase* ContentDatabase::Current() { return liveDatabases.empty() ? nullptr : liveDatabases.back(); }
 
 MainThreadQueue& ContentDatabase::RequireQueue() {
   FrameLoop* loop = FrameLoop::Current();
@@ -185,7 +186,7 @@ const ContentEntry* ContentDatabase::ResourceFile(std::string_view path) const {
 
 std::string ContentDatabase::TypeNameOf(const Asset& asset) const {
   const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(asset)));
-  return info ? info->Name() : std::string(typeid(asset).name());
+  return info ? info->Name() : TypeRegistry::CppName(typeid(asset));
 }
 
 std::shared_ptr<Asset> ContentDatabase::LoadEntry(const ContentEntry& entry, AssetCache& cache) {

@@ -137,7 +137,6 @@ class ContentDatabase final : public ISceneSource {
   std::unordered_set<std::string> loading_;  // being read now, for telling cycles apart
   std::vector<std::pair<AssetCache*, std::string>> addedThisLoad_;
   std::shared_ptr<Detail::DatabaseLink> link_;
-  ContentDatabase* previous_ = nullptr;
 };
 
 template <class R, class Work>

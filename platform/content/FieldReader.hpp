@@ -9,7 +9,7 @@
 //     fields.Read("onDone", onDone_);        // WiredEvent<>: a list of bindings
 //   }
 //
-// Supported out of the box: bool, integers, floats, enums (as numbers), std::string, Vector2,
+// Supported out of the box: bool, integers, floats, enums (numbers or registered names), std::string, Vector2,
 // Vector3, Vector2Int, Quaternion, std::vector<T>, std::optional<T>, Ref<T>, std::shared_ptr<T>
 // (an asset by {"$ref": address}, or an inline object of a registered type by {"$type": ...}),
 // AssetReference<T> (the address as a string), WiredEvent<A>, and any type with a public
@@ -41,6 +41,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/core/WiredEvent.hpp"
+#include "platform/text/EnumNames.hpp"
 
 namespace Engine {
 
@@ -177,10 +178,17 @@ struct FieldCodec<T> {
   }
 };
 
+// An enum as a number, or as its name(s) when the enum registers names (ENGINE_ENUM_NAMES).
 template <class E>
   requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Read(const nlohmann::json& value, E& out, const FieldScope& scope) {
+    if (value.is_string()) {
+      if (!TryParseEnum<E>(value.get<std::string>(), out)) {
+        scope.Fail(Detail::DescribeJson(value) + " is not a value of " + TypeRegistry::Instance().NameOf<E>());
+      }
+      return;
+    }
     out = static_cast<E>(Detail::ReadIntegral<std::underlying_type_t<E>>(value, scope));
   }
 };

@@ -45,13 +45,20 @@ Behaviour::~Behaviour() = default;
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  gameObject().manager().RefreshBehaviour(*this);
+  // A constructor may set the initial state before the component is attached.
+  if (gameObject_) gameObject_->manager().RefreshBehaviour(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && !IsDestroyed() && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && !IsDestroyed() && gameObject_->activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(RoutineBody body) {
-  if (IsDestroyed() || !gameObject().activeInHierarchy()) {
+  if (!gameObject_) {
+    Log::Error("Routine not started: the component is not attached to an object yet");
+    return {};
+  }
+  if (IsDestroyed() || !gameObject_->activeInHierarchy()) {
     Log::Error("Routine not started: the object '" + name() + "' is inactive or destroyed");
     return {};
   }

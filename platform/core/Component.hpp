@@ -12,7 +12,8 @@ class FieldReader;
 class GameObject;
 class Transform;
 
-// A part of a game object. Its name and tag are the object's.
+// A part of a game object. Its name and tag are the object's. The object is attached right after
+// construction: constructors must not reach it (use Awake).
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
@@ -44,6 +45,7 @@ class Component : public Object {
   Component() = default;
 
  private:
+  friend class Behaviour;
   friend class GameObject;
   friend class SceneManager;
   GameObject* gameObject_ = nullptr;

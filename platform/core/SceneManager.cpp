@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/async/Scheduler.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
@@ -12,7 +13,8 @@
 
 namespace Engine {
 namespace {
-thread_local SceneManager* current = nullptr;
+// The live instances of this thread, newest last; Current() is the newest.
+thread_local std::vector<SceneManager*> liveManagers;
 constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
 constexpr const char* kUntitledSceneName = "Untitled";
 
@@ -47,8 +49,8 @@ void Object::DontDestroyOnLoad(Object* object) {
   if (SceneManager* manager = object ? ManagerOf(object) : nullptr) manager->DontDestroyOnLoad(object);
 }
 
-SceneManager::SceneManager(FrameLoop& loop) : loop_(loop), previous_(current) {
-  current = this;
+SceneManager::SceneManager(FrameLoop& loop) : loop_(loop) {
+  liveManagers.push_back(this);
   hooks_.push_back(loop_.AddHook(FramePhase::FixedUpdate, [this] { RunFixedUpdate(); }));
   hooks_.push_back(loop_.AddHook(FramePhase::Update, [this] { RunUpdate(); }));
   hooks_.push_back(loop_.AddHook(FramePhase::LateUpdate, [this] { RunLateUpdate(); }));
@@ -76,10 +78,10 @@ SceneManager::~SceneManager() {
   }
   FreeGraveyard();
   objects_.clear();
-  if (current == this) current = previous_;
+  std::erase(liveManagers, this);
 }
 
-SceneManager* SceneManager::Current() { return current; }
+SceneManager* SceneManager::Current() { return liveManagers.empty() ? nullptr : liveManagers.back(); }
 
 // ---- scenes ----
 

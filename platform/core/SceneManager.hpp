@@ -33,7 +33,7 @@ class SceneManager {
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
 
-  // The scene manager of this thread, or null.
+  // The newest scene manager of this thread that is still alive, or null.
   static SceneManager* Current();
   FrameLoop& Loop() const { return loop_; }
 
@@ -49,7 +49,8 @@ class SceneManager {
   // Loads a scene from the scene source at the start of the next frame. The scene is built
   // first; only when that succeeded does Single unload the other scenes. Then the new scene
   // becomes active (Single, or when none is), its objects get Awake/OnEnable, and sceneLoaded is
-  // raised. Fails with an exception naming the scene when it cannot be loaded.
+  // raised; their Start follows in the next frame. Fails with an exception naming the scene
+  // ("Unable to load scene 'X': not found") when it cannot be loaded.
   Task<Scene> LoadSceneAsync(const std::string& nameOrAddress, LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads now: its objects get OnDisable/OnDestroy, then sceneUnloaded is raised. Returns a
   // completed task, or an invalid one (IsValid() false) when no loaded scene has that name.
@@ -161,7 +162,6 @@ class SceneManager {
   std::vector<std::unique_ptr<Object>> graveyard_;  // torn down, freed at the end of the frame
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  SceneManager* previous_ = nullptr;
 };
 
 }  // namespace Engine

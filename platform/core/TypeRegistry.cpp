@@ -1,10 +1,22 @@
 #include "platform/core/TypeRegistry.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 namespace Engine {
 
 TypeRegistry& TypeRegistry::Instance() {
   static TypeRegistry registry;
   return registry;
+}
+
+std::string TypeRegistry::CppName(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  return name;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {

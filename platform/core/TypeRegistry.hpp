@@ -162,8 +162,10 @@ class TypeRegistry {
   template <class T>
   std::string NameOf() const {
     const TypeInfo* info = Find<T>();
-    return info ? info->Name() : std::string(typeid(T).name());
+    return info ? info->Name() : CppName(typeid(T));
   }
+  // The readable C++ name of a type, for messages.
+  static std::string CppName(const std::type_info& type);
 
   // The operation a wired binding names: registered on the named type, or else on any
   // registered type the component is (an operation declared on a base class).

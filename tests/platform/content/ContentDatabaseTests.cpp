@@ -118,7 +118,8 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
       {R"("order": 2.5)", "field 'order': expected a whole number, got 2.5"},
       {R"("order": 99999999999)", "field 'order': the number 99999999999 is out of range"},
       {R"("title": 7)", "field 'title': expected a string, got 7"},
-      {R"("role": "Tank")", "field 'role': expected a whole number, got \"Tank\""},
+      {R"("role": "Healer")", "field 'role': \"Healer\" is not a value of Vantorel::Testing::ContentTest::Role"},
+      {R"("role": 1.5)", "field 'role': expected a whole number, got 1.5"},
       {R"("waves": [1, "x"])", "field 'waves', item 1: expected a number, got \"x\""},
       {R"("waves": 4)", "field 'waves': expected a list, got 4"},
       {R"("next": "Stages/Other")", "field 'next': expected {\"$ref\": \"<address>\"} or null, got \"Stages/Other\""},
@@ -135,13 +136,14 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
   }
 
   ContentFolder folder;
-  folder.Write("Stages/s.json", Stage("S", R"("ordr": 3, "$comment": "designer note", "waves": [0.5, 2])"));
+  folder.Write("Stages/s.json", Stage("S", R"("ordr": 3, "$comment": "designer note", "waves": [0.5, 2], "role": "Ranged")"));
   EngineHost host(folder.Path());
   Engine::ScopedLogCapture capture;
   auto task = host.Content().LoadAssetAsync<StageConfig>("S");
   host.StepFrame();
   ASSERT_TRUE(task.IsCompletedSuccessfully()) << FailureOf(task);
   EXPECT_EQ(task.GetResult()->waves, (std::vector<float>{0.5f, 2.0f}));
+  EXPECT_EQ(task.GetResult()->role, Role::Ranged);
   EXPECT_EQ(capture->Messages(Engine::LogType::Warning),
             (std::vector<std::string>{"Stages/s.json: unknown field 'ordr' is ignored"}));
 }

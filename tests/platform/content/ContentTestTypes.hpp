@@ -14,12 +14,14 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/core/WiredEvent.hpp"
+#include "platform/text/EnumNames.hpp"
 #include "tests/support/TempFolder.hpp"
 
 // Asset and component types the content tests build from data, and a folder to write data to.
 namespace Vantorel::Testing::ContentTest {
 
 enum class Role { Tank = 0, Melee = 1, Ranged = 2 };
+ENGINE_ENUM_NAMES(Role, {Role::Tank, "Tank"}, {Role::Melee, "Melee"}, {Role::Ranged, "Ranged"});
 
 class StageConfig : public Engine::Asset {
  public:

@@ -155,3 +155,24 @@ TEST(Lifecycle, ComponentsMayDestroyAndAddOthersWhileTheFrameRuns) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "new:Update"), 50);
   EXPECT_EQ(object->GetComponents<LifecycleRecorder>().size(), 50u);
 }
+
+namespace {
+class StartsDisabled : public Behaviour {
+ public:
+  StartsDisabled() { SetEnabled(false); }
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+}  // namespace
+
+TEST(Lifecycle, AComponentMayChooseItsInitialStateInItsConstructor) {
+  EngineHost host;
+  auto* component = GameObject::Create("Unit")->AddComponent<StartsDisabled>();
+  host.StepFrame();
+  EXPECT_EQ(component->updates, 0);
+  component->SetEnabled(true);
+  host.StepFrames(2);
+  EXPECT_EQ(component->updates, 2);
+}

@@ -30,8 +30,12 @@ class Counted {
 
 class SelectorTask : public Counted, public IGraphTask {
  public:
-  std::string Describe() const override { return "selector " + std::to_string(count); }
+  // Out of line: GCC 12 at -O3 crashes (internal compiler error) on this class when the
+  // override is inline and called through the interface.
+  std::string Describe() const override;
 };
+
+std::string SelectorTask::Describe() const { return "selector " + std::to_string(count); }
 
 class Spinner : public Engine::Behaviour {};
 class OtherSpinner : public Engine::Behaviour {};
