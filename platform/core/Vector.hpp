@@ -46,13 +46,6 @@ struct Vector3 {
     t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
-  static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
-    Vector3 delta{target.x - current.x, target.y - current.y, target.z - current.z};
-    float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
-    float f = maxDistanceDelta / distance;
-    return {current.x + delta.x * f, current.y + delta.y * f, current.z + delta.z * f};
-  }
 
   constexpr Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }
