@@ -11,7 +11,7 @@ constexpr double kDelayTolerance = 1e-7;
 }  // namespace
 
 struct Scheduler::Waiter {
-  std::shared_ptr<Detail::TaskState<void>> state;
+  Detail::StatePtr<Detail::TaskState<void>> state;
   Detail::ProducerRef<void> producer;
   CancellationTokenRegistration registration;
   int64_t created = 0;  // frame, fixed step or end-of-frame pass in which it was created
@@ -58,7 +58,7 @@ std::shared_ptr<Scheduler::Waiter> Scheduler::Make(WaiterList& list, Cancellatio
     return nullptr;
   }
   auto waiter = std::make_shared<Waiter>();
-  waiter->state = std::make_shared<Detail::TaskState<void>>();
+  waiter->state = Detail::MakeState<void>();
   waiter->producer = Detail::ProducerRef<void>(waiter->state);
   task = Task<void>(waiter->state);
   if (token.CanBeCanceled()) {

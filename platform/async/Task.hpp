@@ -19,7 +19,7 @@ namespace Detail {
 template <class T>
 class TaskPromiseBase {
  public:
-  TaskPromiseBase() : state_(std::make_shared<TaskState<T>>()), producer_(state_) {}
+  TaskPromiseBase() : state_(MakeState<T>()), producer_(state_) {}
 
   // Tasks start at once and run synchronously up to their first real suspension.
   std::suspend_never initial_suspend() noexcept { return {}; }
@@ -40,9 +40,9 @@ class TaskPromiseBase {
   void unhandled_exception() noexcept { error_ = std::current_exception(); }
 
  protected:
+  // The running frame owns state_ until it ends, and no one else can end a running frame,
+  // so the state outlives the continuations resumed from here.
   void Complete() {
-    // Keep the state alive while continuations run even if every handle goes away.
-    auto keep = state_;
     if (error_) {
       state_->SetException(error_);
     } else {
@@ -51,7 +51,7 @@ class TaskPromiseBase {
   }
   virtual void FinishValue() = 0;
 
-  std::shared_ptr<TaskState<T>> state_;
+  StatePtr<TaskState<T>> state_;
   ProducerRef<T> producer_;
   std::exception_ptr error_;
 };
@@ -93,7 +93,7 @@ class Task {
   using ValueType = T;
 
   Task() = default;
-  explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : state_(std::move(state)) {
+  explicit Task(Detail::StatePtr<Detail::TaskState<T>> state) : state_(std::move(state)) {
     if (state_) state_->AddHandle();
   }
   Task(const Task& other) : Task(other.state_) {}
@@ -145,14 +145,16 @@ class Task {
   // Identity of the underlying operation (copies compare equal).
   const void* Id() const { return state_.get(); }
 
+  // Holds a handle while suspended, so an awaited task counts as referenced.
   struct Awaiter {
-    std::shared_ptr<Detail::TaskState<T>> state;
-    bool await_ready() const noexcept { return !state || state->IsDone(); }
+    Task task;
+    bool await_ready() const noexcept { return !task.state_ || task.state_->IsDone(); }
     void await_suspend(std::coroutine_handle<> handle) {
-      state->MarkObserved();
-      state->AddContinuation(handle);
+      task.state_->MarkObserved();
+      task.state_->AddContinuation(handle);
     }
     decltype(auto) await_resume() {
+      auto* state = task.state_.get();
       if constexpr (std::is_void_v<T>) {
         if (!state) return;
         state->MarkObserved();
@@ -169,14 +171,10 @@ class Task {
       }
     }
   };
-  // The awaiter keeps a handle so that an awaited task counts as referenced while suspended.
-  struct HandleAwaiter : Awaiter {
-    Task keep;
-  };
-  HandleAwaiter operator co_await() const& { return HandleAwaiter{{state_}, *this}; }
-  HandleAwaiter operator co_await() && { return HandleAwaiter{{state_}, std::move(*this)}; }
+  Awaiter operator co_await() const& { return Awaiter{*this}; }
+  Awaiter operator co_await() && { return Awaiter{std::move(*this)}; }
 
-  const std::shared_ptr<Detail::TaskState<T>>& State() const { return state_; }
+  const Detail::StatePtr<Detail::TaskState<T>>& State() const { return state_; }
 
  private:
   void Check() const {
@@ -188,7 +186,7 @@ class Task {
     if (auto state = std::move(state_)) state->ReleaseHandle();
   }
 
-  std::shared_ptr<Detail::TaskState<T>> state_;
+  Detail::StatePtr<Detail::TaskState<T>> state_;
 };
 
 namespace Detail {
@@ -202,21 +200,21 @@ inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(sta
 namespace Tasks {
 
 inline Task<void> CompletedTask() {
-  auto state = std::make_shared<Detail::TaskState<void>>();
+  auto state = Detail::MakeState<void>();
   state->SetValue();
   return Task<void>(state);
 }
 
 template <class T>
 Task<std::decay_t<T>> FromResult(T&& value) {
-  auto state = std::make_shared<Detail::TaskState<std::decay_t<T>>>();
+  auto state = Detail::MakeState<std::decay_t<T>>();
   state->SetValue(std::forward<T>(value));
   return Task<std::decay_t<T>>(state);
 }
 
 template <class T = void>
 Task<T> FromException(std::exception_ptr error) {
-  auto state = std::make_shared<Detail::TaskState<T>>();
+  auto state = Detail::MakeState<T>();
   Task<T> task(state);
   state->SetException(std::move(error));
   return task;
@@ -230,7 +228,7 @@ Task<T> FromCanceled() {
 // A task that never completes (for a start-up that did not finish, say).
 template <class T = void>
 Task<T> Never() {
-  return Task<T>(std::make_shared<Detail::TaskState<T>>());
+  return Task<T>(Detail::MakeState<T>());
 }
 
 }  // namespace Tasks

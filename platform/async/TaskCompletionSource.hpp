@@ -13,7 +13,7 @@ namespace Engine {
 template <class T = void>
 class TaskCompletionSource {
  public:
-  TaskCompletionSource() : state_(std::make_shared<Detail::TaskState<T>>()), producer_(state_) {}
+  TaskCompletionSource() : state_(Detail::MakeState<T>()), producer_(state_) {}
 
   Task<T> GetTask() const { return Task<T>(state_); }
   template <class U = T>
@@ -54,7 +54,7 @@ class TaskCompletionSource {
       throw std::logic_error("An attempt was made to transition a task to a final state when it had already completed.");
   }
 
-  std::shared_ptr<Detail::TaskState<T>> state_;
+  Detail::StatePtr<Detail::TaskState<T>> state_;
   Detail::ProducerRef<T> producer_;
 };
 

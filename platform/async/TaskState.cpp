@@ -21,10 +21,19 @@ bool IsCancellation(const std::exception_ptr& error) {
 
 void TaskStateBase::Finish() {
   done_ = true;
-  if (error_ && handles_ == 0 && !observed_ && continuations_.empty()) ReportOnce();
-  if (!continuations_.empty()) observed_ = true;
+  if (!HasContinuations()) {
+    if (error_ && handles_ == 0 && !observed_) ReportOnce();
+    return;
+  }
+  observed_ = true;
+  auto first = std::exchange(firstHandle_, {});
+  if (continuations_.empty()) {
+    first.resume();
+    return;
+  }
   auto continuations = std::move(continuations_);
   continuations_.clear();
+  if (first) first.resume();
   for (auto& continuation : continuations) {
     if (continuation.handle) {
       continuation.handle.resume();
@@ -39,8 +48,10 @@ void TaskStateBase::ReleaseProducer() {
   // Nobody can complete this task any more: the parties waiting for it would wait for ever.
   // Destroying their suspended frames releases what they hold, and may in turn orphan the
   // tasks they were going to complete.
+  auto first = std::exchange(firstHandle_, {});
   auto continuations = std::move(continuations_);
   continuations_.clear();
+  if (first) first.destroy();
   for (auto& continuation : continuations) {
     if (continuation.handle) continuation.handle.destroy();
   }

@@ -43,10 +43,23 @@ class TaskStateBase {
 
   void MarkObserved() { observed_ = true; }
 
-  void AddContinuation(std::coroutine_handle<> handle) { continuations_.push_back(Continuation{handle, {}}); }
+  // Memory count: tasks live on the main thread only, so a plain count does (an atomic one
+  // would cost more than a resume itself).
+  void AddRef() { ++refs_; }
+  bool ReleaseRef() { return --refs_ == 0; }
+
+  // Most tasks have one awaiting coroutine: it is kept inline, without an allocation.
+  void AddContinuation(std::coroutine_handle<> handle) {
+    if (!firstHandle_ && continuations_.empty()) {
+      firstHandle_ = handle;
+    } else {
+      continuations_.push_back(Continuation{handle, {}});
+    }
+  }
   void AddContinuation(std::function<void()> callback) {
     continuations_.push_back(Continuation{{}, std::move(callback)});
   }
+  bool HasContinuations() const { return firstHandle_ || !continuations_.empty(); }
 
   void AddHandle() { ++handles_; }
   void ReleaseHandle() {
@@ -71,12 +84,14 @@ class TaskStateBase {
     if (!IsCancellation(error_)) ReportUnobservedException(error_);
   }
 
+  int refs_ = 0;
   bool done_ = false;
   bool observed_ = false;
   bool reported_ = false;
   int handles_ = 0;
   int producers_ = 0;
   std::exception_ptr error_;
+  std::coroutine_handle<> firstHandle_;  // the first continuation when it is a coroutine
   std::vector<Continuation> continuations_;
 };
 
@@ -100,12 +115,44 @@ class TaskState<void> : public TaskStateBase {
   void SetValue() { Finish(); }
 };
 
+// Owning pointer to a task state, counted on the state itself.
+template <class S>
+class StatePtr {
+ public:
+  StatePtr() = default;
+  explicit StatePtr(S* raw) : p_(raw) {
+    if (p_) p_->AddRef();
+  }
+  StatePtr(const StatePtr& other) : StatePtr(other.p_) {}
+  StatePtr(StatePtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  StatePtr& operator=(StatePtr other) noexcept {
+    std::swap(p_, other.p_);
+    return *this;
+  }
+  ~StatePtr() { reset(); }
+  void reset() {
+    if (S* p = std::exchange(p_, nullptr); p && p->ReleaseRef()) delete p;
+  }
+  S* get() const { return p_; }
+  S* operator->() const { return p_; }
+  S& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+ private:
+  S* p_ = nullptr;
+};
+
+template <class T>
+StatePtr<TaskState<T>> MakeState() {
+  return StatePtr<TaskState<T>>(new TaskState<T>());
+}
+
 // Counted reference to a state as a producer.
 template <class T>
 class ProducerRef {
  public:
   ProducerRef() = default;
-  explicit ProducerRef(std::shared_ptr<TaskState<T>> state) : state_(std::move(state)) {
+  explicit ProducerRef(StatePtr<TaskState<T>> state) : state_(std::move(state)) {
     if (state_) state_->AddProducer();
   }
   ProducerRef(const ProducerRef& other) : ProducerRef(other.state_) {}
@@ -119,11 +166,11 @@ class ProducerRef {
     if (auto state = std::move(state_)) state->ReleaseProducer();
   }
   TaskState<T>* operator->() const { return state_.get(); }
-  const std::shared_ptr<TaskState<T>>& Shared() const { return state_; }
+  const StatePtr<TaskState<T>>& Shared() const { return state_; }
   explicit operator bool() const { return static_cast<bool>(state_); }
 
  private:
-  std::shared_ptr<TaskState<T>> state_;
+  StatePtr<TaskState<T>> state_;
 };
 
 }  // namespace Engine::Detail
