@@ -33,7 +33,6 @@ void FrameLoop::RemoveHook(HookId id) {
 
 void FrameLoop::RunHooks(FramePhase phase) {
   // Hooks may add or remove hooks while running; run over the ones present now.
-  std::vector<std::function<void()>*> toRun;
   std::vector<HookId> ids;
   for (auto& hook : hooks_)
     if (hook.phase == phase) ids.push_back(hook.id);
