@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text/EnumNames.hpp"
+
 namespace Vantorel::Core::Units::Teams {
 
 // The sides of a fight. Neutral is no side (a table or entity without an owner).
@@ -10,5 +12,7 @@ enum class Teams : int32_t {
   Player = 1,
   Enemies = 2,
 };
+
+ENGINE_ENUM_NAMES(Teams, {Teams::Neutral, "Neutral"}, {Teams::Player, "Player"}, {Teams::Enemies, "Enemies"});
 
 }  // namespace Vantorel::Core::Units::Teams

@@ -1,0 +1,9 @@
+#include "platform/physics/PhysicsTypes.hpp"
+
+#include "platform/physics/SphereCollider.hpp"
+
+namespace Engine {
+
+void RegisterPhysicsTypes(TypeRegistry& registry) { ENGINE_REGISTER_TYPE(registry, SphereCollider); }
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "stages/cards/CardTypes.hpp"
+
+#include "stages/cards/UnitCardConfig.hpp"
+
+namespace Vantorel {
+
+void RegisterCardTypes(Engine::TypeRegistry& registry) { ENGINE_REGISTER_TYPE(registry, UnitCardConfig); }
+
+}  // namespace Vantorel

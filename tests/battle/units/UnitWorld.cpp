@@ -1,0 +1,195 @@
+#include "tests/battle/units/UnitWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "app_core/game_states/GameState.hpp"
+#include "app_core/service_locator/GameServices.hpp"
+#include "battle/BattleTypes.hpp"
+#include "battle/attributes/AttributesController.hpp"
+#include "platform/core/TypeRegistry.hpp"
+#include "stages/BoardUnitArgs.hpp"
+#include "stages/cards/CardTypes.hpp"
+#include "stages/cards/UnitCard.hpp"
+#include "tests/battle/units/RecordingAbility.hpp"
+
+namespace Vantorel::Testing::Units {
+namespace {
+
+namespace fs = std::filesystem;
+using ServiceLocator::GameServices;
+
+const fs::path kContent = VANTOREL_DEFAULT_CONTENT_DIR;
+
+nlohmann::json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return nlohmann::json::parse(in);
+}
+
+void WriteJson(const fs::path& path, const nlohmann::json& json) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << json.dump(2);
+}
+
+// The game's own templates and cards, with every board unit's AI replaced by the recording one
+// and its behaviour graph by an empty one.
+void CopyGameContent(const fs::path& root) {
+  WriteJson(root / "Test" / "Graph.json", {{"$type", "TestBehaviourGraph"}, {"address", "test/graph"}});
+  fs::copy(kContent / "Cards", root / "Cards", fs::copy_options::recursive);
+  fs::create_directories(root / "Templates");
+  fs::copy(kContent / "Templates" / "AbilityEntity.json", root / "Templates" / "AbilityEntity.json");
+  nlohmann::json boardUnit = ReadJson(kContent / "Templates" / "BoardUnit.json");
+  for (auto& component : boardUnit["root"]["components"]) {
+    if (component["$type"] != "BoardUnit") continue;
+    component["aiBehaviour"] = {{"$type", "RecordingAI"}};
+    component["behaviour"] = {{"$ref", "test/graph"}};
+  }
+  WriteJson(root / "Templates" / "BoardUnit.json", boardUnit);
+}
+
+nlohmann::json Action(bool requiresMana, const std::string& ability) {
+  return {{"combatActionConfig",
+           {{"$type", "CombatActionConfig"},
+            {"castArgs", {{"requiresMana", requiresMana}, {"castRange", 1.0}}},
+            {"targetingType", 200},
+            {"targetingAttributeScope", 1}}},
+          {"abilityConfig", {{"$type", "RecordingAbilityConfig"}, {"id", ability}}}};
+}
+
+nlohmann::json TestCard(const std::string& id, const std::string& name, nlohmann::json actions, nlohmann::json mana) {
+  nlohmann::json attributes = nlohmann::json::array(
+      {{{"Type", 100}, {"Value", 100}}, {{"Type", 200}, {"Value", 10}}, {{"Type", 400}, {"Value", 2}}, {{"Type", 500}, {"Value", 100}}});
+  nlohmann::json tiers = nlohmann::json::array();
+  for (int tier = 0; tier < 4; ++tier) tiers.push_back({{"attributes", attributes}, {"combatActionArgs", actions}});
+  return {{"$type", "UnitCardConfig"},
+          {"address", "test/" + id},
+          {"id", id},
+          {"cardName", name},
+          {"manaConfig", mana},
+          {"unitTierArgs", tiers},
+          {"compoundAttributesConfig",
+           {{"CompoundAttributes",
+             {{{"Attribute", 110}, {"CompoundAttribute", 100}}, {{"Attribute", 510}, {"CompoundAttribute", 500}}}}}}};
+}
+
+void WriteTestCards(const fs::path& root) {
+  WriteJson(root / "Test" / "T01.json",
+            TestCard("T01", "Dummy", nlohmann::json::array({Action(false, "poke")}),
+                     {{"manaPerHit", 10}, {"manaWhenHit", 5}, {"manaOvertime", 1}, {"manaInitialPercentage", 0.5}}));
+  WriteJson(root / "Test" / "T02.json",
+            TestCard("T02", "Duelist", nlohmann::json::array({Action(false, "strike"), Action(true, "burst")}),
+                     {{"manaPerHit", 10}, {"manaWhenHit", 5}, {"manaOvertime", 1}, {"manaInitialPercentage", 0.5}}));
+}
+
+void RegisterTestTypes() {
+  auto& registry = Engine::TypeRegistry::Instance();
+  RegisterBattleTypes(registry);
+  RegisterCardTypes(registry);
+  registry.Register<RecordingAI>("RecordingAI");
+  registry.Register<RecordingAbilityConfig>("RecordingAbilityConfig");
+  registry.Register<TestBehaviourGraph>("TestBehaviourGraph");
+}
+
+}  // namespace
+
+std::shared_ptr<Core::Attributes::IAttributesController> TestProgression::GetProgressionAttributesController(
+    const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const {
+  const auto* attributes = cardConfig.Attributes(tier.ZeroBasedValue());
+  return std::make_shared<Core::Attributes::AttributesController>(
+      team_, attributes ? *attributes : std::vector<Core::Attributes::AttributeValue>{},
+      cardConfig.CompoundAttributesRelationshipConfig(), logger_, stage_);
+}
+
+UnitWorld::UnitWorld() {
+  RegisterTestTypes();
+  CopyGameContent(folder.Path());
+  WriteTestCards(folder.Path());
+  RecordedCasts().clear();
+
+  GameServices::Clear();
+  host_ = std::make_unique<EngineHost>(folder.Path());
+
+  GameStatesService<GameStateNames>::StateMap stateMap;
+  for (GameStateNames name : {GameStateNames::StageSetup, GameStateNames::RoomSetup,
+                              GameStateNames::PlayerSummonPreparation, GameStateNames::PlayerGridPreparation,
+                              GameStateNames::Combat, GameStateNames::RoomDefeat, GameStateNames::RoomVictory,
+                              GameStateNames::StageDefeat, GameStateNames::StageVictory}) {
+    stateMap[name] = std::make_shared<GameState>();
+  }
+  states = GameStatesService<GameStateNames>::Create(std::move(stateMap), logger);
+
+  GameServices::RegisterService<BrannicGames::ILogger>(logger);
+  GameServices::RegisterService<IStageService>(stage);
+  GameServices::RegisterService<IGridController>(grid);
+  GameServices::RegisterService<ICardService>(cards);
+  GameServices::RegisterService<Core::Units::IBoardUnitsService>(units);
+  GameServices::RegisterService<GameStatesService<GameStateNames>>(states);
+
+  auto created = Core::Entities::EntityService::Create();
+  host_->StepFrames(2);
+  entities = created.GetResult();
+  GameServices::RegisterService<Core::Entities::IEntityService>(entities);
+
+  for (const char* address : {"cards/002", "test/T01", "test/T02"}) {
+    auto load = host_->Content().LoadAssetAsync<UnitCardConfig>(address);
+    host_->StepFrame();
+    auto config = load.GetResult();
+    configs_[config->ID()] = config;
+    cards->cards[config->ID()] = std::make_shared<UnitCard>(config);
+  }
+
+  board = Engine::GameObject::Create("Board");
+  agents = board->AddComponent<Engine::AgentSystem>();
+  playerParent = Engine::GameObject::Create("Player Units", board);
+  enemiesParent = Engine::GameObject::Create("Enemy Units", board);
+  units->SetReferenceToTeamParents(&playerParent->transform(), &enemiesParent->transform());
+  units->SetReferenceToAgentSystem(agents);
+
+  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  logger->Clear();
+}
+
+UnitWorld::~UnitWorld() {
+  host_.reset();
+  GameServices::Clear();
+  RecordedCasts().clear();
+}
+
+std::shared_ptr<UnitCardConfig> UnitWorld::Card(const std::string& id) const { return configs_.at(id); }
+
+BoardUnitArgs UnitWorld::Args(const std::string& cardId, Engine::Vector2Int cell, int tier) const {
+  return BoardUnitArgs(cell, nullptr, tier, Card(cardId));
+}
+
+UnitWorld::BoardUnit* UnitWorld::Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell, int tier,
+                                       Core::Units::BoardUnitSpawnOrigin origin) {
+  const std::string text = team == Team::Player ? "L1-R1" : "cP:1-rP:1";
+  BoardUnitArgs args(cell, std::make_shared<TestProgression>(team, text, logger, stage), tier, Card(cardId));
+  auto spawn = units->SpawnBoardUnit(args, team, origin, std::nullopt);
+  if (!spawn.IsCompleted()) {
+    ADD_FAILURE() << "the spawn of " << cardId << " did not finish at once";
+    return nullptr;
+  }
+  return spawn.GetResult().Get();
+}
+
+void UnitWorld::SetState(GameStateNames state) {
+  auto change = states->SetState(state);
+  if (!change.IsCompleted()) ADD_FAILURE() << "the state change did not finish at once";
+  change.GetResult();
+}
+
+RecordingAI& UnitWorld::AI(BoardUnit& unit) {
+  auto* ai = dynamic_cast<RecordingAI*>(unit.AIBehaviour());
+  if (!ai) throw std::logic_error("the unit has no recording AI");
+  return *ai;
+}
+
+}  // namespace Vantorel::Testing::Units

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
+#include "battle/entities/EntityService.hpp"
+#include "battle/units/BoardUnit.hpp"
+#include "battle/units/BoardUnitsService.hpp"
+#include "platform/content/Asset.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/navigation/AgentSystem.hpp"
+#include "stages/cards/ICardService.hpp"
+#include "stages/cards/UnitCardProgression.hpp"
+#include "stages/grid/IGridController.hpp"
+#include "tests/battle/support/RecordingLogger.hpp"
+#include "tests/battle/support/RecordingStageService.hpp"
+#include "tests/battle/units/RecordingAI.hpp"
+#include "tests/support/EngineHost.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace Vantorel::Testing::Units {
+
+// Cell (x, y) has its centre at (x + 0.5, y + 0.5).
+class TestGrid final : public IGridController {
+ public:
+  Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
+    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
+  }
+  std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
+    return {{5.5f, 3.5f}, {-5.5f, -3.5f}};
+  }
+};
+
+class TestCardService final : public ICardService {
+ public:
+  bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const override {
+    auto found = cards.find(config.ID());
+    if (found == cards.end()) return false;
+    card = found->second;
+    return true;
+  }
+  std::map<std::string, std::shared_ptr<UnitCard>> cards;
+};
+
+// The tier's configured attributes as they stand, with a fixed text.
+class TestProgression final : public UnitCardProgression {
+ public:
+  TestProgression(Core::Units::Teams::Teams team, std::string text, std::shared_ptr<BrannicGames::ILogger> logger,
+                  std::shared_ptr<IStageService> stage)
+      : team_(team), text_(std::move(text)), logger_(std::move(logger)), stage_(std::move(stage)) {}
+
+  std::string ToString() const override { return text_; }
+  std::shared_ptr<Core::Attributes::IAttributesController> GetProgressionAttributesController(
+      const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const override;
+
+ private:
+  Core::Units::Teams::Teams team_;
+  std::string text_;
+  std::shared_ptr<BrannicGames::ILogger> logger_;
+  std::shared_ptr<IStageService> stage_;
+};
+
+// A behaviour graph as a content asset of the tests' own ("$type": "TestBehaviourGraph"); empty.
+class TestBehaviourGraph final : public Engine::Asset, public GraphContainer {};
+
+// A battle without the stage: the engine on a manual clock over a content folder with the
+// game's board-unit template (its AI swapped for RecordingAI and its graph for an empty test
+// graph), the game's Ironhide card (002) and two test cards, and the services a unit reaches
+// through the service locator.
+//   "T01" Dummy:   one basic action (ability "poke"), no mana action; health 100.
+//   "T02" Duelist: a basic action (ability "strike") then a skill (ability "burst"); health
+//                  100, mana 100; mana per hit 10, when hit 5, over time 1, initial 0.5.
+class UnitWorld {
+ public:
+  using Team = Core::Units::Teams::Teams;
+  using BoardUnit = Core::Units::BoardUnit;
+
+  UnitWorld();
+  ~UnitWorld();
+  UnitWorld(const UnitWorld&) = delete;
+  UnitWorld& operator=(const UnitWorld&) = delete;
+
+  EngineHost& Host() { return *host_; }
+  std::shared_ptr<UnitCardConfig> Card(const std::string& id) const;
+  BoardUnitArgs Args(const std::string& cardId, Engine::Vector2Int cell, int tier = 0) const;
+  // Spawns through the board-units service and expects the spawn to finish at once.
+  BoardUnit* Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell = {0, 0}, int tier = 0,
+                   Core::Units::BoardUnitSpawnOrigin origin = Core::Units::BoardUnitSpawnOrigin::Summon);
+  void SetState(GameStateNames state);
+  static RecordingAI& AI(BoardUnit& unit);
+
+  TempFolder folder;
+  std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
+  std::shared_ptr<TestGrid> grid = std::make_shared<TestGrid>();
+  std::shared_ptr<TestCardService> cards = std::make_shared<TestCardService>();
+  std::shared_ptr<Core::Units::BoardUnitsService> units = std::make_shared<Core::Units::BoardUnitsService>();
+  std::shared_ptr<Core::Entities::EntityService> entities;
+  std::shared_ptr<GameStatesService<GameStateNames>> states;
+  Engine::GameObject* board = nullptr;
+  Engine::GameObject* playerParent = nullptr;
+  Engine::GameObject* enemiesParent = nullptr;
+  Engine::AgentSystem* agents = nullptr;
+
+ private:
+  std::unique_ptr<EngineHost> host_;
+  std::map<std::string, std::shared_ptr<UnitCardConfig>> configs_;
+};
+
+}  // namespace Vantorel::Testing::Units
