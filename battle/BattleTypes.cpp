@@ -1,5 +1,6 @@
 #include "battle/BattleTypes.hpp"
 
+#include "battle/abilities/AbilityTypes.hpp"
 #include "battle/combat_actions/CombatActionConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/navigation/NavigationTypes.hpp"
@@ -12,6 +13,7 @@ void RegisterBattleTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterNavigationTypes(registry);
   registry.Register<Core::Units::BoardUnit>("BoardUnit");
   registry.Register<Core::CombatActions::CombatActionConfig>("CombatActionConfig");
+  RegisterAbilityTypes(registry);
 }
 
 }  // namespace Vantorel

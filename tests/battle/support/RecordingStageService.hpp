@@ -17,6 +17,10 @@ class RecordingStageService final : public IStageService {
   void IncrementCumulativeDamageReceived(Core::Units::Teams::Teams team, float increment) override {
     reports.push_back({team, increment});
   }
+  Engine::Event<>& OnEncounterFinished() override { return onEncounterFinished; }
+
+  // Tests raise it to end the encounter.
+  Engine::Event<> onEncounterFinished;
 
   std::vector<Report> reports;
 };

@@ -42,9 +42,13 @@ void WriteJson(const fs::path& path, const nlohmann::json& json) {
 // and its behaviour graph by an empty one.
 void CopyGameContent(const fs::path& root) {
   WriteJson(root / "Test" / "Graph.json", {{"$type", "TestBehaviourGraph"}, {"address", "test/graph"}});
-  fs::copy(kContent / "Cards", root / "Cards", fs::copy_options::recursive);
+  // The cards' actions and abilities and what those name.
+  for (const char* folder : {"Cards", "CombatActions", "Abilities", "Effects"}) {
+    fs::copy(kContent / folder, root / folder, fs::copy_options::recursive);
+  }
   fs::create_directories(root / "Templates");
   fs::copy(kContent / "Templates" / "AbilityEntity.json", root / "Templates" / "AbilityEntity.json");
+  fs::copy(kContent / "Templates" / "DebugCircle.json", root / "Templates" / "DebugCircle.json");
   nlohmann::json boardUnit = ReadJson(kContent / "Templates" / "BoardUnit.json");
   for (auto& component : boardUnit["root"]["components"]) {
     if (component["$type"] != "BoardUnit") continue;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_core/metadata/Metadata.hpp"
+#include "battle/abilities/AbilityCasterMovementArgs.hpp"
+#include "battle/abilities/AbilityTargetMovementArgs.hpp"
+#include "battle/abilities/AbilityType.hpp"
+#include "battle/abilities/IAbilityConfig.hpp"
+#include "battle/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/effects/EffectArgs.hpp"
+#include "platform/content/Asset.hpp"
+
+namespace Vantorel {
+
+class Ability;
+
+// A designer-authored ability:
+//   {"$type": "AbilityConfig", "address": "abilities/...", "id": "...", "type": "EntitySpawn",
+//    "abilityEntityArgs": {...}, "abilityCasterMovementArgs": {...}, "abilityTargetMovementArgs": {...},
+//    "effectArgs": [{...}], "chainAbilityConfig": {"$ref": "abilities/..."}, "viewMetadata": {...}}
+// Only the settings of `type` are used. A chain that comes back to an ability already in it
+// cannot be loaded (the content refuses cycles of references); one built in code is cut there
+// with an error.
+class AbilityConfig : public Engine::Asset, public IAbilityConfig {
+ public:
+  std::string id;
+  AbilityType type = AbilityType::Direct;
+  AbilityEntityArgs abilityEntityArgs;
+  AbilityCasterMovementArgs abilityCasterMovementArgs;
+  AbilityTargetMovementArgs abilityTargetMovementArgs;
+  std::vector<Core::Effects::EffectArgs> effectArgs;
+  std::shared_ptr<AbilityConfig> chainAbilityConfig;
+  std::shared_ptr<System::Metadata::Metadata> viewMetadata;
+
+  // A new ability of `type` with the override as its view metadata (the config's own when the
+  // override is null). Another type is logged under "Ability" and built as a direct ability.
+  std::shared_ptr<IAbility> GetAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride) const override;
+  // The same, as the ability class.
+  std::shared_ptr<Ability> BuildAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride) const;
+
+  void Deserialize(const Engine::FieldReader& fields) override;
+
+ private:
+  friend class Ability;
+  // `chain` holds the configs of the abilities being built around this one, so that a chain
+  // that comes back to one of them is cut instead of being built for ever.
+  std::shared_ptr<Ability> BuildAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride,
+                                        std::vector<const AbilityConfig*>& chain) const;
+};
+
+}  // namespace Vantorel

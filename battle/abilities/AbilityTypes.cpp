@@ -1,0 +1,17 @@
+#include "battle/abilities/AbilityTypes.hpp"
+
+#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_entities/AbilityEntity.hpp"
+#include "battle/debug/DebugDrawerTypes.hpp"
+#include "battle/effects/EffectTypes.hpp"
+
+namespace Vantorel {
+
+void RegisterAbilityTypes(Engine::TypeRegistry& registry) {
+  ENGINE_REGISTER_TYPE(registry, AbilityConfig);
+  ENGINE_REGISTER_TYPE(registry, AbilityEntity);
+  Core::Effects::RegisterEffectTypes(registry);
+  Core::VisualDebug::RegisterDebugDrawerTypes(registry);
+}
+
+}  // namespace Vantorel

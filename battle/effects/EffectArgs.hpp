@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/effects/AttributeEffectArgs.hpp"
+#include "battle/effects/EffectType.hpp"
+#include "battle/effects/RecurringAttributeEffectArgs.hpp"
+#include "battle/effects/StatusEffectArgs.hpp"
+#include "battle/effects/TimedAttributeEffectArgs.hpp"
+
+namespace Vantorel::Core::Effects {
+
+class Effect;
+
+// One effect of an ability as designers describe it: its kind and one block of settings per
+// kind, of which only the block of `effectType` is used.
+struct EffectArgs {
+  EffectType effectType = EffectType::AttributeEffect;
+  AttributeEffectArgs attributeEffectArgs;
+  TimedAttributeEffectArgs timedAttributeEffectArgs;
+  RecurringAttributeEffectArgs recurringAttributeEffectArgs;
+  StatusEffectArgs statusEffectArgs;
+
+  // A new effect of `effectType`; std::out_of_range for any other value.
+  std::shared_ptr<Effect> GetEffect() const;
+
+  void Deserialize(const Engine::FieldReader& fields);
+};
+
+}  // namespace Vantorel::Core::Effects

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Vantorel::Core::Entities {
+class Entity;
+}
+
+namespace Vantorel::Core::Effects {
+
+class Effect;
+
+// Something effects can be applied to (board units); told of each application.
+class IEffectTarget {
+ public:
+  virtual ~IEffectTarget() = default;
+
+  // Told right before an effect acts on it. `effect` is the object of this one application: it
+  // raises OnEffectStarted and OnEffectFinished once each (an instant effect neither) and lives
+  // at least until it has finished. `actor` may be null when the one who applied it is gone.
+  virtual void HasBeenAffectedBy(Entities::Entity* actor, Effect& effect) = 0;
+};
+
+}  // namespace Vantorel::Core::Effects
