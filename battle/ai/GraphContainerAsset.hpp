@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/graph/GraphContainer.hpp"
+#include "platform/content/Asset.hpp"
+
+namespace Vantorel::CoreGameplay {
+
+// A behaviour graph stored as a content asset, so that a template can name a unit's graph by
+// address: {"behaviour": {"$ref": "graphs/DefaultUnitBehaviour"}}. The file is the graph's
+// stored form with the content keys beside it:
+//   {"$type": "GraphContainer", "address": "graphs/DefaultUnitBehaviour",
+//    "NodeLinks": [...], "SerializedNodes": [...]}
+// It is a GraphContainer, so whoever holds the asset hands it to the AI as it is.
+class GraphContainerAsset final : public Engine::Asset, public GraphContainer {
+ public:
+  // A malformed graph fails the load with a ContentException naming the file and the fault.
+  void Deserialize(const Engine::FieldReader& fields) override;
+};
+
+}  // namespace Vantorel::CoreGameplay
