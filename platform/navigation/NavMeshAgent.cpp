@@ -26,7 +26,9 @@ NavMeshAgent::~NavMeshAgent() {
   if (AgentSystem* owner = system_.Get()) owner->Remove(this);
 }
 
-bool NavMeshAgent::InWorld() const { return system_ && handle_.IsSet(); }
+// The system takes agents destroyed mid-frame out of its world before their own OnDisable runs,
+// so a set handle alone does not mean the agent still stands in the world.
+bool NavMeshAgent::InWorld() const { return system_ && handle_.IsSet() && system_->World().Contains(handle_); }
 
 Vector3 NavMeshAgent::CurrentPosition() const { return transform().position(); }
 

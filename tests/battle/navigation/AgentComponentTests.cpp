@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
@@ -151,4 +153,27 @@ TEST(AgentSystem, ClearLetsEveryAgentGoAndBadSettingsAreRefused) {
   empty.maxX = empty.minX;
   EXPECT_THROW(scene.system->SetSettings(empty), std::invalid_argument);
   EXPECT_THROW(a->SetSpeed(-1.0f), std::invalid_argument);
+}
+
+TEST(AgentSystem, AnAgentDestroyedWhileTheSystemStepsLeavesQuietly) {
+  Engine::ScopedLogCapture capture;
+  Scene scene;
+  NavMeshAgent* doomed = scene.Agent("Doomed", {0, 0, 0});
+  NavMeshAgent* other = scene.Agent("Other", {2, 0, 0});
+  scene.system->Add(doomed);
+  scene.system->Add(other);
+  scene.host.StepFrame();
+  // Destroyed before the system's update in the same frame: the system drops it from its
+  // world first, then the object's OnDisable and OnDestroy run at the end of the frame.
+  GameObject* object = &doomed->gameObject();
+  auto done = std::make_shared<bool>(false);
+  scene.host.Loop().AddHook(Engine::FramePhase::Input, [object, done] {
+    if (!*done) Engine::Object::Destroy(object);
+    *done = true;
+  });
+  scene.host.StepFrames(2);
+  EXPECT_FALSE(scene.system->Contains(doomed));
+  EXPECT_TRUE(scene.system->Contains(other));
+  EXPECT_EQ(capture->Count(Engine::LogType::Exception), 0u);
+  EXPECT_EQ(capture->Count(Engine::LogType::Error), 0u);
 }
