@@ -5,6 +5,10 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "app_core/build_setup/ThreadingUtility.hpp"
+#include "battle/BattleTypes.hpp"
+#include "battle/ai/UnitAITypes.hpp"
+#include "persistence/time/formatting/TimeFormattingTypes.hpp"
+#include "stages/cards/CardTypes.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -34,6 +38,10 @@ int RunGame(const Options& options) {
   Engine::FrameLoop loop(clock);
   Engine::RegisterPlatformTypes();
   RegisterAppCoreTypes();
+  BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
+  RegisterBattleTypes();
+  CoreGameplay::RegisterUnitAITypes();
+  RegisterCardTypes();
   ThreadingUtility::MainThreadInitialize();
   Engine::ContentDatabase content(Engine::StoragePaths::StreamingAssetsPath());
   Engine::SceneManager scenes(loop);
