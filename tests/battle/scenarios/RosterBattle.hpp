@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
+#include "battle/entities/EntityService.hpp"
+#include "battle/units/BoardUnit.hpp"
+#include "battle/units/BoardUnitsService.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/navigation/AgentSystem.hpp"
+#include "stages/cards/ICardService.hpp"
+#include "stages/grid/IGridController.hpp"
+#include "tests/battle/support/RecordingLogger.hpp"
+#include "tests/battle/support/RecordingStageService.hpp"
+#include "tests/support/EngineHost.hpp"
+
+namespace Vantorel::Testing::Scenarios {
+
+// Cell (x, y) has its centre at (x + 0.5, y + 0.5) on a grid of columns x rows cells.
+class RosterGrid final : public IGridController {
+ public:
+  RosterGrid(int columns, int rows) : columns_(columns), rows_(rows) {}
+  Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
+    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
+  }
+  std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
+    return {{static_cast<float>(columns_) - 0.5f, static_cast<float>(rows_) - 0.5f}, {0.5f, 0.5f}};
+  }
+
+ private:
+  int columns_;
+  int rows_;
+};
+
+class RosterCardService final : public ICardService {
+ public:
+  bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const override;
+  std::map<std::string, std::shared_ptr<UnitCard>> cards;
+};
+
+// How a room of the default roster ended.
+struct RoomOutcome {
+  bool decided = false;
+  bool won = false;         // the player's side is the one left
+  int frames = 0;           // from the start of the fight to the decision
+  std::vector<std::string> survivors;  // "[P] Ironhide(002)-T1-L1-R1: 480.000", in registry order
+};
+
+// A room of the game's own content (cards, abilities, effects, templates and the default unit
+// graph) without the stage: the engine on a manual clock, the services a unit reaches through
+// the service locator, and a stand-in for the stage's decision of the room.
+class RosterBattle {
+ public:
+  using Team = Core::Units::Teams::Teams;
+  using BoardUnit = Core::Units::BoardUnit;
+
+  RosterBattle(int columns, int rows);
+  ~RosterBattle();
+  RosterBattle(const RosterBattle&) = delete;
+  RosterBattle& operator=(const RosterBattle&) = delete;
+
+  EngineHost& Host() { return *host_; }
+  // A card of the roster ("002", "003", "004") for a team at a cell; set up at once.
+  BoardUnit* Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell);
+  // Starts the fight and steps frames of 1/60 s until one team has no units left, or
+  // maxFrames; then ends the encounter and enters RoomVictory or RoomDefeat as the stage does.
+  RoomOutcome Fight(int maxFrames);
+
+  std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
+  std::shared_ptr<RosterGrid> grid;
+  std::shared_ptr<RosterCardService> cards = std::make_shared<RosterCardService>();
+  std::shared_ptr<Core::Units::BoardUnitsService> units = std::make_shared<Core::Units::BoardUnitsService>();
+  std::shared_ptr<Core::Entities::EntityService> entities;
+  std::shared_ptr<GameStatesService<GameStateNames>> states;
+
+ private:
+  void SetState(GameStateNames state);
+
+  std::unique_ptr<EngineHost> host_;
+  Engine::GameObject* board_ = nullptr;
+  Engine::GameObject* playerParent_ = nullptr;
+  Engine::GameObject* enemiesParent_ = nullptr;
+  std::map<std::string, std::shared_ptr<UnitCardConfig>> configs_;
+};
+
+}  // namespace Vantorel::Testing::Scenarios
