@@ -1,6 +1,7 @@
 #include "battle/BattleTypes.hpp"
 
 #include "battle/abilities/AbilityTypes.hpp"
+#include "battle/ai/UnitAITypes.hpp"
 #include "battle/combat_actions/CombatActionConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/navigation/NavigationTypes.hpp"
@@ -14,6 +15,8 @@ void RegisterBattleTypes(Engine::TypeRegistry& registry) {
   registry.Register<Core::Units::BoardUnit>("BoardUnit");
   registry.Register<Core::CombatActions::CombatActionConfig>("CombatActionConfig");
   RegisterAbilityTypes(registry);
+  // The game's board-unit template names its AI and behaviour graph.
+  CoreGameplay::RegisterUnitAITypes(registry);
 }
 
 }  // namespace Vantorel

@@ -6,7 +6,6 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "app_core/build_setup/ThreadingUtility.hpp"
 #include "battle/BattleTypes.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "platform/content/ContentDatabase.hpp"
@@ -40,7 +39,6 @@ int RunGame(const Options& options) {
   RegisterAppCoreTypes();
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
   RegisterBattleTypes();
-  CoreGameplay::RegisterUnitAITypes();
   RegisterCardTypes();
   ThreadingUtility::MainThreadInitialize();
   Engine::ContentDatabase content(Engine::StoragePaths::StreamingAssetsPath());
