@@ -22,6 +22,7 @@
 #include "stages/cards/CardTypes.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "stages/cards/UnitCardProgression.hpp"
+#include "tests/battle/support/BattleServices.hpp"
 
 namespace Vantorel::Testing::AI {
 namespace {
@@ -184,26 +185,9 @@ AIWorld::AIWorld(AIWorldOptions options) {
   GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
-  GameStatesService<GameStateNames>::StateMap stateMap;
-  for (GameStateNames name : {GameStateNames::StageSetup, GameStateNames::RoomSetup,
-                              GameStateNames::PlayerSummonPreparation, GameStateNames::PlayerGridPreparation,
-                              GameStateNames::Combat, GameStateNames::RoomDefeat, GameStateNames::RoomVictory,
-                              GameStateNames::StageDefeat, GameStateNames::StageVictory}) {
-    stateMap[name] = std::make_shared<GameState>();
-  }
-  states = GameStatesService<GameStateNames>::Create(std::move(stateMap), logger);
-
-  GameServices::RegisterService<BrannicGames::ILogger>(logger);
-  GameServices::RegisterService<IStageService>(stage);
-  GameServices::RegisterService<IGridController>(grid);
-  GameServices::RegisterService<ICardService>(cards);
-  GameServices::RegisterService<Core::Units::IBoardUnitsService>(units);
-  GameServices::RegisterService<GameStatesService<GameStateNames>>(states);
-
-  auto created = Core::Entities::EntityService::Create();
-  host_->StepFrames(2);
-  entities = created.GetResult();
-  GameServices::RegisterService<Core::Entities::IEntityService>(entities);
+  auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
+  states = services.states;
+  entities = services.entities;
 
   striker_ = Load<UnitCardConfig>(*host_, "test/S01");
   cards->cards[striker_->ID()] = std::make_shared<UnitCard>(striker_);

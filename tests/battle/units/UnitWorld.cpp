@@ -18,6 +18,7 @@
 #include "stages/cards/CardTypes.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "tests/battle/units/RecordingAbility.hpp"
+#include "tests/battle/support/BattleServices.hpp"
 
 namespace Vantorel::Testing::Units {
 namespace {
@@ -120,26 +121,9 @@ UnitWorld::UnitWorld() {
   GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
-  GameStatesService<GameStateNames>::StateMap stateMap;
-  for (GameStateNames name : {GameStateNames::StageSetup, GameStateNames::RoomSetup,
-                              GameStateNames::PlayerSummonPreparation, GameStateNames::PlayerGridPreparation,
-                              GameStateNames::Combat, GameStateNames::RoomDefeat, GameStateNames::RoomVictory,
-                              GameStateNames::StageDefeat, GameStateNames::StageVictory}) {
-    stateMap[name] = std::make_shared<GameState>();
-  }
-  states = GameStatesService<GameStateNames>::Create(std::move(stateMap), logger);
-
-  GameServices::RegisterService<BrannicGames::ILogger>(logger);
-  GameServices::RegisterService<IStageService>(stage);
-  GameServices::RegisterService<IGridController>(grid);
-  GameServices::RegisterService<ICardService>(cards);
-  GameServices::RegisterService<Core::Units::IBoardUnitsService>(units);
-  GameServices::RegisterService<GameStatesService<GameStateNames>>(states);
-
-  auto created = Core::Entities::EntityService::Create();
-  host_->StepFrames(2);
-  entities = created.GetResult();
-  GameServices::RegisterService<Core::Entities::IEntityService>(entities);
+  auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
+  states = services.states;
+  entities = services.entities;
 
   for (const char* address : {"cards/002", "test/T01", "test/T02"}) {
     auto load = host_->Content().LoadAssetAsync<UnitCardConfig>(address);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
+#include "app_core/logger/ILogger.hpp"
+#include "battle/entities/EntityService.hpp"
+#include "battle/units/IBoardUnitsService.hpp"
+#include "stages/IStageService.hpp"
+#include "stages/cards/ICardService.hpp"
+#include "stages/grid/IGridController.hpp"
+#include "tests/support/EngineHost.hpp"
+
+namespace Vantorel::Testing {
+
+struct BattleServices {
+  std::shared_ptr<GameStatesService<GameStateNames>> states;
+  std::shared_ptr<Core::Entities::EntityService> entities;
+};
+
+// What a battle without the stage needs in the service locator: a gameplay state machine with a
+// plain state per name, the given doubles, the board-units service, and the entity service
+// (created over the host's content, which steps two frames to load its templates).
+BattleServices RegisterBattleServices(EngineHost& host, std::shared_ptr<BrannicGames::ILogger> logger,
+                                      std::shared_ptr<IStageService> stage, std::shared_ptr<IGridController> grid,
+                                      std::shared_ptr<ICardService> cards,
+                                      std::shared_ptr<Core::Units::IBoardUnitsService> units);
+
+}  // namespace Vantorel::Testing
