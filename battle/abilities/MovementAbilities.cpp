@@ -7,7 +7,7 @@
 #include "battle/abilities/EntityMovementAbility.hpp"
 #include "battle/abilities/TargetMovementAbility.hpp"
 #include "battle/ability_entities/DashToTargetBoardUnitMovementStrategy.hpp"
-#include "battle/ability_entities/GridPoint.hpp"
+#include "battle/ai/PointTarget.hpp"
 #include "battle/ability_entities/TeleportToTargetBoardUnitMovementStrategy.hpp"
 #include "battle/effects/BattleServices.hpp"
 #include "battle/effects/Effect.hpp"
@@ -68,8 +68,10 @@ Engine::Task<void> TargetMovementAbility::Run(std::shared_ptr<TargetMovementAbil
   const Engine::Vector2 targetPosition = moved->GetLogicPosition();
   const Engine::Vector2 casterPosition = caster ? caster->GetLogicPosition() : targetPosition;
   const AbilityTargetMovementArgs& args = self->args_;
-  const Engine::Vector2 destination = args.isPush ? GridPoint::AwayFrom(targetPosition, casterPosition, args.distanceToTravel)
-                                                  : GridPoint::NextTo(casterPosition, targetPosition);
+  using Core::Units::AI::PointTarget;
+  const Engine::Vector2 destination =
+      args.isPush ? PointTarget(targetPosition, casterPosition, args.distanceToTravel).GetLogicPosition()
+                  : PointTarget(casterPosition, targetPosition).GetLogicPosition();
   auto actorAttributes = Core::Effects::Effect::AttributesOf(caster);
   auto strategy = GetMovementStrategy(args.movement, moved.Get(), MovementTarget::AtPoint(destination), 0.0f,
                                       args.velocityMultiplier);

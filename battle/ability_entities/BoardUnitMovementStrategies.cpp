@@ -4,7 +4,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "battle/ability_entities/DashToTargetBoardUnitMovementStrategy.hpp"
-#include "battle/ability_entities/GridPoint.hpp"
+#include "battle/ai/PointTarget.hpp"
 #include "battle/ability_entities/TeleportToTargetBoardUnitMovementStrategy.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/async/Async.hpp"
@@ -64,7 +64,7 @@ Engine::Task<void> TeleportToTargetBoardUnitMovementStrategy::Move() {
   if (BoardUnit* unit = entity_.Get()) {
     const Engine::Vector2 targetPosition = target_.GetLogicPosition();
     const Engine::Vector2 direction = (targetPosition - unit->GetLogicPosition()).normalized();
-    unit->SetPosition(GridPoint::Clamp(targetPosition + direction * offset_));
+    unit->SetPosition(Core::Units::AI::PointTarget(targetPosition + direction * offset_).GetLogicPosition());
   }
   return Engine::Tasks::CompletedTask();
 }
