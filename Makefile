@@ -1,17 +1,19 @@
 # The two commands of the README. Everything else is an implementation detail.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# A compiler cache, where one is installed, makes rebuilds in other checkouts cheap.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: run test
 
 run:
 	@scripts/install-deps
-	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF -DVANTOREL_BENCH=OFF >/dev/null
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTOREL_TESTS=OFF -DVANTOREL_BENCH=OFF $(LAUNCHER) >/dev/null
 	@cmake --build build/release --target vantorel -j $(JOBS)
 	build/release/apps/vantorel/vantorel $(ARGS)
 
 test:
 	@scripts/install-deps
-	@cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON $(LAUNCHER) >/dev/null
 	@cmake --build build/debug -j $(JOBS)
 	cd build/debug && ctest --output-on-failure -j $(JOBS)

@@ -7,6 +7,7 @@
 // not the writing of its log.
 
 #include <benchmark/benchmark.h>
+#include "platform/storage/StoragePaths.hpp"
 
 #include <algorithm>
 #include <map>
@@ -124,7 +125,7 @@ class Fight {
       : rows_(std::min(perTeam, 10)),
         columns_((perTeam + rows_ - 1) / rows_),
         loop_(clock_),
-        content_(VANTOREL_DEFAULT_CONTENT_DIR),
+        content_(Engine::StoragePaths::DefaultStreamingAssetsPath()),
         scenes_(loop_) {
     scenes_.SetSceneSource(&content_);
     GameServices::Clear();

@@ -19,6 +19,7 @@
 #include "platform/content/ContentEntry.hpp"
 #include "platform/content/ContentException.hpp"
 #include "platform/core/ISceneSource.hpp"
+#include "platform/storage/StoragePaths.hpp"
 #include "platform/core/TypeRegistry.hpp"
 
 namespace Engine {
@@ -41,7 +42,7 @@ class AssetBundle;
 // not form a cycle (shared ownership would keep such assets alive for ever): that load fails.
 class ContentDatabase final : public ISceneSource {
  public:
-  explicit ContentDatabase(std::filesystem::path root = VANTOREL_DEFAULT_CONTENT_DIR);
+  explicit ContentDatabase(std::filesystem::path root = StoragePaths::DefaultStreamingAssetsPath());
   ~ContentDatabase() override;
   ContentDatabase(const ContentDatabase&) = delete;
   ContentDatabase& operator=(const ContentDatabase&) = delete;

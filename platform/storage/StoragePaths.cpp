@@ -89,7 +89,11 @@ std::filesystem::path StoragePaths::StreamingAssetsPath() {
   auto& settings = Settings();
   std::lock_guard lock(settings.mutex);
   return settings.streamingAssets ? *settings.streamingAssets
-                                  : std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR);
+                                  : DefaultStreamingAssetsPath();
+}
+
+std::filesystem::path StoragePaths::DefaultStreamingAssetsPath() {
+  return std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR);
 }
 
 void StoragePaths::SetStreamingAssetsPath(const std::filesystem::path& folder) {

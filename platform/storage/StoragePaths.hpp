@@ -27,6 +27,8 @@ class StoragePaths {
   // The persistent-data folder, created (with its parents) if missing; throws Engine::IOException
   // when it cannot be created.
   static std::filesystem::path PersistentDataPath();
+  // The content folder the build was configured with (the source tree's content/).
+  static std::filesystem::path DefaultStreamingAssetsPath();
   static void SetPersistentDataPath(const std::filesystem::path& folder);
   // Back to the default folder ($XDG_DATA_HOME/vantorel or ~/.local/share/vantorel).
   static void ResetPersistentDataPath();

@@ -1,10 +1,11 @@
 #include "tests/support/EngineHost.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 #include "platform/content/PlatformTypes.hpp"
 
 namespace Vantorel::Testing {
 
-EngineHost::EngineHost() : EngineHost(std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR)) {}
+EngineHost::EngineHost() : EngineHost(Engine::StoragePaths::DefaultStreamingAssetsPath()) {}
 
 EngineHost::EngineHost(const std::filesystem::path& contentRoot)
     : loop_(std::make_unique<Engine::FrameLoop>(clock_)),

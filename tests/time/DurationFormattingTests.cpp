@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/support/TestPaths.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -90,7 +91,7 @@ TEST(DurationFormatting, TheDynamicFormatterFailsOnABadEntryOrAnEmptyList) {
 
 TEST(DurationFormatting, TheFormattersLoadAsAuthoredAssets) {
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
-  Vantorel::Testing::EngineHost host(std::filesystem::path(VANTOREL_TEST_DATA_DIR) / "formatters");
+  Vantorel::Testing::EngineHost host(Vantorel::Testing::TestDataDir("time") / "formatters");
   auto simple = host.Content().LoadAssetAsync<TimeSpanSimpleFormatter>("Formatters/Simple");
   auto dynamic = host.Content().LoadAssetAsync<TimeSpanDynamicDurationFormatter>("Formatters/Dynamic");
   ASSERT_GE(host.StepUntil([&] { return simple.IsCompleted() && dynamic.IsCompleted(); }, 10), 0);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/storage/StoragePaths.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,7 @@ void Write(const TempFolder& folder, const std::string& file, const std::string&
 
 TEST(AbilityContent, EveryAbilityOfTheGameLoadsAndBuildsWithoutAComplaint) {
   Engine::ScopedLogCapture capture;
-  ContentWorld world(VANTOREL_DEFAULT_CONTENT_DIR);
+  ContentWorld world(Engine::StoragePaths::DefaultStreamingAssetsPath());
   int built = 0;
   for (const Engine::ContentEntry& entry : world.host->Content().Entries()) {
     if (entry.type != "AbilityConfig") continue;

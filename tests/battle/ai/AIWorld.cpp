@@ -1,4 +1,5 @@
 #include "tests/battle/ai/AIWorld.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 using Core::Attributes::AttributeType;
 using ServiceLocator::GameServices;
 
-const fs::path kContent = VANTOREL_DEFAULT_CONTENT_DIR;
+const fs::path kContent = Engine::StoragePaths::DefaultStreamingAssetsPath();
 
 // Takes kStrikeDamage health from the target at once.
 class StrikeAbility final : public IAbility {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "tests/support/TestPaths.hpp"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,7 +16,7 @@ using ::testing::HasSubstr;
 class BehaviourGraphJson : public GraphFixture {};
 
 std::string ReadTestFile(const std::string& relativePath) {
-  std::ifstream file(std::string(VANTOREL_TEST_DATA_DIR) + "/" + relativePath);
+  std::ifstream file((TestDataDir("battle") / relativePath).string());
   if (!file) throw std::runtime_error("missing test file " + relativePath);
   std::stringstream text;
   text << file.rdbuf();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/storage/StoragePaths.hpp"
 
 #include <cmath>
 #include <memory>
@@ -21,7 +22,7 @@ namespace {
 float Planar(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 struct Scene {
-  EngineHost host{std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR)};
+  EngineHost host{Engine::StoragePaths::DefaultStreamingAssetsPath()};
   AgentSystem* system = GameObject::Create("Board")->AddComponent<AgentSystem>();
 
   NavMeshAgent* Agent(const char* name, Vector3 at, float radius = 0.5f, float speed = 3.0f) {

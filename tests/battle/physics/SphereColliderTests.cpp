@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "platform/storage/StoragePaths.hpp"
 
 #include <array>
 
@@ -29,7 +30,7 @@ SphereCollider* Sphere(const char* name, Vector3 at, float radius, int layer = 0
 }  // namespace
 
 TEST(SphereCollider, OverlapQueriesFindEnabledCollidersOnActiveObjectsByLayer) {
-  EngineHost host{std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR)};
+  EngineHost host{Engine::StoragePaths::DefaultStreamingAssetsPath()};
   const int unitLayer = Engine::LayerMask::NameToLayer("BoardUnit");
   GameObject* unit = GameObject::Create("Unit");
   unit->transform().SetPosition({2, 0, 0});
@@ -62,7 +63,7 @@ TEST(SphereCollider, OverlapQueriesFindEnabledCollidersOnActiveObjectsByLayer) {
 }
 
 TEST(SphereCollider, TheCallersBufferBoundsTheResults) {
-  EngineHost host{std::filesystem::path(VANTOREL_DEFAULT_CONTENT_DIR)};
+  EngineHost host{Engine::StoragePaths::DefaultStreamingAssetsPath()};
   for (int i = 0; i < 120; ++i) Sphere("Crowd", {0, 0, 0}, 0.5f);
   std::array<SphereCollider*, 100> buffer{};
   EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.0f, buffer), 100);

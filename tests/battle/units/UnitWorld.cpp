@@ -1,4 +1,5 @@
 #include "tests/battle/units/UnitWorld.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using ServiceLocator::GameServices;
 
-const fs::path kContent = VANTOREL_DEFAULT_CONTENT_DIR;
+const fs::path kContent = Engine::StoragePaths::DefaultStreamingAssetsPath();
 
 nlohmann::json ReadJson(const fs::path& path) {
   std::ifstream in(path);

@@ -100,11 +100,11 @@ TEST_F(StoragePathsTest, CommandLineDataDir) {
 }
 
 TEST_F(StoragePathsTest, StreamingAssetsDefaultAndOverride) {
-  EXPECT_EQ(StoragePaths::StreamingAssetsPath(), fs::path(VANTOREL_DEFAULT_CONTENT_DIR));
+  EXPECT_EQ(StoragePaths::StreamingAssetsPath(), Engine::StoragePaths::DefaultStreamingAssetsPath());
   StoragePaths::SetStreamingAssetsPath("/opt/content");
   EXPECT_EQ(StoragePaths::StreamingAssetsPath(), fs::path("/opt/content"));
   StoragePaths::ResetStreamingAssetsPath();
-  EXPECT_EQ(StoragePaths::StreamingAssetsPath(), fs::path(VANTOREL_DEFAULT_CONTENT_DIR));
+  EXPECT_EQ(StoragePaths::StreamingAssetsPath(), Engine::StoragePaths::DefaultStreamingAssetsPath());
 }
 
 TEST_F(StoragePathsTest, UncreatableFolderThrowsWithThePath) {
