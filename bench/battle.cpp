@@ -7,7 +7,6 @@
 // not the writing of its log.
 
 #include <benchmark/benchmark.h>
-#include "platform/storage/StoragePaths.hpp"
 
 #include <algorithm>
 #include <map>
@@ -34,6 +33,7 @@
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "platform/random/Random.hpp"
+#include "platform/storage/StoragePaths.hpp"
 #include "stages/BoardUnitArgs.hpp"
 #include "stages/IStageService.hpp"
 #include "stages/cards/CardTypes.hpp"
