@@ -51,6 +51,11 @@ class GateFeedback : public IFeedback {
   Engine::TaskCompletionSource<void> gate_;
 };
 
+Engine::Task<void> FailsBeforeItsFirstSuspension() {
+  throw std::runtime_error("no target to shake");
+  co_return;
+}
+
 std::function<void()> Note(std::vector<std::string>& journal, std::string text) {
   return [&journal, text] { journal.push_back(text); };
 }
@@ -175,6 +180,23 @@ TEST(FeedbackRunner, AFeedbackThatFailsToStartLeavesTheLevelsLaterOnesUnstarted)
   EXPECT_TRUE(runner.RunFeedbacks().IsCompletedSuccessfully());
   EXPECT_EQ(journal, std::vector<std::string>{"next level"});
   EXPECT_EQ(capture->Count(Engine::LogType::Exception), 1u);
+}
+
+TEST(FeedbackRunner, AFeedbackThatFailsBeforeItsFirstSuspensionIsLoggedOnceAsItsOwnFailure) {
+  Engine::ScopedLogCapture capture;
+  std::vector<std::string> journal;
+  Feedback early(FailsBeforeItsFirstSuspension, "early");
+  ActionFeedback sameLevel(Note(journal, "same level"));
+  ActionFeedback nextLevel(Note(journal, "next level"), 1);
+  FeedbackRunner runner;
+  runner.Subscribe(early);
+  runner.Subscribe(sameLevel);
+  runner.Subscribe(nextLevel);
+
+  EXPECT_TRUE(runner.RunFeedbacks().IsCompletedSuccessfully());
+  EXPECT_EQ(journal, (std::vector<std::string>{"same level", "next level"}));
+  EXPECT_EQ(capture->Messages(Engine::LogType::Exception),
+            std::vector<std::string>{"runtime_error: no target to shake"});
 }
 
 TEST(FeedbackRunner, ChangesDuringARunFollowTheSnapshotOfPriorities) {
