@@ -19,12 +19,20 @@ bool IsCancellation(const std::exception_ptr& error) {
   }
 }
 
+TaskStateBase::~TaskStateBase() {
+  // Nobody can look at the failure any more. A destructor must not throw: if even logging
+  // fails, there is nowhere left to report to.
+  if (!done_ || !error_ || observed_) return;
+  try {
+    ReportOnce();
+  } catch (...) {
+  }
+}
+
 void TaskStateBase::Finish() {
   done_ = true;
-  if (!HasContinuations()) {
-    if (error_ && handles_ == 0 && !observed_) ReportOnce();
-    return;
-  }
+  // Without continuations a failure waits: a handle taken after this may still await it.
+  if (!HasContinuations()) return;
   observed_ = true;
   auto first = std::exchange(firstHandle_, {});
   if (continuations_.empty()) {

@@ -25,7 +25,9 @@ struct Continuation {
 
 // The shared state of one task. Memory is shared; two counts give the meaning:
 // - handles: Task objects that refer to it; when none is left and the task failed without
-//   anyone looking at the failure, the failure is logged once as unhandled;
+//   anyone looking at the failure, the failure is logged once as unhandled. A task that fails
+//   before any handle exists (a completion source failed before its task is taken) may still be
+//   taken and awaited, so its failure waits for the last handle, or else for the state to go;
 // - producers: parties that can still complete it (the coroutine frame, a completion source,
 //   a scheduler entry). When none is left before completion, the task can never complete, so
 //   the coroutines waiting for it are destroyed instead of leaking.
@@ -34,7 +36,7 @@ class TaskStateBase {
   TaskStateBase() = default;
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
-  virtual ~TaskStateBase() = default;
+  virtual ~TaskStateBase();
 
   bool IsDone() const { return done_; }
   bool IsFaulted() const { return done_ && error_ != nullptr; }

@@ -1,5 +1,9 @@
 #include "platform/content/FieldReader.hpp"
 
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
 #include "platform/core/Component.hpp"
 #include "platform/log/Log.hpp"
 
@@ -44,6 +48,11 @@ void FieldReader::ReportUnreadFields(std::initializer_list<std::string_view> for
 namespace Detail {
 
 std::string DescribeJson(const nlohmann::json& value) {
+  // Only data built in code can hold these; the JSON text would say null.
+  if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+    double number = value.get<double>();
+    return std::isnan(number) ? "nan" : number > 0 ? "inf" : "-inf";
+  }
   if (value.is_string() || value.is_number() || value.is_boolean() || value.is_null()) {
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
@@ -56,29 +65,63 @@ double ReadNumber(const nlohmann::json& value, const FieldScope& scope) {
   return value.get<double>();
 }
 
-void ReadComponents(const nlohmann::json& value, const FieldScope& scope, float* out, int min, int max,
-                    const char* const* keys) {
+namespace {
+
+constexpr int kMostComponents = 4;
+using Components = std::array<const nlohmann::json*, kMostComponents>;
+
+// The values of a vector's components, each checked to be a number in the order they are
+// given; null for a missing trailing one.
+Components FindComponents(const nlohmann::json& value, const FieldScope& scope, int min, int max,
+                          const char* const* keys) {
+  if (max > kMostComponents) throw std::logic_error("a vector has at most 4 components");
+  Components parts{};
   if (value.is_array()) {
-    int count = static_cast<int>(value.size());
-    if (count < min || count > max) {
+    if (value.size() < static_cast<size_t>(min) || value.size() > static_cast<size_t>(max)) {
       scope.Fail("expected " + (min == max ? std::to_string(min) : std::to_string(min) + " to " + std::to_string(max)) +
-                 " numbers, got " + std::to_string(count));
+                 " numbers, got " + std::to_string(value.size()));
     }
-    for (int i = 0; i < count; ++i) out[i] = static_cast<float>(ReadNumber(value[static_cast<size_t>(i)], scope));
-    return;
-  }
-  if (value.is_object()) {
+    for (size_t i = 0; i < value.size(); ++i) {
+      ReadNumber(value[i], scope);
+      parts[i] = &value[i];
+    }
+  } else if (value.is_object()) {
     for (int i = 0; i < max; ++i) {
       auto it = value.find(keys[i]);
-      if (it == value.end()) {
-        if (i < min) scope.Fail(std::string("missing \"") + keys[i] + "\"");
-        continue;
+      if (it != value.end()) {
+        ReadNumber(*it, scope);
+        parts[static_cast<size_t>(i)] = &*it;
+      } else if (i < min) {
+        scope.Fail(std::string("missing \"") + keys[i] + "\"");
       }
-      out[i] = static_cast<float>(ReadNumber(*it, scope));
     }
-    return;
+  } else {
+    scope.Fail("expected a list of numbers, got " + DescribeJson(value));
   }
-  scope.Fail("expected a list of numbers, got " + DescribeJson(value));
+  return parts;
+}
+
+}  // namespace
+
+void ReadComponents(const nlohmann::json& value, const FieldScope& scope, float* out, int min, int max,
+                    const char* const* keys) {
+  Components parts = FindComponents(value, scope, min, max, keys);
+  for (int i = 0; i < max; ++i) {
+    if (const nlohmann::json* part = parts[static_cast<size_t>(i)]) out[i] = static_cast<float>(part->get<double>());
+  }
+}
+
+void ReadWholeComponents(const nlohmann::json& value, const FieldScope& scope, int* out, int min, int max,
+                         const char* const* keys) {
+  Components parts = FindComponents(value, scope, min, max, keys);
+  for (const nlohmann::json* part : parts) {
+    if (!part) continue;
+    double number = part->get<double>();
+    if (std::trunc(number) != number) scope.Fail("expected whole numbers, got " + DescribeJson(value));
+  }
+  for (int i = 0; i < max; ++i) {
+    if (const nlohmann::json* part = parts[static_cast<size_t>(i)]) out[i] = ReadIntegral<int>(*part, scope);
+  }
 }
 
 Object* ReadLocalReference(const nlohmann::json& value, const FieldScope& scope) {

@@ -121,13 +121,25 @@ namespace Detail {
 std::string DescribeJson(const nlohmann::json& value);
 double ReadNumber(const nlohmann::json& value, const FieldScope& scope);
 // Numbers of a vector: an array of min..max numbers, or an object with the named keys (the
-// first `min` of them required). Missing trailing values are 0.
+// first `min` of them required). Missing trailing values are 0. At most 4 of them.
 void ReadComponents(const nlohmann::json& value, const FieldScope& scope, float* out, int min, int max,
                     const char* const* keys);
+// The same for a vector of ints: every number must be whole and fit an int.
+void ReadWholeComponents(const nlohmann::json& value, const FieldScope& scope, int* out, int min, int max,
+                         const char* const* keys);
 std::vector<WiredBinding> ReadWiredBindings(const nlohmann::json& value, const FieldScope& scope,
                                             std::type_index eventArgument);
 Object* ReadLocalReference(const nlohmann::json& value, const FieldScope& scope);
 std::shared_ptr<Asset> ReadAssetReference(const nlohmann::json& value, const FieldScope& scope);
+
+// Whether a whole number held in a double fits T. The bounds are powers of two, which a double
+// holds exactly, so the comparison itself does not round; NaN fits nothing.
+template <class T>
+bool FitsIn(double number) {
+  const double upper = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+  const double lower = static_cast<double>(std::numeric_limits<T>::min());
+  return number >= lower && number < upper;
+}
 
 template <class T>
 T ReadIntegral(const nlohmann::json& value, const FieldScope& scope) {
@@ -144,10 +156,8 @@ T ReadIntegral(const nlohmann::json& value, const FieldScope& scope) {
   if (value.is_number_float()) {
     double number = value.get<double>();
     if (std::trunc(number) != number) scope.Fail("expected a whole number, got " + DescribeJson(value));
-    if (!(std::fabs(number) < 9.0e18) || !std::in_range<T>(static_cast<std::int64_t>(number))) {
-      scope.Fail("the number " + DescribeJson(value) + " is out of range");
-    }
-    return static_cast<T>(static_cast<std::int64_t>(number));
+    if (!FitsIn<T>(number)) scope.Fail("the number " + DescribeJson(value) + " is out of range");
+    return static_cast<T>(number);
   }
   scope.Fail("expected a whole number, got " + DescribeJson(value));
 }
@@ -225,12 +235,9 @@ template <>
 struct FieldCodec<Vector2Int> {
   static void Read(const nlohmann::json& value, Vector2Int& out, const FieldScope& scope) {
     static const char* const keys[] = {"x", "y"};
-    float parts[2] = {};
-    Detail::ReadComponents(value, scope, parts, 2, 2, keys);
-    for (float part : parts) {
-      if (std::trunc(part) != part) scope.Fail("expected whole numbers, got " + Detail::DescribeJson(value));
-    }
-    out = {static_cast<int>(parts[0]), static_cast<int>(parts[1])};
+    int parts[2] = {};
+    Detail::ReadWholeComponents(value, scope, parts, 2, 2, keys);
+    out = {parts[0], parts[1]};
   }
 };
 

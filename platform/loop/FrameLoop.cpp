@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/Log.hpp"
 #include "platform/loop/FixedStepAccumulator.hpp"
 
 namespace Engine {
@@ -40,7 +41,12 @@ void FrameLoop::RunHooks(FramePhase phase) {
     auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; });
     if (it == hooks_.end()) continue;
     auto run = it->run;  // copy: the hook may remove itself
-    run();
+    // One failing system must not take the frame, or the hooks after it, down with it.
+    try {
+      run();
+    } catch (...) {
+      Log::Exception(std::current_exception());
+    }
   }
 }
 

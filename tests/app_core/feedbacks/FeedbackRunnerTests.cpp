@@ -51,6 +51,11 @@ class GateFeedback : public IFeedback {
   Engine::TaskCompletionSource<void> gate_;
 };
 
+Engine::Task<void> FailsBeforeItsFirstSuspension() {
+  throw std::runtime_error("no target to shake");
+  co_return;
+}
+
 std::function<void()> Note(std::vector<std::string>& journal, std::string text) {
   return [&journal, text] { journal.push_back(text); };
 }
@@ -161,20 +166,33 @@ TEST(FeedbackRunner, AFailingLevelIsLoggedOnceAndTheRunGoesOn) {
   EXPECT_TRUE(second.IsCompleted());
 }
 
-TEST(FeedbackRunner, AFeedbackThatFailsToStartLeavesTheLevelsLaterOnesUnstarted) {
-  Engine::ScopedLogCapture capture;
-  std::vector<std::string> journal;
-  Feedback broken(nullptr, "broken");  // no callback: fails when started
-  ActionFeedback sameLevel(Note(journal, "same level"));
-  ActionFeedback nextLevel(Note(journal, "next level"), 1);
-  FeedbackRunner runner;
-  runner.Subscribe(broken);
-  runner.Subscribe(sameLevel);
-  runner.Subscribe(nextLevel);
+// A feedback that fails to start leaves its level's later ones unstarted; one whose task has
+// already failed when Run returns does not. Either failure is logged once, as the feedback's own.
+TEST(FeedbackRunner, AFeedbackThatFailsAtOnceIsLoggedOnceAndTheRunGoesOn) {
+  struct Case {
+    FeedbackSystem::FeedbackDelegate callback;
+    std::vector<std::string> ran;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {nullptr, {"next level"}, "logic_error: Feedback 'broken' has no callback to run"},
+      {FailsBeforeItsFirstSuspension, {"same level", "next level"}, "runtime_error: no target to shake"},
+  };
+  for (const auto& c : cases) {
+    Engine::ScopedLogCapture capture;
+    std::vector<std::string> journal;
+    Feedback broken(c.callback, "broken");
+    ActionFeedback sameLevel(Note(journal, "same level"));
+    ActionFeedback nextLevel(Note(journal, "next level"), 1);
+    FeedbackRunner runner;
+    runner.Subscribe(broken);
+    runner.Subscribe(sameLevel);
+    runner.Subscribe(nextLevel);
 
-  EXPECT_TRUE(runner.RunFeedbacks().IsCompletedSuccessfully());
-  EXPECT_EQ(journal, std::vector<std::string>{"next level"});
-  EXPECT_EQ(capture->Count(Engine::LogType::Exception), 1u);
+    EXPECT_TRUE(runner.RunFeedbacks().IsCompletedSuccessfully()) << c.logged;
+    EXPECT_EQ(journal, c.ran) << c.logged;
+    EXPECT_EQ(capture->Messages(Engine::LogType::Exception), std::vector<std::string>{c.logged});
+  }
 }
 
 TEST(FeedbackRunner, ChangesDuringARunFollowTheSnapshotOfPriorities) {

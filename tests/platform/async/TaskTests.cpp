@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -56,6 +57,20 @@ Task<void> CatchesCancellation(Task<void> wait, std::string* outcome) {
     *outcome = "completed";
   } catch (const OperationCanceledException& e) {
     *outcome = std::string("canceled: ") + e.what();
+  }
+}
+
+template <class T>
+Task<void> AwaitsAndDropsTheValue(Task<T> task) {
+  co_await task;
+}
+
+Task<void> CatchesFailure(Task<void> wait, std::string* outcome) {
+  try {
+    co_await wait;
+    *outcome = "completed";
+  } catch (const std::exception& e) {
+    *outcome = std::string("caught: ") + e.what();
   }
 }
 
@@ -125,6 +140,57 @@ TEST(Task, ObservedFailureIsNotLogged) {
   }
   host.StepFrames(2);
   EXPECT_EQ(capture->Count(Engine::LogType::Exception), 0u);
+}
+
+// A failure that happened before anyone could await it is still handled by the code that awaits
+// it later; only a failure that nobody ever looks at is reported, and then once.
+TEST(Task, AFailureThatIsAwaitedLaterIsNotReportedAsUnhandled) {
+  struct Case {
+    const char* name;
+    std::function<Task<void>()> failed;  // a task that has failed with "early" by the time it returns
+  };
+  const Case cases[] = {
+      {"WhenAll over a failed task", [] { return Engine::Async::WhenAll(std::vector<Task<void>>{ThrowsAtOnce()}); }},
+      {"WhenAll over a failed task and a pending one",
+       [] {
+         TaskCompletionSource<void> pending;
+         return Engine::Async::WhenAll(std::vector<Task<void>>{ThrowsAtOnce(), pending.GetTask()});
+       }},
+      {"WhenAll of values over a failed task",
+       [] {
+         return AwaitsAndDropsTheValue(Engine::Async::WhenAll(
+             std::vector<Task<int>>{Engine::Tasks::FromException<int>(std::make_exception_ptr(std::runtime_error("early")))}));
+       }},
+      {"WhenAll of mixed types over a failed task",
+       [] {
+         return Engine::Async::WhenAll(Engine::Tasks::FromResult(1),
+                                       Engine::Tasks::FromException<int>(std::make_exception_ptr(std::runtime_error("early"))));
+       }},
+      {"WhenAny over a failed task",
+       [] { return AwaitsAndDropsTheValue(Engine::Async::WhenAny(std::vector<Task<void>>{ThrowsAtOnce()})); }},
+      {"a completion source failed before its task was taken",
+       [] {
+         TaskCompletionSource<void> source;
+         source.SetException(std::make_exception_ptr(std::runtime_error("early")));
+         return source.GetTask();
+       }},
+  };
+  for (const auto& c : cases) {
+    {
+      Engine::ScopedLogCapture capture;
+      std::string outcome;
+      Task<void> catcher = CatchesFailure(c.failed(), &outcome);
+      EXPECT_EQ(outcome, "caught: early") << c.name;
+      EXPECT_EQ(capture->Messages(Engine::LogType::Exception), std::vector<std::string>{}) << c.name;
+    }
+    {
+      Engine::ScopedLogCapture capture;
+      c.failed();  // dropped without a look
+      EXPECT_EQ(capture->Messages(Engine::LogType::Exception),
+                std::vector<std::string>{"Unhandled exception in task: runtime_error: early"})
+          << c.name;
+    }
+  }
 }
 
 TEST(TaskCompletionSource, SettingTwiceThrows) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/async/Async.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/loop/FixedStepAccumulator.hpp"
 #include "platform/loop/Time.hpp"
@@ -45,6 +47,44 @@ TEST(FrameLoop, RunsPhasesInOrder) {
   std::vector<std::string> expected{"posted",     "input", "fixed",      "fixed-await", "update", "next-frame",
                                     "delay",      "wait-until", "late", "render",      "end-of-frame", "destroy"};
   EXPECT_EQ(order, expected);
+}
+
+TEST(FrameLoop, AThrowingPostedItemIsLoggedAndTheRestOfItsBatchRuns) {
+  EngineHost host;
+  Engine::ScopedLogCapture capture;
+  std::vector<std::string> order;
+  auto& queue = host.Loop().GetMainThreadQueue();
+  queue.Post([&] { order.push_back("first"); });
+  queue.Post([] { throw std::runtime_error("download finished into a closed screen"); });
+  queue.Post([] { throw 42; });
+  queue.Post([&] { order.push_back("last"); });
+  host.Loop().AddHook(FramePhase::Update, [&] { order.push_back("update"); });
+
+  EXPECT_NO_THROW(host.StepFrame());
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "last", "update"}));
+  EXPECT_EQ(capture->Messages(Engine::LogType::Exception),
+            (std::vector<std::string>{"runtime_error: download finished into a closed screen",
+                                      "Exception: unknown exception"}));
+  EXPECT_EQ(queue.PendingCount(), 0u);
+}
+
+TEST(FrameLoop, AThrowingHookIsLoggedAndTheOtherHooksAndPhasesRun) {
+  for (FramePhase phase : {FramePhase::Input, FramePhase::FixedUpdate, FramePhase::Update, FramePhase::LateUpdate,
+                           FramePhase::Render, FramePhase::Destroy}) {
+    EngineHost host;
+    Engine::ScopedLogCapture capture;
+    auto& loop = host.Loop();
+    std::vector<std::string> order;
+    loop.AddHook(phase, [] { throw std::logic_error("hook failed"); });
+    loop.AddHook(phase, [&] { order.push_back("same phase"); });
+    loop.AddHook(FramePhase::Destroy, [&] { order.push_back("end of frame"); });
+
+    EXPECT_NO_THROW(host.StepFrame(0.02)) << static_cast<int>(phase);  // one fixed step
+    std::vector<std::string> expected{"same phase", "end of frame"};
+    EXPECT_EQ(order, expected) << static_cast<int>(phase);
+    EXPECT_EQ(capture->Messages(Engine::LogType::Exception), std::vector<std::string>{"logic_error: hook failed"})
+        << static_cast<int>(phase);
+  }
 }
 
 TEST(FrameLoop, ScaledDelayCompletesInTheFrameTheRuleNames) {
