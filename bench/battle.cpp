@@ -22,6 +22,12 @@
 #include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/entities/EntityService.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/ICardService.hpp"
+#include "battle/stage_link/IGridController.hpp"
+#include "battle/stage_link/IStageService.hpp"
+#include "battle/stage_link/UnitCard.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/content/ContentDatabase.hpp"
@@ -34,13 +40,7 @@
 #include "platform/navigation/AgentSystem.hpp"
 #include "platform/random/Random.hpp"
 #include "platform/storage/StoragePaths.hpp"
-#include "stages/BoardUnitArgs.hpp"
-#include "stages/IStageService.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
-#include "stages/grid/IGridController.hpp"
 
 namespace {
 

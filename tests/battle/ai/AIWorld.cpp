@@ -1,5 +1,5 @@
-#include "tests/battle/ai/AIWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "tests/battle/ai/AIWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
 #include "tests/battle/support/BattleServices.hpp"
 
 namespace Vantorel::Testing::AI {

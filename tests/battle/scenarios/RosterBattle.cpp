@@ -7,12 +7,12 @@
 #include "battle/BattleTypes.hpp"
 #include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
 #include "tests/battle/support/BattleServices.hpp"
 
 namespace Vantorel::Testing::Scenarios {

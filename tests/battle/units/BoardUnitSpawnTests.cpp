@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app_core/feedbacks/ManualEventFeedback.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/entities/EntityExtension.hpp"
-#include "app_core/feedbacks/ManualEventFeedback.hpp"
-#include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/grid/IGridController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/IGridController.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "tests/battle/units/UnitWorld.hpp"
 
 using Vantorel::BoardUnitArgs;

@@ -1,5 +1,5 @@
-#include "tests/battle/units/UnitWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "tests/battle/units/UnitWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "tests/battle/units/RecordingAbility.hpp"
 #include "tests/battle/support/BattleServices.hpp"
+#include "tests/battle/units/RecordingAbility.hpp"
 
 namespace Vantorel::Testing::Units {
 namespace {
