@@ -14,33 +14,28 @@
 #include <string>
 #include <vector>
 
-#include "app_core/game_states/GameState.hpp"
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle/ai/UnitAITypes.hpp"
-#include "battle/attributes/AttributesController.hpp"
-#include "battle/entities/EntityService.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
-#include "platform/content/ContentDatabase.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/core/SceneManager.hpp"
 #include "platform/log/Log.hpp"
-#include "platform/loop/Clock.hpp"
-#include "platform/loop/FrameLoop.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "platform/random/Random.hpp"
-#include "platform/storage/StoragePaths.hpp"
-#include "stages/BoardUnitArgs.hpp"
-#include "stages/IStageService.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
-#include "stages/grid/IGridController.hpp"
+#include "tests/support/EngineHost.hpp"
+#include "tests/support/battle/BattleServices.hpp"
+#include "tests/support/battle/CardCatalog.hpp"
+#include "tests/support/battle/CellGrid.hpp"
+#include "tests/support/battle/FlatProgression.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
+#include "tests/support/battle/SilentLogger.hpp"
 
 namespace {
 
@@ -48,74 +43,7 @@ using ServiceLocator::GameServices;
 using Team = Vantorel::Core::Units::Teams::Teams;
 using Vantorel::GameStateNames;
 
-constexpr double kFrame = 1.0 / 60.0;
 const char* const kRoster[] = {"002", "003", "004"};
-
-class NullLogger final : public BrannicGames::ILogger {
- public:
-  void Log(BrannicGames::PackageLogTags, const std::string&) override {}
-  void Log(const std::string&, const std::string&) override {}
-  void LogWarning(BrannicGames::PackageLogTags, const std::string&) override {}
-  void LogWarning(const std::string&, const std::string&) override {}
-  void LogError(BrannicGames::PackageLogTags, const std::string&) override {}
-  void LogError(const std::string&, const std::string&) override {}
-  void LogException(BrannicGames::PackageLogTags, const std::exception_ptr&) override {}
-  void LogException(const std::string&, const std::exception_ptr&) override {}
-};
-
-class Stage final : public Vantorel::IStageService {
- public:
-  void IncrementCumulativeDamageReceived(Team, float) override {}
-  Engine::Event<>& OnEncounterFinished() override { return encounterFinished_; }
-
- private:
-  Engine::Event<> encounterFinished_;
-};
-
-class Grid final : public Vantorel::IGridController {
- public:
-  Grid(int columns, int rows) : columns_(columns), rows_(rows) {}
-  Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
-    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
-  }
-  std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
-    return {{static_cast<float>(columns_) - 0.5f, static_cast<float>(rows_) - 0.5f}, {0.5f, 0.5f}};
-  }
-
- private:
-  int columns_;
-  int rows_;
-};
-
-class Cards final : public Vantorel::ICardService {
- public:
-  bool TryGetUnitCard(const Vantorel::UnitCardConfig& config, std::shared_ptr<Vantorel::UnitCard>& card) const override {
-    auto found = cards.find(config.ID());
-    if (found == cards.end()) return false;
-    card = found->second;
-    return true;
-  }
-  std::map<std::string, std::shared_ptr<Vantorel::UnitCard>> cards;
-};
-
-class FlatProgression final : public Vantorel::UnitCardProgression {
- public:
-  FlatProgression(Team team, std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<Vantorel::IStageService> stage)
-      : team_(team), logger_(std::move(logger)), stage_(std::move(stage)) {}
-  std::string ToString() const override { return team_ == Team::Player ? "L1-R1" : "cP:1-rP:1"; }
-  std::shared_ptr<Vantorel::Core::Attributes::IAttributesController> GetProgressionAttributesController(
-      const Vantorel::UnitCardConfig& cardConfig, Vantorel::DataStructures::MultiBaseInt tier) const override {
-    const auto* attributes = cardConfig.Attributes(tier.ZeroBasedValue());
-    return std::make_shared<Vantorel::Core::Attributes::AttributesController>(
-        team_, attributes ? *attributes : std::vector<Vantorel::Core::Attributes::AttributeValue>{},
-        cardConfig.CompoundAttributesRelationshipConfig(), logger_, stage_);
-  }
-
- private:
-  Team team_;
-  std::shared_ptr<BrannicGames::ILogger> logger_;
-  std::shared_ptr<Vantorel::IStageService> stage_;
-};
 
 // A fight of `perTeam` units a side: each side a block of up to ten rows, six empty columns
 // between the two, the roster's cards in turn.
@@ -124,39 +52,21 @@ class Fight {
   explicit Fight(int perTeam)
       : rows_(std::min(perTeam, 10)),
         columns_((perTeam + rows_ - 1) / rows_),
-        loop_(clock_),
-        content_(Engine::StoragePaths::DefaultStreamingAssetsPath()),
-        scenes_(loop_) {
-    scenes_.SetSceneSource(&content_);
+        host_(std::make_unique<Vantorel::Testing::EngineHost>()),
+        grid_(std::make_shared<Vantorel::Testing::CellGrid>(2 * columns_ + 6, rows_)) {
     GameServices::Clear();
-    Vantorel::GameStatesService<GameStateNames>::StateMap stateMap;
-    for (GameStateNames name : {GameStateNames::PlayerGridPreparation, GameStateNames::Combat,
-                                GameStateNames::RoomDefeat, GameStateNames::RoomVictory}) {
-      stateMap[name] = std::make_shared<Vantorel::GameState>();
-    }
-    states_ = Vantorel::GameStatesService<GameStateNames>::Create(std::move(stateMap), logger_);
-    grid_ = std::make_shared<Grid>(2 * columns_ + 6, rows_);
-    GameServices::RegisterService<BrannicGames::ILogger>(logger_);
-    GameServices::RegisterService<Vantorel::IStageService>(stage_);
-    GameServices::RegisterService<Vantorel::IGridController>(grid_);
-    GameServices::RegisterService<Vantorel::ICardService>(cards_);
-    GameServices::RegisterService<Vantorel::Core::Units::IBoardUnitsService>(units_);
-    GameServices::RegisterService<Vantorel::GameStatesService<GameStateNames>>(states_);
-
-    auto created = Vantorel::Core::Entities::EntityService::Create();
-    Step(2);
-    GameServices::RegisterService<Vantorel::Core::Entities::IEntityService>(created.GetResult());
+    states_ = Vantorel::Testing::RegisterBattleServices(*host_, logger_, stage_, grid_, cards_, units_).states;
     for (const char* id : kRoster) {
-      auto load = content_.LoadAssetAsync<Vantorel::UnitCardConfig>(std::string("cards/") + id);
-      Step(1);
+      auto load = host_->Content().LoadAssetAsync<Vantorel::UnitCardConfig>(std::string("cards/") + id);
+      host_->StepFrame();
       configs_[id] = load.GetResult();
       cards_->cards[id] = std::make_shared<Vantorel::UnitCard>(configs_[id]);
     }
 
-    auto* board = scenes_.CreateGameObject("Board");
+    auto* board = host_->Scenes().CreateGameObject("Board");
     auto* agents = board->AddComponent<Engine::AgentSystem>();
-    auto* players = scenes_.CreateGameObject("Player Units", board);
-    auto* enemies = scenes_.CreateGameObject("Enemy Units", board);
+    auto* players = host_->Scenes().CreateGameObject("Player Units", board);
+    auto* enemies = host_->Scenes().CreateGameObject("Enemy Units", board);
     units_->SetReferenceToTeamParents(&players->transform(), &enemies->transform());
     units_->SetReferenceToAgentSystem(agents);
     if (!GameServices::IsInitialized()) GameServices::SetInitialized();
@@ -173,31 +83,26 @@ class Fight {
 
   ~Fight() { GameServices::Clear(); }
 
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      clock_.Advance(kFrame);
-      loop_.Step(kFrame);
-    }
-  }
+  void Step(int frames) { host_->StepFrames(frames); }
   bool Decided() const { return !units_->BothTeamsHaveUnits(); }
 
  private:
   void Spawn(const char* id, Team team, Engine::Vector2Int cell) {
-    Vantorel::BoardUnitArgs args(cell, std::make_shared<FlatProgression>(team, logger_, stage_), 0, configs_.at(id));
+    Vantorel::BoardUnitArgs args(cell, std::make_shared<Vantorel::Testing::FlatProgression>(team, logger_, stage_), 0,
+                                 configs_.at(id));
     units_->SpawnBoardUnit(args, team, Vantorel::Core::Units::BoardUnitSpawnOrigin::Room, std::nullopt).GetResult();
   }
   void SetState(GameStateNames state) { states_->SetState(state).GetResult(); }
 
   int rows_;
   int columns_;
-  Engine::ManualClock clock_;
-  Engine::FrameLoop loop_;
-  Engine::ContentDatabase content_;
-  Engine::SceneManager scenes_;
-  std::shared_ptr<NullLogger> logger_ = std::make_shared<NullLogger>();
-  std::shared_ptr<Stage> stage_ = std::make_shared<Stage>();
-  std::shared_ptr<Grid> grid_;
-  std::shared_ptr<Cards> cards_ = std::make_shared<Cards>();
+  // Outlives everything below it, which runs on its frame loop.
+  std::unique_ptr<Vantorel::Testing::EngineHost> host_;
+  std::shared_ptr<Vantorel::Testing::SilentLogger> logger_ = std::make_shared<Vantorel::Testing::SilentLogger>();
+  std::shared_ptr<Vantorel::Testing::RecordingStageService> stage_ =
+      std::make_shared<Vantorel::Testing::RecordingStageService>();
+  std::shared_ptr<Vantorel::Testing::CellGrid> grid_;
+  std::shared_ptr<Vantorel::Testing::CardCatalog> cards_ = std::make_shared<Vantorel::Testing::CardCatalog>();
   std::shared_ptr<Vantorel::Core::Units::BoardUnitsService> units_ =
       std::make_shared<Vantorel::Core::Units::BoardUnitsService>();
   std::shared_ptr<Vantorel::GameStatesService<GameStateNames>> states_;

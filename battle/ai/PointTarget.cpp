@@ -1,6 +1,6 @@
 #include "battle/ai/PointTarget.hpp"
 
-#include "stages/grid/GridController.hpp"
+#include "battle/stage_link/GridController.hpp"
 
 namespace Vantorel::Core::Units::AI {
 namespace {

@@ -11,7 +11,7 @@
 #include "battle/attributes/IAttributesController.hpp"
 #include "battle/attributes/ICompoundAttribute.hpp"
 #include "battle/entities/Teams.hpp"
-#include "stages/IStageService.hpp"
+#include "battle/stage_link/IStageService.hpp"
 
 namespace Vantorel::Core::Attributes {
 

@@ -3,8 +3,8 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/stage_link/IStageService.hpp"
 #include "battle/units/BattleLogger.hpp"
-#include "stages/IStageService.hpp"
 
 namespace Vantorel::Core::Effects {
 

@@ -1,7 +1,7 @@
 #include "battle/effects/EncounterBoundEffect.hpp"
 
 #include "battle/effects/BattleServices.hpp"
-#include "stages/IStageService.hpp"
+#include "battle/stage_link/IStageService.hpp"
 
 namespace Vantorel::Core::Effects {
 

@@ -5,11 +5,11 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/stage_link/GridController.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"
-#include "stages/grid/GridController.hpp"
 
 namespace Vantorel::Core::Entities {
 namespace {

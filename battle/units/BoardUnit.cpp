@@ -11,6 +11,9 @@
 #include "battle/entities/TeamsUtils.hpp"
 #include "battle/graph/BehaviorNode.hpp"
 #include "battle/graph/GraphContainer.hpp"
+#include "battle/stage_link/UnitCard.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "battle/units/BattleLogger.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
@@ -19,9 +22,6 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardConfig.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
 
 namespace Vantorel::Core::Units {
 

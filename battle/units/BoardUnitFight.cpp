@@ -8,14 +8,14 @@
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/effects/Effect.hpp"
 #include "battle/entities/EntityExtension.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
-#include "battle/effects/Effect.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/core/GameObject.hpp"
-#include "stages/cards/UnitCardConfig.hpp"
 
 namespace Vantorel::Core::Units {
 

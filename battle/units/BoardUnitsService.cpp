@@ -8,14 +8,14 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/entities/IEntityService.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/ICardService.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "battle/units/BattleLogger.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/cards/UnitCard.hpp"
 
 namespace Vantorel::Core::Units {
 

@@ -1,6 +1,6 @@
 #include "stages/cards/CardTypes.hpp"
 
-#include "stages/cards/UnitCardConfig.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
 
 namespace Vantorel {
 

@@ -1,22 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/text/EnumNames.hpp"
-
-namespace Vantorel {
-
-// Bit flags; a card names one faction.
-enum class Factions : int32_t {
-  NoFaction = 0,
-  Red = 1,
-  Blue = 2,
-  Yellow = 4,
-  Green = 8,
-  Black = 16,
-};
-
-ENGINE_FLAGS_ENUM_NAMES(Factions, {Factions::NoFaction, "NoFaction"}, {Factions::Red, "Red"}, {Factions::Blue, "Blue"},
-                        {Factions::Yellow, "Yellow"}, {Factions::Green, "Green"}, {Factions::Black, "Black"});
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/Factions.hpp"

@@ -1,19 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardConfig.hpp"
-
-namespace Vantorel {
-
-// The collection's cards, as far as the battle uses them. The card work completes the interface.
-class ICardService {
- public:
-  virtual ~ICardService() = default;
-
-  // The cached card of a configuration (matched by card id), and whether there is one.
-  virtual bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const = 0;
-};
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/ICardService.hpp"

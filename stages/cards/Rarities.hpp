@@ -1,19 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/text/EnumNames.hpp"
-
-namespace Vantorel {
-
-enum class Rarities : int32_t {
-  Common = 0,
-  Rare = 100,
-  Epic = 200,
-  Legendary = 300,
-};
-
-ENGINE_ENUM_NAMES(Rarities, {Rarities::Common, "Common"}, {Rarities::Rare, "Rare"}, {Rarities::Epic, "Epic"},
-                  {Rarities::Legendary, "Legendary"});
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/Rarities.hpp"

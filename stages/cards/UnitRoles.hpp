@@ -1,20 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
-#include "platform/text/EnumNames.hpp"
-
-namespace Vantorel {
-
-// Bit flags: the role of a card, and the role a grid tile is meant for.
-enum class UnitRoles : int32_t {
-  Neutral = 0,
-  Tank = 1,
-  Melee = 2,
-  Ranged = 4,
-};
-
-ENGINE_FLAGS_ENUM_NAMES(UnitRoles, {UnitRoles::Neutral, "Neutral"}, {UnitRoles::Tank, "Tank"},
-                        {UnitRoles::Melee, "Melee"}, {UnitRoles::Ranged, "Ranged"});
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/UnitRoles.hpp"

@@ -1,24 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "battle/attributes/AttributeValue.hpp"
-#include "stages/cards/CombatActionArgs.hpp"
-
-namespace Engine {
-class FieldReader;
-}
-
-namespace Vantorel {
-
-// What a unit of a card has at one merge tier.
-struct UnitTierArgs {
-  // Base attributes, before any card progression.
-  std::vector<Core::Attributes::AttributeValue> attributes;
-  // The unit's combat actions, in the order it uses them.
-  std::vector<CombatActionArgs> combatActionArgs;
-
-  void Deserialize(const Engine::FieldReader& fields);
-};
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/UnitTierArgs.hpp"

@@ -1,20 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "stages/grid/IGridController.hpp"
-
-namespace Vantorel {
-
-// Access to the grid controller registered in the service locator.
-class GridController {
- public:
-  GridController() = delete;
-
-  // std::runtime_error "GridController Singleton - There is no IGridController registered!"
-  // when none is.
-  static std::shared_ptr<IGridController> Instance();
-  static bool TryGetInstance(std::shared_ptr<IGridController>& gridController);
-};
-
-}  // namespace Vantorel
+// The battle owns this type, so that it depends on nothing of the stage; the stage names it
+// by its usual path.
+#include "battle/stage_link/GridController.hpp"

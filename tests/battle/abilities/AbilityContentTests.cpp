@@ -13,9 +13,9 @@
 #include "battle/abilities/AbilityTypes.hpp"
 #include "battle/effects/StatusEffectConfig.hpp"
 #include "platform/log/Log.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
 
 namespace Vantorel::Testing::Abilities {
 namespace {

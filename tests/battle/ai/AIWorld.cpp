@@ -1,5 +1,5 @@
-#include "tests/battle/ai/AIWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "tests/battle/ai/AIWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,13 @@
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
-#include "tests/battle/support/BattleServices.hpp"
+#include "tests/support/battle/BattleServices.hpp"
+#include "tests/support/battle/FlatProgression.hpp"
 
 namespace Vantorel::Testing::AI {
 namespace {
@@ -65,33 +65,6 @@ class StrikeAbilityConfig final : public Engine::Asset, public IAbilityConfig {
     return std::make_shared<StrikeAbility>();
   }
 };
-
-// The card's attributes for the tier, as they stand.
-class FlatProgression final : public UnitCardProgression {
- public:
-  FlatProgression(Core::Units::Teams::Teams team, std::shared_ptr<BrannicGames::ILogger> logger,
-                  std::shared_ptr<IStageService> stage)
-      : team_(team), logger_(std::move(logger)), stage_(std::move(stage)) {}
-
-  std::string ToString() const override;
-  std::shared_ptr<Core::Attributes::IAttributesController> GetProgressionAttributesController(
-      const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const override;
-
- private:
-  Core::Units::Teams::Teams team_;
-  std::shared_ptr<BrannicGames::ILogger> logger_;
-  std::shared_ptr<IStageService> stage_;
-};
-
-std::string FlatProgression::ToString() const { return team_ == Core::Units::Teams::Teams::Player ? "L1-R1" : "cP:1-rP:1"; }
-
-std::shared_ptr<Core::Attributes::IAttributesController> FlatProgression::GetProgressionAttributesController(
-    const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const {
-  const auto* attributes = cardConfig.Attributes(tier.ZeroBasedValue());
-  return std::make_shared<Core::Attributes::AttributesController>(
-      team_, attributes ? *attributes : std::vector<Core::Attributes::AttributeValue>{},
-      cardConfig.CompoundAttributesRelationshipConfig(), logger_, stage_);
-}
 
 nlohmann::json ReadJson(const fs::path& path) {
   std::ifstream in(path);
@@ -169,13 +142,6 @@ Engine::Vector3 AIGrid::FromCellIndexToCellCenterWorldPosition(Engine::Vector2In
 
 std::pair<Engine::Vector2, Engine::Vector2> AIGrid::GetGridLimitsInWorldPosition() const {
   return {{5.5f, 3.5f}, {0.5f, 0.5f}};
-}
-
-bool AICardService::TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const {
-  auto found = cards.find(config.ID());
-  if (found == cards.end()) return false;
-  card = found->second;
-  return true;
 }
 
 AIWorld::AIWorld(AIWorldOptions options) {

@@ -12,16 +12,16 @@
 #include "battle/combat_actions/CombatAction.hpp"
 #include "battle/entities/EntityService.hpp"
 #include "battle/graph/GraphContainer.hpp"
+#include "battle/stage_link/IGridController.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/grid/IGridController.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
-#include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/battle/CardCatalog.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::AI {
 
@@ -30,12 +30,6 @@ class AIGrid final : public IGridController {
  public:
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override;
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override;
-};
-
-class AICardService final : public ICardService {
- public:
-  bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const override;
-  std::map<std::string, std::shared_ptr<UnitCard>> cards;
 };
 
 struct AIWorldOptions {
@@ -82,7 +76,7 @@ class AIWorld {
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<AIGrid> grid = std::make_shared<AIGrid>();
-  std::shared_ptr<AICardService> cards = std::make_shared<AICardService>();
+  std::shared_ptr<CardCatalog> cards = std::make_shared<CardCatalog>();
   std::shared_ptr<Core::Units::BoardUnitsService> units = std::make_shared<Core::Units::BoardUnitsService>();
   std::shared_ptr<Core::Entities::EntityService> entities;
   std::shared_ptr<GameStatesService<GameStateNames>> states;

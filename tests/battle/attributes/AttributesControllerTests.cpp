@@ -9,9 +9,9 @@
 #include "battle/attributes/CompoundAttribute.hpp"
 #include "battle/stats/NotImplementedException.hpp"
 #include "platform/log/Log.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
-#include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 using namespace Vantorel::Core::Attributes;
 using Vantorel::Core::Effects::EffectApplicationType;

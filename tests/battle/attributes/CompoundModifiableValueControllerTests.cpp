@@ -6,8 +6,8 @@
 
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/CompoundModifiableValueController.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
-#include "tests/battle/support/RecordingStageService.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 using namespace Vantorel::Core::Attributes;
 using Vantorel::Core::Units::Teams::Teams;

@@ -7,40 +7,19 @@
 #include "battle/BattleTypes.hpp"
 #include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
-#include "tests/battle/support/BattleServices.hpp"
+#include "tests/support/battle/BattleServices.hpp"
+#include "tests/support/battle/FlatProgression.hpp"
 
 namespace Vantorel::Testing::Scenarios {
 namespace {
 
 using ServiceLocator::GameServices;
-
-// The card's attributes for the tier as they stand: no levels, ranks or room power.
-class FlatProgression final : public UnitCardProgression {
- public:
-  FlatProgression(Core::Units::Teams::Teams team, std::shared_ptr<BrannicGames::ILogger> logger,
-                  std::shared_ptr<IStageService> stage)
-      : team_(team), logger_(std::move(logger)), stage_(std::move(stage)) {}
-
-  std::string ToString() const override { return team_ == Core::Units::Teams::Teams::Player ? "L1-R1" : "cP:1-rP:1"; }
-  std::shared_ptr<Core::Attributes::IAttributesController> GetProgressionAttributesController(
-      const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const override {
-    const auto* attributes = cardConfig.Attributes(tier.ZeroBasedValue());
-    return std::make_shared<Core::Attributes::AttributesController>(
-        team_, attributes ? *attributes : std::vector<Core::Attributes::AttributeValue>{},
-        cardConfig.CompoundAttributesRelationshipConfig(), logger_, stage_);
-  }
-
- private:
-  Core::Units::Teams::Teams team_;
-  std::shared_ptr<BrannicGames::ILogger> logger_;
-  std::shared_ptr<IStageService> stage_;
-};
 
 template <class T>
 std::shared_ptr<T> Load(EngineHost& host, const std::string& address) {
@@ -51,14 +30,7 @@ std::shared_ptr<T> Load(EngineHost& host, const std::string& address) {
 
 }  // namespace
 
-bool RosterCardService::TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const {
-  auto found = cards.find(config.ID());
-  if (found == cards.end()) return false;
-  card = found->second;
-  return true;
-}
-
-RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<RosterGrid>(columns, rows)) {
+RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<CellGrid>(columns, rows)) {
   auto& registry = Engine::TypeRegistry::Instance();
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app_core/game_states/GameStateNames.hpp"
@@ -13,35 +12,13 @@
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/grid/IGridController.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
-#include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/battle/CardCatalog.hpp"
+#include "tests/support/battle/CellGrid.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::Scenarios {
-
-// Cell (x, y) has its centre at (x + 0.5, y + 0.5) on a grid of columns x rows cells.
-class RosterGrid final : public IGridController {
- public:
-  RosterGrid(int columns, int rows) : columns_(columns), rows_(rows) {}
-  Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
-    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
-  }
-  std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
-    return {{static_cast<float>(columns_) - 0.5f, static_cast<float>(rows_) - 0.5f}, {0.5f, 0.5f}};
-  }
-
- private:
-  int columns_;
-  int rows_;
-};
-
-class RosterCardService final : public ICardService {
- public:
-  bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const override;
-  std::map<std::string, std::shared_ptr<UnitCard>> cards;
-};
 
 // How a room of the default roster ended.
 struct RoomOutcome {
@@ -73,8 +50,8 @@ class RosterBattle {
 
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
-  std::shared_ptr<RosterGrid> grid;
-  std::shared_ptr<RosterCardService> cards = std::make_shared<RosterCardService>();
+  std::shared_ptr<CellGrid> grid;
+  std::shared_ptr<CardCatalog> cards = std::make_shared<CardCatalog>();
   std::shared_ptr<Core::Units::BoardUnitsService> units = std::make_shared<Core::Units::BoardUnitsService>();
   std::shared_ptr<Core::Entities::EntityService> entities;
   std::shared_ptr<GameStatesService<GameStateNames>> states;

@@ -13,8 +13,8 @@
 #include "battle/stats/RawFinalStat.hpp"
 #include "battle/stats/Value.hpp"
 #include "battle/stats/ValueExtensions.hpp"
-#include "tests/battle/support/TestRoutineHost.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/battle/TestRoutineHost.hpp"
 
 using namespace Mirefield::RolePlay::Attributes;
 using Vantorel::Testing::EngineHost;

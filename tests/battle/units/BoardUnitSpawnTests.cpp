@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app_core/feedbacks/ManualEventFeedback.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/entities/EntityExtension.hpp"
-#include "app_core/feedbacks/ManualEventFeedback.hpp"
-#include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/UnitCard.hpp"
-#include "stages/grid/IGridController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/IGridController.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "tests/battle/units/UnitWorld.hpp"
 
 using Vantorel::BoardUnitArgs;
@@ -111,7 +111,7 @@ TEST(BoardUnitSpawn, SummonAndMergeNotificationsComeAtTheEndOfSetUp) {
     made->OnMerge.Add([&] { seen.push_back("merge"); });
     made->OnStateChange.Add([&](UnitStates state) { seen.push_back("state " + std::to_string(static_cast<int>(state))); });
     auto card = world.cards->cards.at("T01");
-    auto setup = made->Setup(card, std::make_shared<Vantorel::Testing::Units::TestProgression>(Team::Player, "L1-R1", world.logger, world.stage),
+    auto setup = made->Setup(card, std::make_shared<Vantorel::Testing::FlatProgression>(Team::Player, "L1-R1", world.logger, world.stage),
                              0, Team::Player, origin);
     ASSERT_TRUE(setup.IsCompleted());
     setup.GetResult();
@@ -125,7 +125,7 @@ TEST(BoardUnitSpawn, SummonAndMergeNotificationsComeAtTheEndOfSetUp) {
 
 TEST(BoardUnitSpawn, MissingCardsCellsAndParentsFailWithClearErrorsAndMakeNothing) {
   UnitWorld world;
-  auto progression = std::make_shared<Vantorel::Testing::Units::TestProgression>(Team::Player, "L1-R1", world.logger, world.stage);
+  auto progression = std::make_shared<Vantorel::Testing::FlatProgression>(Team::Player, "L1-R1", world.logger, world.stage);
   auto unknown = std::make_shared<Vantorel::UnitCardConfig>();
   unknown->SetID("099");
   const int rootsBefore = world.Host().Scenes().GetActiveScene().rootCount();
@@ -178,7 +178,7 @@ TEST(BoardUnitSpawn, ViewsHoldSetUpAfterTheConfigurationIsApplied) {
   FeedbackSystem::ManualEventFeedback viewReady;
   unit->ViewSetupFeedbackRunner.Subscribe(viewReady);
   auto setup = unit->Setup(world.cards->cards.at("T01"),
-                           std::make_shared<Vantorel::Testing::Units::TestProgression>(Team::Player, "L1-R1", world.logger, world.stage),
+                           std::make_shared<Vantorel::Testing::FlatProgression>(Team::Player, "L1-R1", world.logger, world.stage),
                            0, Team::Player, BoardUnitSpawnOrigin::Summon);
   EXPECT_TRUE(unit->ConfigSetupCompleteTask().IsCompleted()) << "the views read the unit once configured";
   EXPECT_EQ(unit->gameObject().name().rfind("[P] Dummy(T01)-T1-L1-R1", 0), 0u);

@@ -1,5 +1,5 @@
-#include "tests/battle/units/UnitWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "tests/battle/units/UnitWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/CardTypes.hpp"
-#include "stages/cards/UnitCard.hpp"
 #include "tests/battle/units/RecordingAbility.hpp"
-#include "tests/battle/support/BattleServices.hpp"
+#include "tests/support/battle/BattleServices.hpp"
 
 namespace Vantorel::Testing::Units {
 namespace {
@@ -105,14 +105,6 @@ void RegisterTestTypes() {
 
 }  // namespace
 
-std::shared_ptr<Core::Attributes::IAttributesController> TestProgression::GetProgressionAttributesController(
-    const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const {
-  const auto* attributes = cardConfig.Attributes(tier.ZeroBasedValue());
-  return std::make_shared<Core::Attributes::AttributesController>(
-      team_, attributes ? *attributes : std::vector<Core::Attributes::AttributeValue>{},
-      cardConfig.CompoundAttributesRelationshipConfig(), logger_, stage_);
-}
-
 UnitWorld::UnitWorld() {
   RegisterTestTypes();
   CopyGameContent(folder.Path());
@@ -160,7 +152,7 @@ BoardUnitArgs UnitWorld::Args(const std::string& cardId, Engine::Vector2Int cell
 UnitWorld::BoardUnit* UnitWorld::Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell, int tier,
                                        Core::Units::BoardUnitSpawnOrigin origin) {
   const std::string text = team == Team::Player ? "L1-R1" : "cP:1-rP:1";
-  BoardUnitArgs args(cell, std::make_shared<TestProgression>(team, text, logger, stage), tier, Card(cardId));
+  BoardUnitArgs args(cell, std::make_shared<FlatProgression>(team, text, logger, stage), tier, Card(cardId));
   auto spawn = units->SpawnBoardUnit(args, team, origin, std::nullopt);
   if (!spawn.IsCompleted()) {
     ADD_FAILURE() << "the spawn of " << cardId << " did not finish at once";

@@ -8,19 +8,21 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "battle/entities/EntityService.hpp"
+#include "battle/stage_link/ICardService.hpp"
+#include "battle/stage_link/IGridController.hpp"
+#include "battle/stage_link/UnitCardProgression.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/content/Asset.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/cards/UnitCardProgression.hpp"
-#include "stages/grid/IGridController.hpp"
-#include "tests/battle/support/RecordingLogger.hpp"
-#include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/battle/units/RecordingAI.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/battle/CardCatalog.hpp"
+#include "tests/support/battle/FlatProgression.hpp"
+#include "tests/support/battle/RecordingLogger.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::Units {
 
@@ -33,35 +35,6 @@ class TestGrid final : public IGridController {
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
     return {{5.5f, 3.5f}, {-5.5f, -3.5f}};
   }
-};
-
-class TestCardService final : public ICardService {
- public:
-  bool TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr<UnitCard>& card) const override {
-    auto found = cards.find(config.ID());
-    if (found == cards.end()) return false;
-    card = found->second;
-    return true;
-  }
-  std::map<std::string, std::shared_ptr<UnitCard>> cards;
-};
-
-// The tier's configured attributes as they stand, with a fixed text.
-class TestProgression final : public UnitCardProgression {
- public:
-  TestProgression(Core::Units::Teams::Teams team, std::string text, std::shared_ptr<BrannicGames::ILogger> logger,
-                  std::shared_ptr<IStageService> stage)
-      : team_(team), text_(std::move(text)), logger_(std::move(logger)), stage_(std::move(stage)) {}
-
-  std::string ToString() const override { return text_; }
-  std::shared_ptr<Core::Attributes::IAttributesController> GetProgressionAttributesController(
-      const UnitCardConfig& cardConfig, DataStructures::MultiBaseInt tier) const override;
-
- private:
-  Core::Units::Teams::Teams team_;
-  std::string text_;
-  std::shared_ptr<BrannicGames::ILogger> logger_;
-  std::shared_ptr<IStageService> stage_;
 };
 
 // A behaviour graph as a content asset of the tests' own ("$type": "TestBehaviourGraph"); empty.
@@ -97,7 +70,7 @@ class UnitWorld {
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<TestGrid> grid = std::make_shared<TestGrid>();
-  std::shared_ptr<TestCardService> cards = std::make_shared<TestCardService>();
+  std::shared_ptr<CardCatalog> cards = std::make_shared<CardCatalog>();
   std::shared_ptr<Core::Units::BoardUnitsService> units = std::make_shared<Core::Units::BoardUnitsService>();
   std::shared_ptr<Core::Entities::EntityService> entities;
   std::shared_ptr<GameStatesService<GameStateNames>> states;

@@ -1,7 +1,7 @@
-#include "stages/cards/UnitTierArgs.hpp"
+#include "battle/stage_link/UnitTierArgs.hpp"
 
+#include "battle/stage_link/AttributeFieldCodecs.hpp"
 #include "platform/content/FieldReader.hpp"
-#include "stages/cards/AttributeFieldCodecs.hpp"
 
 namespace Vantorel {
 

@@ -1,4 +1,4 @@
-#include "stages/grid/GridController.hpp"
+#include "battle/stage_link/GridController.hpp"
 
 #include <stdexcept>
 

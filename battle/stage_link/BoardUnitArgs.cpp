@@ -1,4 +1,4 @@
-#include "stages/BoardUnitArgs.hpp"
+#include "battle/stage_link/BoardUnitArgs.hpp"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "stages/cards/CombatActionArgs.hpp"
+#include "battle/stage_link/CombatActionArgs.hpp"
 
 #include "app_core/metadata/Metadata.hpp"
 #include "platform/content/FieldReader.hpp"

@@ -1,10 +1,10 @@
-#include "stages/cards/UnitCardConfig.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
 
 #include "app_core/logger/GameLogTags.hpp"
+#include "battle/stage_link/AttributeFieldCodecs.hpp"
+#include "battle/units/BattleLogger.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/cards/AttributeFieldCodecs.hpp"
-#include "battle/units/BattleLogger.hpp"
 
 namespace Vantorel {
 

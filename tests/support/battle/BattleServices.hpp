@@ -6,10 +6,10 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "battle/entities/EntityService.hpp"
+#include "battle/stage_link/ICardService.hpp"
+#include "battle/stage_link/IGridController.hpp"
+#include "battle/stage_link/IStageService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
-#include "stages/IStageService.hpp"
-#include "stages/cards/ICardService.hpp"
-#include "stages/grid/IGridController.hpp"
 #include "tests/support/EngineHost.hpp"
 
 namespace Vantorel::Testing {

@@ -1,4 +1,4 @@
-#include "tests/battle/support/BattleServices.hpp"
+#include "tests/support/battle/BattleServices.hpp"
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"

@@ -1,4 +1,4 @@
-#include "stages/cards/UnitCardManaConfig.hpp"
+#include "battle/stage_link/UnitCardManaConfig.hpp"
 
 #include "platform/content/FieldReader.hpp"
 

@@ -1,4 +1,4 @@
-#include "app_core/template_leftovers/QuestServiceWrapperDao.hpp"
+#include "persistence/QuestServiceWrapperDao.hpp"
 
 namespace Mvp {
 

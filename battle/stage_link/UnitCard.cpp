@@ -1,4 +1,4 @@
-#include "stages/cards/UnitCard.hpp"
+#include "battle/stage_link/UnitCard.hpp"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stages/IStageService.hpp"
+#include "battle/stage_link/IStageService.hpp"
 
 namespace Vantorel::Testing {
 

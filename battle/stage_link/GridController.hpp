@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/stage_link/IGridController.hpp"
+
+namespace Vantorel {
+
+// Access to the grid controller registered in the service locator.
+class GridController {
+ public:
+  GridController() = delete;
+
+  // std::runtime_error "GridController Singleton - There is no IGridController registered!"
+  // when none is.
+  static std::shared_ptr<IGridController> Instance();
+  static bool TryGetInstance(std::shared_ptr<IGridController>& gridController);
+};
+
+}  // namespace Vantorel

@@ -1,0 +1,70 @@
+#include "tests/layering/IncludeScan.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <stdexcept>
+
+#include "tests/layering/AllowedIncludes.hpp"
+
+namespace Vantorel::Testing::Layering {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsSourceFile(const fs::path& path) {
+  static const std::set<std::string> extensions = {".cpp", ".hpp", ".h", ".inl", ".ipp"};
+  return extensions.contains(path.extension().string());
+}
+
+// Both spellings: the tree's root is on the include path, so <battle/...> would reach the
+// same header as "battle/...".
+const std::regex& IncludeLine() {
+  static const std::regex pattern(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
+  return pattern;
+}
+
+std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+void ScanFile(const fs::path& root, const fs::path& file, const std::string& from, ScanResult& result) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  const std::string relative = fs::relative(file, root).generic_string();
+  std::string text;
+  int lineNumber = 0;
+  while (std::getline(in, text)) {
+    ++lineNumber;
+    std::smatch match;
+    if (!std::regex_search(text, match, IncludeLine())) continue;
+    const std::string included = match[1].str();
+    if (included.find('/') == std::string::npos) continue;
+    const std::string to = TopFolder(included);
+    if (!MayInclude(from, to)) result.forbidden.push_back({relative, lineNumber, from, to, included});
+  }
+  ++result.filesScanned;
+}
+
+}  // namespace
+
+std::string ForbiddenInclude::Describe() const {
+  return file + ":" + std::to_string(line) + ": " + from + " may not include " + to + ": #include \"" + included + "\"";
+}
+
+ScanResult ScanLayeredFolders(const fs::path& root) {
+  ScanResult result;
+  for (const std::string& folder : LayeredFolders()) {
+    const fs::path top = root / folder;
+    if (!fs::is_directory(top)) continue;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(top)) {
+      if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
+    }
+    // Directory order differs between file systems; the report should not.
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) ScanFile(root, file, folder, result);
+  }
+  return result;
+}
+
+}  // namespace Vantorel::Testing::Layering

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+
+#include "battle/stage_link/IGridController.hpp"
+
+namespace Vantorel::Testing {
+
+// Stands in for the room's grid: columns x rows cells of size 1 from the origin, so cell (x, y)
+// has its centre at (x + 0.5, y + 0.5).
+class CellGrid final : public IGridController {
+ public:
+  CellGrid(int columns, int rows) : columns_(columns), rows_(rows) {}
+
+  Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
+    return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
+  }
+  std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
+    return {{static_cast<float>(columns_) - 0.5f, static_cast<float>(rows_) - 0.5f}, {0.5f, 0.5f}};
+  }
+
+ private:
+  int columns_;
+  int rows_;
+};
+
+}  // namespace Vantorel::Testing
