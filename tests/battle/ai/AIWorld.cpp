@@ -160,7 +160,8 @@ void RegisterTypes() {
 // Answers every asset reference with one graph asset made in code.
 class OneGraphContext final : public Engine::IFieldContext {
  public:
-  explicit OneGraphContext(const GraphContainer& graph) : asset_(std::make_shared<CoreGameplay::GraphContainerAsset>()) {
+  explicit OneGraphContext(const GraphContainer& graph)
+      : asset_(std::make_shared<CoreGameplay::GraphContainerAsset>()) {
     static_cast<GraphContainer&>(*asset_) = graph;
   }
   Engine::Object* FindLocal(std::int64_t) const override { return nullptr; }
