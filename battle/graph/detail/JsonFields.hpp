@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -65,7 +67,12 @@ inline float OptionalFloat(const nlohmann::json& object, const char* key, const 
   const nlohmann::json* member = Find(object, key);
   if (member == nullptr) return 0.0f;
   if (!member->is_number()) Fail(where, std::string("'") + key + "' must be a number");
-  return member->get<float>();
+  const double value = member->get<double>();
+  // Beyond the float range there is no float to convert it to.
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+    Fail(where, std::string("'") + key + "' is out of the float range");
+  }
+  return static_cast<float>(value);
 }
 
 }  // namespace Vantorel::GraphJson

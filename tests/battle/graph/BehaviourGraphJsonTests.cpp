@@ -65,6 +65,8 @@ TEST_F(BehaviourGraphJson, MalformedAssetsFailWithWhereAndWhat) {
        "node 0 ('a'): 'serializedFieldsJson' must be a string"},
       {"an entry point that is not a bool", R"({"SerializedNodes": [{"guid": "a", "entryPoint": "yes"}]})",
        "node 0 ('a'): 'entryPoint' must be true or false"},
+      {"a position beyond the float range", R"({"SerializedNodes": [{"guid": "a", "position": {"x": 1e39}}]})",
+       "node 0 ('a') position: 'x' is out of the float range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
