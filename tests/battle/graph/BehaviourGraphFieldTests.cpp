@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "battle/graph/NotImplementedException.hpp"
 #include "battle/graph/ReflectionSerializationData.hpp"
@@ -82,10 +81,15 @@ TEST(BehaviourGraphFields, ValuesThatCannotBeStoredOrReadFailClearly) {
 }
 
 TEST(BehaviourGraphFields, NumbersBeyondTheFloatRangeAreNotStoredOrReadAsFloats) {
-  for (const auto& [type, value] : {std::pair<const char*, Json>{"float", 1e39}, {"float", -1e39},
-                                    {"List<float>", Json::array({1, 1e39})}, {"Vector3", Json::array({1e39, 0, 0})}}) {
-    SCOPED_TRACE(std::string(type) + " " + value.dump());
-    EXPECT_THAT([&] { Field(type, value); },
+  struct Case {
+    const char* type;
+    Json value;
+  };
+  const Case cases[] = {
+      {"float", 1e39}, {"float", -1e39}, {"List<float>", Json::array({1, 1e39})}, {"Vector3", Json::array({1e39, 0, 0})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.value.dump());
+    EXPECT_THAT([&] { Field(c.type, c.value); },
                 ::testing::ThrowsMessage<std::invalid_argument>(::testing::MatchesRegex(
                     "Task field 'f': the number -?1e\\+39 is out of the float range")));
   }
