@@ -124,8 +124,15 @@ void AIBehaviourGraph::StartAI() {
       throw std::invalid_argument("[" + UnitName() + "] the AI's extra data has the key '" + key + "' twice");
     }
   }
-  // Built before anything changes: a graph that cannot be built leaves the AI as it was.
-  auto graph = std::make_shared<BehaviourGraph>(*container, extraData);
+  // Built before anything changes: a graph that cannot be built leaves the AI as it was. Its
+  // error is this unit's alone, and the fight's start goes on for the other units.
+  std::shared_ptr<BehaviourGraph> graph;
+  try {
+    graph = std::make_shared<BehaviourGraph>(*container, extraData);
+  } catch (...) {
+    ReportBuildFailure(std::current_exception());
+    return;
+  }
 
   // A start over a running one replaces it; two runs of one unit must never act at once.
   CleanUpRun();
@@ -221,6 +228,12 @@ Engine::Task<void> AIBehaviourGraph::BehaviourLoop(AIBehaviourGraph* self, std::
       co_return;
     }
   }
+}
+
+void AIBehaviourGraph::ReportBuildFailure(const std::exception_ptr& failure) const {
+  BattleLogger()->LogError(GameLogTags::AI, "[" + UnitName() +
+                                                "] behaviour graph could not be built, the AI did not start: " +
+                                                Engine::Log::DescribeException(failure));
 }
 
 void AIBehaviourGraph::ReportLoopFailure(const std::exception_ptr& failure) const {

@@ -53,9 +53,9 @@ class AIBehaviourGraph final : public Core::Units::AI::IAI {
                std::shared_ptr<Core::CombatActions::CombatActionController> combatActionController,
                std::shared_ptr<const GraphContainer> behaviourGraphContainer,
                ExtraDataPairs insertAsExtraData) override;
-  // Builds the graph and starts the loop. A unit without a graph logs an error and the AI stays
-  // as it was; a graph that cannot be built (or an extra pair that repeats a key) raises
-  // std::invalid_argument before anything changes.
+  // Builds the graph and starts the loop. A unit without a graph, or with a graph that cannot be
+  // built (whatever the build raised), logs an error naming the unit and the AI stays as it was;
+  // an extra pair that repeats a key raises std::invalid_argument before anything changes.
   void StartAI() override;
   void PauseAI() override;
   void UnpauseAI() override;
@@ -101,6 +101,7 @@ class AIBehaviourGraph final : public Core::Units::AI::IAI {
   void OnUnitAttributeChanged(const Core::Attributes::AttributeChangeResult& result);
   void StopWatchingAttributes();
   bool ShouldKeepLooping(const BehaviourGraph& graph, const Engine::CancellationToken& token) const;
+  void ReportBuildFailure(const std::exception_ptr& failure) const;
   void ReportLoopFailure(const std::exception_ptr& failure) const;
   void WarnNoTarget(const std::string& what) const;
 

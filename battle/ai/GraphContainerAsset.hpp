@@ -13,7 +13,9 @@ namespace Vantorel::CoreGameplay {
 // It is a GraphContainer, so whoever holds the asset hands it to the AI as it is.
 class GraphContainerAsset final : public Engine::Asset, public GraphContainer {
  public:
-  // A malformed graph fails the load with a ContentException naming the file and the fault.
+  // A graph that is malformed or names a task or executer the default graph registry does not
+  // know (so the unit-AI types must be registered first) fails the load with a ContentException
+  // naming the file and the fault. See GraphContainer::Validate.
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 

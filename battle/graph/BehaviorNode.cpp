@@ -23,6 +23,12 @@ BehaviorNode::BehaviorNode(std::string guid, bool entryPoint, std::vector<std::u
 std::unique_ptr<BehaviorNode> BehaviorNode::FromSerializedNode(const SerializedNode& serializedNode,
                                                                const ExtraDataDictionary& extraData,
                                                                const GraphTypeRegistry& registry) {
+  return Make(serializedNode, &extraData, registry);
+}
+
+std::unique_ptr<BehaviorNode> BehaviorNode::Make(const SerializedNode& serializedNode,
+                                                 const ExtraDataDictionary* extraData,
+                                                 const GraphTypeRegistry& registry) {
   const std::string& guid = serializedNode.Guid();
   const std::vector<std::string>& taskTypes = serializedNode.BehaviorDatas();
   const auto fields = serializedNode.ReadFieldDictionaries();
@@ -38,7 +44,7 @@ std::unique_ptr<BehaviorNode> BehaviorNode::FromSerializedNode(const SerializedN
   for (std::size_t i = 0; i < taskTypes.size(); ++i) {
     // Only the stored type is used: every graph gets instances of its own.
     std::unique_ptr<BehaviorData> task = registry.CreateTask(taskTypes[i]);
-    task->Init((*fields)[i], extraData);
+    if (extraData != nullptr) task->Init((*fields)[i], *extraData);
     tasks.push_back(std::move(task));
   }
 

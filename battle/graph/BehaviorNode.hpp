@@ -55,6 +55,12 @@ class BehaviorNode {
   const std::map<std::string, BehaviorNode*>& OutputNodes() const { return outputNodes_; }
 
  private:
+  friend class GraphContainer;
+  // FromSerializedNode; without extra data the tasks are made but not initialised, which checks
+  // the stored node without anything of the builder's (such a node must never run).
+  static std::unique_ptr<BehaviorNode> Make(const SerializedNode& serializedNode, const ExtraDataDictionary* extraData,
+                                            const GraphTypeRegistry& registry);
+
   std::string guid_;
   bool entryPoint_ = false;
   std::vector<std::unique_ptr<BehaviorData>> behaviorDatas_;

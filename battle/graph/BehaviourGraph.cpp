@@ -24,21 +24,10 @@ struct BehaviourGraph::State {
   }
 };
 
-namespace {
-std::vector<std::unique_ptr<BehaviorNode>> BuildNodes(const GraphContainer& graphContainer,
-                                                      const ExtraDataDictionary& extraData,
-                                                      const GraphTypeRegistry& registry) {
-  if (graphContainer.SerializedNodes.empty()) {
-    throw std::invalid_argument("A behaviour graph needs at least one node; the graph container has none");
-  }
-  return GraphContainer::FromGraphContainer(graphContainer, extraData, registry);
-}
-}  // namespace
-
 BehaviourGraph::BehaviourGraph(const GraphContainer& graphContainer, const ExtraDataDictionary& extraData,
                                const GraphTypeRegistry& registry)
     : state_(std::make_shared<State>()), OnNodeChange(state_->onNodeChange) {
-  state_->behaviourNodes = BuildNodes(graphContainer, extraData, registry);
+  state_->behaviourNodes = GraphContainer::FromGraphContainer(graphContainer, extraData, registry);
 }
 
 BehaviourGraph::~BehaviourGraph() = default;

@@ -1,5 +1,6 @@
 #include "battle/graph/GraphContainer.hpp"
 
+#include <stdexcept>
 #include <string>
 
 #include "battle/graph/BehaviorNode.hpp"
@@ -34,9 +35,9 @@ GraphContainer GraphContainer::FromJson(const nlohmann::json& json) {
 GraphContainer GraphContainer::Parse(std::string_view text) {
   nlohmann::json json;
   try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    GraphJson::Fail("the container", std::string("not valid JSON: ") + error.what());
+    json = GraphJson::ParseText(text);
+  } catch (const std::invalid_argument& error) {
+    GraphJson::Fail("the container", error.what());
   }
   return FromJson(json);
 }
@@ -52,13 +53,30 @@ nlohmann::json GraphContainer::ToJson() const {
   return {{"NodeLinks", links}, {"SerializedNodes", nodes}};
 }
 
+GraphContainer GraphContainer::Load(std::string_view text, const GraphTypeRegistry& registry) {
+  GraphContainer container = Parse(text);
+  container.Validate(registry);
+  return container;
+}
+
+void GraphContainer::Validate(const GraphTypeRegistry& registry) const { BuildNodes(*this, nullptr, registry); }
+
 std::vector<std::unique_ptr<BehaviorNode>> GraphContainer::FromGraphContainer(const GraphContainer& graphContainer,
                                                                               const ExtraDataDictionary& extraData,
                                                                               const GraphTypeRegistry& registry) {
+  return BuildNodes(graphContainer, &extraData, registry);
+}
+
+std::vector<std::unique_ptr<BehaviorNode>> GraphContainer::BuildNodes(const GraphContainer& graphContainer,
+                                                                      const ExtraDataDictionary* extraData,
+                                                                      const GraphTypeRegistry& registry) {
+  if (graphContainer.SerializedNodes.empty()) {
+    throw std::invalid_argument("A behaviour graph needs at least one node; the graph container has none");
+  }
   std::vector<std::unique_ptr<BehaviorNode>> nodes;
   nodes.reserve(graphContainer.SerializedNodes.size());
   for (const auto& serializedNode : graphContainer.SerializedNodes) {
-    nodes.push_back(BehaviorNode::FromSerializedNode(serializedNode, extraData, registry));
+    nodes.push_back(BehaviorNode::Make(serializedNode, extraData, registry));
   }
   for (const auto& node : nodes) node->UpdateOutputNodes(graphContainer.NodeLinks, nodes);
   return nodes;

@@ -26,15 +26,34 @@ class GraphContainer {
   std::vector<NodeLinkData> NodeLinks;
   std::vector<SerializedNode> SerializedNodes;
 
-  // Read the stored form; malformed data raises std::invalid_argument saying where.
+  // Read the stored form; malformed data raises std::invalid_argument saying where. Text is
+  // held to the content limits (4 MiB, nesting depth 64). Only the form is checked: see Load.
   static GraphContainer FromJson(const nlohmann::json& json);
   static GraphContainer Parse(std::string_view text);
   nlohmann::json ToJson() const;
 
-  // One node per serialized node, in list order, with their output ports linked.
+  // The graph in `text` with every check a graph can have before a unit builds it: Parse, then
+  // Validate. Graph text from outside the game goes through here; std::invalid_argument says
+  // what is wrong and where.
+  static GraphContainer Load(std::string_view text, const GraphTypeRegistry& registry = GraphTypeRegistry::Default());
+
+  // Checks what a build checks short of the tasks' Init, which needs the builder's extra data:
+  // at least one node; each node's field list (JSON within the limits, one dictionary per task,
+  // every value of a kind the format stores); task and executer types `registry` knows; one link
+  // per port. Raises std::invalid_argument naming the node.
+  void Validate(const GraphTypeRegistry& registry = GraphTypeRegistry::Default()) const;
+
+  // One node per serialized node, in list order, with their output ports linked. A container
+  // without nodes raises std::invalid_argument.
   static std::vector<std::unique_ptr<BehaviorNode>> FromGraphContainer(
       const GraphContainer& graphContainer, const ExtraDataDictionary& extraData,
       const GraphTypeRegistry& registry = GraphTypeRegistry::Default());
+
+ private:
+  // FromGraphContainer; without extra data the tasks are not initialised (Validate).
+  static std::vector<std::unique_ptr<BehaviorNode>> BuildNodes(const GraphContainer& graphContainer,
+                                                               const ExtraDataDictionary* extraData,
+                                                               const GraphTypeRegistry& registry);
 };
 
 }  // namespace Vantorel

@@ -1,5 +1,7 @@
 #include "battle/graph/ReflectionSerializationData.hpp"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -53,6 +55,16 @@ DeclaredType ParseDeclaredType(std::string_view type) {
   throw std::invalid_argument("Task field '" + name + "': " + problem);
 }
 
+// A number read as a float. One beyond the float range has no float value (converting it would be
+// undefined behaviour), so it is refused rather than turned into whatever the machine gives.
+float NarrowToFloat(const std::string& name, const nlohmann::json& number) {
+  const double value = number.get<double>();
+  if (!(std::abs(value) <= std::numeric_limits<float>::max())) {
+    ThrowBadField(name, "the number " + number.dump() + " is out of the float range");
+  }
+  return static_cast<float>(value);
+}
+
 GraphObjectMetadata MetadataFromJson(const std::string& name, const nlohmann::json& json) {
   if (!json.is_object()) ThrowBadField(name, "an asset reference must be an object with bundleName and assetPath");
   auto text = [&](const char* key) -> std::string {
@@ -73,7 +85,7 @@ ReflectionSerializationData::ValueType NormaliseArray(const std::string& name, F
       std::vector<float> floats;
       for (const auto& item : array) {
         if (!item.is_number()) ThrowBadField(name, "expects a list of numbers");
-        floats.push_back(item.get<float>());
+        floats.push_back(NarrowToFloat(name, item));
       }
       return floats;
     }
@@ -124,7 +136,7 @@ ReflectionSerializationData::ValueType Normalise(const std::string& name, const 
   }
   if (value.is_number_integer()) return value.get<std::int64_t>();
   // A fractional number: narrowed only where the field is a float.
-  if (declared.element == FieldKind::Float && !declared.isList) return value.get<float>();
+  if (declared.element == FieldKind::Float && !declared.isList) return NarrowToFloat(name, value);
   return value.get<double>();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +33,7 @@ namespace Vantorel {
 //     {"bundleName": ..., "assetPath": ...}; any other type raises "Type not implemented";
 //   - a fractional number declared float is narrowed to a 32-bit float;
 //   - anything else is kept as it is (null, bool, whole number, number, string).
+// A number beyond the float range where a float is stored raises std::invalid_argument.
 // GetValue<T>() turns the stored form back into T, and raises std::invalid_argument naming the
 // field when the stored value cannot be read as T.
 class ReflectionSerializationData {
@@ -84,7 +87,10 @@ template <class T>
 T ReflectionSerializationData::GetValue() const {
   if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
     if (auto* f = std::get_if<float>(&value_)) return static_cast<T>(*f);
-    if (auto* d = std::get_if<double>(&value_)) return static_cast<T>(*d);
+    if (auto* d = std::get_if<double>(&value_)) {
+      // A double beyond the float range has no float value.
+      if (std::is_same_v<T, double> || std::abs(*d) <= std::numeric_limits<float>::max()) return static_cast<T>(*d);
+    }
     if (auto* i = std::get_if<std::int64_t>(&value_)) return static_cast<T>(*i);
     ThrowCannotRead(std::is_same_v<T, float> ? "float" : "double");
   } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::int64_t>) {

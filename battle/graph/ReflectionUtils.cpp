@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/graph/detail/JsonFields.hpp"
+
 namespace Vantorel {
 
 std::unique_ptr<IBehaviorExecuter> ReflectionUtils::CreateExecuterFromJson(std::string_view json,
@@ -10,9 +12,9 @@ std::unique_ptr<IBehaviorExecuter> ReflectionUtils::CreateExecuterFromJson(std::
   // Kept in written order: the first member is the one that names the type.
   nlohmann::ordered_json parsed;
   try {
-    parsed = nlohmann::ordered_json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw std::invalid_argument("The executer type '" + text + "' is not valid JSON: " + error.what());
+    parsed = GraphJson::ParseText<nlohmann::ordered_json>(text);
+  } catch (const std::invalid_argument& error) {
+    throw std::invalid_argument("The executer type '" + text + "' is " + error.what());
   }
   if (!parsed.is_object() || parsed.empty()) {
     throw std::invalid_argument("The executer type '" + text +

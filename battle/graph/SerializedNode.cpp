@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/graph/NotImplementedException.hpp"
 #include "battle/graph/detail/JsonFields.hpp"
 
 namespace Vantorel {
@@ -74,9 +75,9 @@ std::optional<std::vector<ReflectionDataDictionary>> SerializedNode::ReadFieldDi
   const std::string where = "node '" + guid_ + "' serializedFieldsJson";
   nlohmann::json list;
   try {
-    list = nlohmann::json::parse(*serializedFieldsJson_);
-  } catch (const nlohmann::json::parse_error& error) {
-    GraphJson::Fail(where, std::string("not valid JSON: ") + error.what());
+    list = GraphJson::ParseText(*serializedFieldsJson_);
+  } catch (const std::invalid_argument& error) {
+    GraphJson::Fail(where, error.what());
   }
   if (list.is_null()) return std::nullopt;
   if (!list.is_array()) GraphJson::Fail(where, "must be a JSON array with one object per task");
@@ -90,6 +91,9 @@ std::optional<std::vector<ReflectionDataDictionary>> SerializedNode::ReadFieldDi
         dictionary.emplace(name, ReflectionSerializationData::FromJson(field));
       } catch (const std::invalid_argument& error) {
         GraphJson::Fail(at, error.what());
+      } catch (const NotImplementedException& error) {
+        // A value the format has no stored form for is bad content like any other.
+        GraphJson::Fail(at, "field '" + name + "': " + error.what());
       }
     }
     dictionaries.push_back(std::move(dictionary));

@@ -45,7 +45,8 @@ class SerializedNode {
   const std::string& BehaviorExecuterType() const { return behaviorExecuterType_; }
 
   // The field list parsed from its text: one dictionary per list entry, or none when the text
-  // is null. Malformed text raises std::invalid_argument naming the node.
+  // is null. Malformed text, and text beyond the content limits (4 MiB, nesting depth 64),
+  // raise std::invalid_argument naming the node.
   std::optional<std::vector<ReflectionDataDictionary>> ReadFieldDictionaries() const;
 
  private:

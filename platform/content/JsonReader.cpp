@@ -42,13 +42,17 @@ int NestingDepth(std::string_view text, int stopAbove) {
 
 }  // namespace
 
-nlohmann::json JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
+void JsonReader::CheckLimits(std::string_view text, const JsonLimits& limits) {
   if (text.size() > limits.maxBytes) {
     throw ContentException("larger than " + std::to_string(limits.maxBytes) + " bytes");
   }
   if (NestingDepth(text, limits.maxDepth) > limits.maxDepth) {
     throw ContentException("nested deeper than " + std::to_string(limits.maxDepth) + " levels");
   }
+}
+
+nlohmann::json JsonReader::Parse(std::string_view text, const JsonLimits& limits) {
+  CheckLimits(text, limits);
   try {
     return nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& error) {

@@ -19,6 +19,9 @@ class JsonReader {
  public:
   JsonReader() = delete;
   static nlohmann::json Parse(std::string_view text, const JsonLimits& limits = {});
+  // The limits alone, for JSON text found inside other JSON (a string member holding a document
+  // of its own) that its reader parses into a JSON type of its choice.
+  static void CheckLimits(std::string_view text, const JsonLimits& limits = {});
   // Checks the file's size before reading it.
   static nlohmann::json ReadFile(const std::filesystem::path& path, const JsonLimits& limits = {});
 };

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_core/build_setup/ThreadingUtility.hpp"
+#include "app_core/game_states/GameStateNames.hpp"
 #include "battle/graph/ActionTask.hpp"
 #include "battle/graph/GraphTypeRegistry.hpp"
 #include "platform/loop/Time.hpp"
@@ -33,6 +34,17 @@ class FailingActionTask final : public ActionTask {
   Engine::Task<void> DoAction(Engine::CancellationToken) override {
     return Engine::Tasks::FromException<void>(std::make_exception_ptr(std::runtime_error("the task broke")));
   }
+};
+
+constexpr const char* kNeedsExtraTask = "Vantorel.Testing.AI.NeedsExtraActionTask";
+
+// Reads extra data that no unit hands its graph.
+class NeedsExtraActionTask final : public ActionTask {
+ public:
+  void Init(const ReflectionDataDictionary&, const ExtraDataDictionary& extra) override {
+    ReadExtraData<int>(extra, "Missing");
+  }
+  Engine::Task<void> DoAction(Engine::CancellationToken) override { return Engine::Tasks::CompletedTask(); }
 };
 
 std::shared_ptr<const GraphContainer> GraphOfOneTask(const std::string& taskName) {
@@ -195,6 +207,53 @@ TEST(AILifecycle, AStartWithoutAGraphOrWithARepeatedKeyChangesNothing) {
   EXPECT_THAT([&] { lone.ai.StartAI(); },
               ::testing::ThrowsMessage<std::invalid_argument>(::testing::HasSubstr("'AI' twice")));
   EXPECT_EQ(lone.ai.AIState(), AIState::Inactive);
+}
+
+TEST(AILifecycle, AUnitWhoseGraphCannotBeBuiltLogsOneErrorAndTheOthersFightOn) {
+  // Graphs made in code, past the checks of a content load; each fails only when a unit builds it.
+  auto entryWithFields = [](const std::string& fieldsJson) {
+    nlohmann::json node = {
+        {"guid", "entry"}, {"entryPoint", true}, {"behaviorDatas", nlohmann::json::array()},
+        {"serializedFieldsJson", fieldsJson}};
+    return GraphContainer::FromJson({{"SerializedNodes", {node}}});
+  };
+  struct Case {
+    const char* name;
+    GraphContainer graph;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a value kind the format does not store",
+       entryWithFields(R"([{"f": {"name": "f", "type": "int", "value": {"a": 1}}}])"),
+       "invalid_argument: Behaviour graph asset: node 'entry' serializedFieldsJson entry 0: field 'f': "
+       "Type not implemented"},
+      {"a number out of range", entryWithFields(R"([{"f": {"name": "f", "type": "float", "value": 1e400}}])"),
+       "invalid_argument: Behaviour graph asset: node 'entry' serializedFieldsJson: not valid JSON: "},
+      {"a task whose Init cannot read its extra data", *GraphOfOneTask(kNeedsExtraTask),
+       "out_of_range: The graph's extra data has no entry 'Missing'"},
+  };
+  auto& registry = GraphTypeRegistry::Default();
+  if (!registry.HasTask(kNeedsExtraTask)) registry.RegisterTask<NeedsExtraActionTask>(kNeedsExtraTask);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AIWorld world;
+    // The broken unit comes first, so that its start is tried before the other's.
+    BoardUnit* broken = world.Spawn(Team::Player, {0, 1});
+    BoardUnit* healthy = world.Spawn(Team::Enemies, {1, 1});
+    AIWorld::SetTemplateGraph(*broken, c.graph);
+
+    EXPECT_NO_THROW(world.SetState(GameStateNames::Combat));
+    world.Host().StepFrames(30);
+
+    const std::string prefix =
+        "[AI][" + broken->gameObject().name() + "] behaviour graph could not be built, the AI did not start: ";
+    const Strings errors = world.logger->Lines(Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_THAT(errors[0], ::testing::StartsWith(prefix + c.fault));
+    EXPECT_EQ(AIWorld::AI(*broken).AIState(), AIState::Inactive);
+    EXPECT_EQ(AIWorld::AI(*healthy).AIState(), AIState::Active);
+    EXPECT_GT(AIWorld::Strikes(), 0) << "the other unit fights";
+  }
 }
 
 TEST(AILifecycle, AUnitDestroyedMidChaseTakesItsAIWithItQuietly) {

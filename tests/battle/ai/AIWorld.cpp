@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -127,6 +130,20 @@ void RegisterTypes() {
   registry.Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
 }
 
+// Answers every asset reference with one graph asset made in code.
+class OneGraphContext final : public Engine::IFieldContext {
+ public:
+  explicit OneGraphContext(const GraphContainer& graph)
+      : asset_(std::make_shared<CoreGameplay::GraphContainerAsset>()) {
+    static_cast<GraphContainer&>(*asset_) = graph;
+  }
+  Engine::Object* FindLocal(std::int64_t) const override { return nullptr; }
+  std::shared_ptr<Engine::Asset> LoadReferencedAsset(const std::string&) override { return asset_; }
+
+ private:
+  std::shared_ptr<CoreGameplay::GraphContainerAsset> asset_;
+};
+
 template <class T>
 std::shared_ptr<T> Load(EngineHost& host, const std::string& address) {
   auto load = host.Content().LoadAssetAsync<T>(address);
@@ -208,6 +225,12 @@ AIWorld::AIBehaviourGraph& AIWorld::SetUp(BoardUnit& unit, std::shared_ptr<const
   ai.SetupAI(Engine::Ref<BoardUnit>(&unit), Engine::Ref<Engine::NavMeshAgent>(unit.Agent()),
              unit.GetCombatActionController(), std::move(graph), {});
   return ai;
+}
+
+void AIWorld::SetTemplateGraph(BoardUnit& unit, const GraphContainer& graph) {
+  OneGraphContext context(graph);
+  const nlohmann::json fields = {{"behaviour", {{"$ref", "graphs/InCode"}}}};
+  unit.Deserialize(Engine::FieldReader(fields, &context, "a graph made in code"));
 }
 
 std::shared_ptr<const GraphContainer> AIWorld::IdleGraph() {

@@ -64,6 +64,9 @@ class AIWorld {
   static AIBehaviourGraph& AI(BoardUnit& unit);
   // The unit's AI set up with the unit's own parts and `graph`, as the fight would set it up.
   static AIBehaviourGraph& SetUp(BoardUnit& unit, std::shared_ptr<const GraphContainer> graph);
+  // Makes `graph` the unit's template graph, as a template naming it would, so that the fight's
+  // start sets the AI up with it. The graph skips the checks of a content load.
+  static void SetTemplateGraph(BoardUnit& unit, const GraphContainer& graph);
   // Strikes dealt by the Striker's action so far.
   static int& Strikes();
 

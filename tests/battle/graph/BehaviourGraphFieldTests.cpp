@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "battle/graph/NotImplementedException.hpp"
 #include "battle/graph/ReflectionSerializationData.hpp"
@@ -77,6 +78,26 @@ TEST(BehaviourGraphFields, ValuesThatCannotBeStoredOrReadFailClearly) {
   EXPECT_THAT([] { Field("int", 1.5).GetValue<int>(); },
               ::testing::ThrowsMessage<std::invalid_argument>("Task field 'f' of type 'int' cannot be read as int"));
   EXPECT_THAT([] { Field("int", 5000000000LL).GetValue<int>(); }, ::testing::Throws<std::invalid_argument>());
+}
+
+TEST(BehaviourGraphFields, NumbersBeyondTheFloatRangeAreNotStoredOrReadAsFloats) {
+  struct Case {
+    const char* type;
+    Json value;
+  };
+  const Case cases[] = {
+      {"float", 1e39}, {"float", -1e39}, {"List<float>", Json::array({1, 1e39})}, {"Vector3", Json::array({1e39, 0, 0})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.value.dump());
+    EXPECT_THAT([&] { Field(c.type, c.value); },
+                ::testing::ThrowsMessage<std::invalid_argument>(::testing::MatchesRegex(
+                    "Task field 'f': the number -?1e\\+39 is out of the float range")));
+  }
+  const ReflectionSerializationData huge = Field("double", 1e300);
+  EXPECT_EQ(huge.GetValue<double>(), 1e300);
+  EXPECT_THAT([&] { huge.GetValue<float>(); },
+              ::testing::ThrowsMessage<std::invalid_argument>("Task field 'f' of type 'double' cannot be read as float"));
+  EXPECT_FLOAT_EQ(Field("double", 3.0e38).GetValue<float>(), 3.0e38f) << "the float range itself reads";
 }
 
 }  // namespace

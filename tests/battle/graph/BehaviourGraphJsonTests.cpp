@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "tests/battle/graph/GraphFixture.hpp"
 
@@ -64,6 +65,8 @@ TEST_F(BehaviourGraphJson, MalformedAssetsFailWithWhereAndWhat) {
        "node 0 ('a'): 'serializedFieldsJson' must be a string"},
       {"an entry point that is not a bool", R"({"SerializedNodes": [{"guid": "a", "entryPoint": "yes"}]})",
        "node 0 ('a'): 'entryPoint' must be true or false"},
+      {"a position beyond the float range", R"({"SerializedNodes": [{"guid": "a", "position": {"x": 1e39}}]})",
+       "node 0 ('a') position: 'x' is out of the float range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,10 +75,30 @@ TEST_F(BehaviourGraphJson, MalformedAssetsFailWithWhereAndWhat) {
   }
 }
 
+// `levels` nested arrays.
+std::string Nested(std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// The field list of a recording action labelled "a" with one more field, "deep", holding `value`:
+// the value sits three levels down (list, task entry, field).
+std::string FieldsWithValue(const std::string& value) {
+  return R"([{"label": {"name": "label", "type": "string", "value": "a"},)"
+         R"( "deep": {"name": "deep", "type": "List<object>", "value": )" +
+         value + "}}]";
+}
+
+// One entry node running a recording action with `fieldsJson` as its field list.
+GraphContainer OneActionGraph(const std::string& fieldsJson) {
+  nlohmann::json node = {{"guid", "n"},
+                         {"entryPoint", true},
+                         {"behaviorDatas", {RecordingAction::TypeName}},
+                         {"serializedFieldsJson", fieldsJson}};
+  return GraphContainer::FromJson({{"SerializedNodes", {node}}});
+}
+
 TEST_F(BehaviourGraphJson, MalformedFieldListsFailTheBuildNamingTheNode) {
   struct Case {
     const char* name;
-    const char* fieldsJson;
+    std::string fieldsJson;
     const char* expected;
   };
   const Case cases[] = {
@@ -84,16 +107,67 @@ TEST_F(BehaviourGraphJson, MalformedFieldListsFailTheBuildNamingTheNode) {
       {"an entry that is not an object", "[1]", "serializedFieldsJson entry 0: must be an object"},
       {"a bad field value", R"([{"label": {"name": "label", "type": "int[]", "value": ["x"]}}])",
        "Task field 'label': expects a list of whole numbers"},
+      {"a value kind the format does not store", R"([{"label": {"name": "label", "type": "int", "value": {}}}])",
+       "node 'n' serializedFieldsJson entry 0: field 'label': Type not implemented"},
+      {"a number out of range", FieldsWithValue("[1e400]"),
+       "node 'n' serializedFieldsJson: not valid JSON: [json.exception.out_of_range.406] number overflow"},
+      // Content files are held to these limits; the text inside them is as much outside input.
+      {"nested a hundred thousand levels deep", FieldsWithValue(Nested(100000)),
+       "node 'n' serializedFieldsJson: nested deeper than 64 levels"},
+      {"larger than a content file may be", FieldsWithValue("[]" + std::string(4 * 1024 * 1024, ' ')),
+       "node 'n' serializedFieldsJson: larger than 4194304 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    nlohmann::json node = {{"guid", "n"},
-                           {"entryPoint", true},
-                           {"behaviorDatas", {RecordingAction::TypeName}},
-                           {"serializedFieldsJson", c.fieldsJson}};
-    const GraphContainer container = GraphContainer::FromJson({{"SerializedNodes", {node}}});
-    EXPECT_THAT(BuildError(container), HasSubstr(c.expected));
+    EXPECT_THAT(BuildError(OneActionGraph(c.fieldsJson)), HasSubstr(c.expected));
   }
+}
+
+TEST_F(BehaviourGraphJson, AFieldListNestedAsDeepAsAContentFileMayBeBuilds) {
+  EXPECT_EQ(BuildError(OneActionGraph(FieldsWithValue(Nested(61)))), "(built)");
+  EXPECT_THAT(BuildError(OneActionGraph(FieldsWithValue(Nested(62)))), HasSubstr("nested deeper than 64 levels"));
+}
+
+TEST_F(BehaviourGraphJson, LoadChecksWhatABuildWouldWithoutTheBuildersData) {
+  // The authored graph's tasks need the "Log" extra data to be built, but not to be checked.
+  const GraphContainer loaded = GraphContainer::Load(ReadTestFile("graphs/SelectAndAct.json"), registry);
+  EXPECT_EQ(loaded.SerializedNodes.size(), 4u);
+
+  auto graphText = [](const nlohmann::json& node, const nlohmann::json& links = nlohmann::json::array()) {
+    return nlohmann::json{{"NodeLinks", links}, {"SerializedNodes", {node}}}.dump();
+  };
+  auto entry = [](const nlohmann::json& tasks, const std::string& fieldsJson) {
+    return nlohmann::json{
+        {"guid", "n"}, {"entryPoint", true}, {"behaviorDatas", tasks}, {"serializedFieldsJson", fieldsJson}};
+  };
+  const nlohmann::json oneAction = {RecordingAction::TypeName};
+  const nlohmann::json twoLinks = {{{"BaseNodeGUID", "n"}, {"PortName", "Next"}, {"TargetNodeGUID", "n"}},
+                                   {{"BaseNodeGUID", "n"}, {"PortName", "Next"}, {"TargetNodeGUID", "m"}}};
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"not JSON", "{", "Behaviour graph asset: the container: not valid JSON"},
+      {"nested too deep", Nested(100000), "Behaviour graph asset: the container: nested deeper than 64 levels"},
+      {"no nodes", R"({"SerializedNodes": []})", "A behaviour graph needs at least one node"},
+      {"an unknown task", graphText(entry({"Nope.Task"}, "[{}]")), "Unknown graph task type 'Nope.Task'"},
+      {"a short field list", graphText(entry(oneAction, "[]")), "has 1 tasks but 0 field dictionaries"},
+      {"a field list nested too deep", graphText(entry(oneAction, FieldsWithValue(Nested(100000)))),
+       "node 'n' serializedFieldsJson: nested deeper than 64 levels"},
+      {"an executer type nested too deep",
+       graphText({{"guid", "n"}, {"behaviorExecuterType", Nested(100000)}}),
+       "is nested deeper than 64 levels"},
+      {"two links from one port", graphText(entry(oneAction, FieldsWithValue("[]")), twoLinks),
+       "has two links from its port 'Next'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THAT([&] { GraphContainer::Load(c.text, registry); },
+                ::testing::ThrowsMessage<std::invalid_argument>(HasSubstr(c.expected)));
+  }
+  EXPECT_TRUE(log.empty()) << "nothing is run or initialised";
 }
 
 }  // namespace
