@@ -67,7 +67,7 @@ concept Map = requires {
 };
 
 template <class T>
-concept TextKeyedMap = Map<T> && std::constructible_from<typename T::key_type, const std::string&>;
+concept TextKeyedMap = Map<T> && std::same_as<typename T::key_type, std::string>;
 
 // Lists and sets (not text, which is a JSON string, and not maps).
 template <class T>
