@@ -1,53 +1,16 @@
 #pragma once
 
-#include <concepts>
-#include <cstdint>
-#include <limits>
+#include <optional>
 #include <string>
-#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/database/PersistentDataJson.hpp"
 #include "platform/async/Task.hpp"
 
 namespace BrannicGames {
-
-namespace PersistentDataJson {
-
-// Stored texts nest at most this deep; deeper text is refused as unreadable.
-inline constexpr int MaxDepth = 64;
-
-nlohmann::json Parse(const std::string& text);
-// The name of the requested type in the unreadable-data error line.
-std::string TypeName(const std::type_info& type);
-void LogUnreadable(const std::string& error, const std::string& typeName, const std::string& text);
-
-// Reads a JSON value as T. Integers must be whole and fit T, so a stored value is never
-// silently cut down to another number.
-template <class T>
-T Read(const nlohmann::json& json) {
-  if constexpr (std::is_enum_v<T>) {
-    return static_cast<T>(Read<std::underlying_type_t<T>>(json));
-  } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
-    if (json.is_number_unsigned()) {
-      auto value = json.get<std::uint64_t>();
-      if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-        throw std::out_of_range("the number " + json.dump() + " is out of range");
-      return static_cast<T>(value);
-    }
-    if (json.is_number_integer()) {
-      auto value = json.get<std::int64_t>();
-      if (!std::in_range<T>(value)) throw std::out_of_range("the number " + json.dump() + " is out of range");
-      return static_cast<T>(value);
-    }
-    throw nlohmann::json::type_error::create(302, "type must be an integer, but is " + std::string(json.type_name()),
-                                             &json);
-  } else {
-    return json.get<T>();
-  }
-}
-
-}  // namespace PersistentDataJson
 
 // The game's store of small named values (settings, tutorial steps, flags, timers), each kept
 // as JSON text under its key. Reads come from memory at once; writes update memory at once and
@@ -79,9 +42,12 @@ class IPersistentData {
     return TryGetValue(valueKey, value) ? value : defaultValue;
   }
 
+  // Stores the value, or, when its text could not be read back as it is, logs an error naming
+  // the key and keeps the stored value (callers write and move on, so nothing is thrown for it).
   template <class T>
   void SetValue(const std::string& valueKey, const T& value) {
-    SetSerialization(valueKey, nlohmann::json(value).dump());
+    std::optional<std::string> serialization = PersistentDataJson::Serialize(valueKey, nlohmann::json(value));
+    if (serialization) SetSerialization(valueKey, std::move(*serialization));
   }
   void SetValue(const std::string& valueKey, const char* value) { SetValue(valueKey, std::string(value)); }
 

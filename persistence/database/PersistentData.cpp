@@ -1,39 +1,9 @@
 #include "persistence/database/PersistentData.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
-#include <typeinfo>
 #include <vector>
 
-#include "platform/log/Log.hpp"
-
 namespace BrannicGames {
-
-namespace PersistentDataJson {
-
-nlohmann::json Parse(const std::string& text) {
-  return nlohmann::json::parse(text, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    if (depth > MaxDepth) throw std::out_of_range("the text nests deeper than " + std::to_string(MaxDepth) + " levels");
-    return true;
-  });
-}
-
-std::string TypeName(const std::type_info& type) {
-  if (type == typeid(std::string)) return "std::string";
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = (status == 0 && demangled) ? demangled : type.name();
-  std::free(demangled);
-  return name;
-}
-
-void LogUnreadable(const std::string& error, const std::string& typeName, const std::string& text) {
-  Engine::Log::Error(error + " Your serialized data cannot be read as " + typeName + ", your data is: \n" + text);
-}
-
-}  // namespace PersistentDataJson
 
 const Database::TableSchema& PersistentData::PersistentDataDAO::Schema() {
   static const Database::TableSchema schema = Database::SchemaBuilder<PersistentDataDAO>("PersistentDataDAO")

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -88,7 +89,14 @@ Value JsonToValue(const std::string& key, const Json& entry) {
     throw CorruptFile{"the entry \"" + key + "\" is not an int"};
   }
   if (typeName == "float") {
-    if (value->is_number()) return static_cast<float>(value->get<double>());
+    if (value->is_number()) {
+      // A finite number past the float range would read as an infinity it never was.
+      const double number = value->get<double>();
+      if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+        throw CorruptFile{"the entry \"" + key + "\" is out of the float range"};
+      }
+      return static_cast<float>(number);
+    }
     if (value->is_string()) {
       const std::string& text = value->get_ref<const std::string&>();
       if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -171,4 +172,35 @@ TEST_F(StopwatchTest, AnOnlineStopwatchNeedsTheConnectionAndRunsOnTheServersTime
   EXPECT_EQ(bed.Await(stopwatch->GetElapsedSeconds()), std::nullopt);
   EXPECT_EQ(bed.Await(stopwatch->TryEnd()), std::nullopt);
   EXPECT_FALSE(bed.Data()->HasValue("ONLINE_STOPWATCH_STOP_daily"));
+}
+
+// A saved time far outside the calendar (a damaged or hand-edited save) is logged and read as
+// never set, as an absent one would be, rather than overflowing the elapsed-time arithmetic.
+TEST_F(StopwatchTest, AStoredTimeOutsideTheCalendarIsIgnored) {
+  const std::string keys[] = {"OFFLINE_STOPWATCH_START_daily", "OFFLINE_STOPWATCH_STOP_daily",
+                              "OFFLINE_STOPWATCH_PAUSE_START_daily", "OFFLINE_STOPWATCH_PAUSE_TOTAL_daily"};
+  const int64_t values[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(),
+                            253402300800};
+  for (const std::string& key : keys) {
+    for (const int64_t value : values) {
+      const std::string name = key + " = " + std::to_string(value);
+      bed.Data()->Clear();
+      if (key != keys[0]) bed.Data()->SetValue(keys[0], int64_t{900});
+      bed.Data()->SetValue(key, value);
+      capture->Clear();
+      auto stopwatch = Make();
+      EXPECT_EQ(bed.Await(stopwatch->TryStart()), key == keys[0] ? 0 : 100) << name;
+      EXPECT_TRUE(stopwatch->IsRunning()) << name;
+      EXPECT_FALSE(stopwatch->IsPaused()) << name;
+      const auto shown = std::chrono::seconds(key == keys[0] ? 0 : 100);
+      EXPECT_GE(stopwatch->GetUnsafeElapsedTimeSpan(), shown) << name;
+      EXPECT_LT(stopwatch->GetUnsafeElapsedTimeSpan(), shown + 1s) << name;
+      EXPECT_EQ(Stored(keys[0]), key == keys[0] ? 1000 : 900) << name;
+      const auto errors = capture->Messages(LogType::Error);
+      EXPECT_EQ(errors.size(), 1u) << name;
+      if (errors.empty()) continue;
+      EXPECT_EQ(errors[0], "[UnixTimestamp]Ignoring the stored " + key + " " + std::to_string(value) +
+                               ": it lies outside the calendar") << name;
+    }
+  }
 }

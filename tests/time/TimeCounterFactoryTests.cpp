@@ -92,3 +92,20 @@ TEST_F(TimeCounterFactoryTest, WithoutTheServersTimeNothingIsRestartedAndTheErro
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back(), "[UnixTimestamp]TimeCounterFactory failed to initialize. Cannot get current unix timestamp");
 }
+
+TEST_F(TimeCounterFactoryTest, AListedTimerWhoseSecondsAreNotAWholeInt64IsNotRestarted) {
+  const std::string stored[] = {"{\"chest\":1e300}", "{\"chest\":-1e300}", "{\"chest\":2.5}"};
+  for (const std::string& text : stored) {
+    bed.Data()->SetValue("TIMERS", nlohmann::json::parse(text));
+    bed.Data()->DeleteValue("ONLINE_TIMER_START_chest");
+    capture->Clear();
+    auto factory = Create();
+    ASSERT_TRUE(factory) << text;
+    EXPECT_FALSE(bed.Data()->HasValue("ONLINE_TIMER_START_chest")) << text;
+    const auto errors = capture->Messages(LogType::Error);
+    EXPECT_EQ(errors.size(), 1u) << text;
+    if (errors.empty()) continue;
+    EXPECT_NE(errors[0].find(" Your serialized data cannot be read as std::map<"), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("your data is: \n" + nlohmann::json::parse(text).dump())) << errors[0];
+  }
+}

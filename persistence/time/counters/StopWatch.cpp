@@ -8,6 +8,8 @@
 namespace BrannicGames::EpochTime::TimeCounter {
 namespace {
 const std::string& Tag() { return UnixTimestampConstants::LoggerTag; }
+// 9999-12-31 23:59:59 UTC, the last second of the calendar the game's dates cover.
+constexpr int64_t LatestCalendarSecond = 253'402'300'799;
 }  // namespace
 
 void StopWatch::Setup(std::string id, std::string savePrefix, std::shared_ptr<IPersistentData> persistentData,
@@ -32,11 +34,22 @@ bool StopWatch::PassesConnectivityCheck() {
 }
 
 void StopWatch::LoadPersistValues() {
+  LoadPersistValue(startTimestampPersistKey, startUnixTimestamp);
+  LoadPersistValue(stopTimestampPersistKey, stopUnixTimestamp);
+  LoadPersistValue(pauseStartTimestampPersistKey, lastPauseStartUnixTimespan);
+  LoadPersistValue(pauseTotalSecondsPersistKey, pausedTotalSeconds);
+}
+
+void StopWatch::LoadPersistValue(const std::string& key, int64_t& field) {
   int64_t value = 0;
-  if (persistentData->TryGetValue(startTimestampPersistKey, value)) startUnixTimestamp = value;
-  if (persistentData->TryGetValue(stopTimestampPersistKey, value)) stopUnixTimestamp = value;
-  if (persistentData->TryGetValue(pauseStartTimestampPersistKey, value)) lastPauseStartUnixTimespan = value;
-  if (persistentData->TryGetValue(pauseTotalSecondsPersistKey, value)) pausedTotalSeconds = value;
+  if (!persistentData->TryGetValue(key, value)) return;
+  // No stopwatch writes a time beyond the calendar; with one, the elapsed-time sums (and their
+  // conversion to 100 ns ticks) would overflow, so it reads as never set.
+  if (value < -LatestCalendarSecond || value > LatestCalendarSecond) {
+    logger->LogError(Tag(), "Ignoring the stored " + key + " " + std::to_string(value) + ": it lies outside the calendar");
+    return;
+  }
+  field = value;
 }
 
 Engine::Task<std::optional<int64_t>> StopWatch::NowFromProvider() {

@@ -51,6 +51,9 @@ class StopWatch : public IStopWatch, public IUnsafeTimeCounterSpan, public std::
  private:
   bool PassesConnectivityCheck();
   void LoadPersistValues();
+  // Reads one stored time or pause into the field; a missing, unreadable or impossible value
+  // leaves the field as it is.
+  void LoadPersistValue(const std::string& key, int64_t& field);
   Engine::Task<std::optional<int64_t>> NowFromProvider();
 
   Engine::Task<std::optional<int64_t>> TryStartAsync(std::shared_ptr<StopWatch> self, std::optional<int64_t> forcedNow);

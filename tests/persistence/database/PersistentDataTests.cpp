@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "persistence/database/DatabaseProvider.hpp"
 #include "persistence/database/PersistentData.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/persistence/support/DatabaseTestBed.hpp"
 #include "tests/persistence/support/RawDatabase.hpp"
 
+using BrannicGames::IPersistentData;
 using BrannicGames::PersistentData;
 using BrannicGames::Database::DatabaseProvider;
 using BrannicGames::Database::DataMigrationOptions;
@@ -44,6 +55,9 @@ struct PersistentDataTest : ::testing::Test {
     RawDatabase raw(bed.DbPath());
     return raw.Rows("select Id, Serialization from PersistentDataDAO order by Id");
   }
+
+  // Stores the JSON text as it is, as a hand-edited or older file would hold it.
+  void StoreText(const std::string& key, const std::string& text) { data->SetValue(key, nlohmann::json::parse(text)); }
 
   DatabaseTestBed bed;
   std::unique_ptr<DatabaseProvider> provider;
@@ -139,4 +153,148 @@ TEST_F(PersistentDataTest, DeleteClearAndResetFollowTheTable) {
   // Reset reads the table once the writes queued before it have run.
   EXPECT_EQ(data->GetValue("outside", 0), 11);
   EXPECT_EQ(data->GetValue("queued", 0), 3);
+}
+
+namespace {
+
+// Reads the key "k" as T and says whether the read was refused with T's default.
+using RefusedRead = std::function<bool(const IPersistentData&)>;
+template <class T>
+RefusedRead RefusedAs() {
+  return [](const IPersistentData& data) {
+    T value{};
+    return !data.TryGetValue("k", value) && value == T{};
+  };
+}
+
+// Nested arrays, the innermost empty: its depth as the reader counts it is count - 1.
+nlohmann::json NestedArrays(int count) {
+  nlohmann::json json = nlohmann::json::array();
+  for (int i = 1; i < count; ++i) json = nlohmann::json::array({std::move(json)});
+  return json;
+}
+
+}  // namespace
+
+TEST_F(PersistentDataTest, ANumberThatDoesNotFitTheTypeReadIsRefusedAtAnyDepth) {
+  Start();
+  const struct {
+    std::string stored;
+    RefusedRead refused;
+  } cases[] = {
+      {"1e300", RefusedAs<std::int64_t>()},
+      {"[1,1e300]", RefusedAs<std::vector<int>>()},
+      {"[1,2.5]", RefusedAs<std::vector<int>>()},
+      {"{\"chest\":1e300}", RefusedAs<std::map<std::string, std::int64_t>>()},
+      {"{\"chest\":-1e300}", RefusedAs<std::map<std::string, std::int64_t>>()},
+      {"{\"chest\":2.5}", RefusedAs<std::map<std::string, std::int64_t>>()},
+      {"[[1,300]]", RefusedAs<std::vector<std::vector<std::uint8_t>>>()},
+      {"[-1]", RefusedAs<std::set<unsigned>>()},
+      {"[[1.5,\"a\"]]", RefusedAs<std::map<int, std::string>>()},
+      {"[1,2.5]", RefusedAs<std::pair<int, int>>()},
+      {"[1,2.5]", RefusedAs<std::array<int, 2>>()},
+      {"1e300", RefusedAs<float>()},
+      {"[1e300]", RefusedAs<std::vector<float>>()},
+      {"9007199254740993", RefusedAs<double>()},
+      {"[16777217]", RefusedAs<std::vector<float>>()},
+  };
+  for (const auto& readCase : cases) {
+    StoreText("k", readCase.stored);
+    Engine::ScopedLogCapture capture;
+    EXPECT_TRUE(readCase.refused(*data)) << readCase.stored;
+    const auto errors = capture->Messages(Engine::LogType::Error);
+    EXPECT_EQ(errors.size(), 1u) << readCase.stored;
+    if (errors.empty()) continue;
+    EXPECT_NE(errors[0].find(" Your serialized data cannot be read as "), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(", your data is: \n" + nlohmann::json::parse(readCase.stored).dump()))
+        << errors[0];
+    EXPECT_TRUE(data->HasValue("k")) << "unreadable text is kept";
+  }
+  StoreText("k", "{\"chest\":1e300}");
+  Engine::ScopedLogCapture capture;
+  EXPECT_EQ((data->GetValue<std::map<std::string, std::int64_t>>("k", {{"default", 1}})),
+            (std::map<std::string, std::int64_t>{{"default", 1}}));
+  StoreText("k", "[1e300]");
+  EXPECT_EQ(data->GetValue<std::vector<float>>("k", {}), std::vector<float>{});
+  const auto errors = capture->Messages(Engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(errors[0].starts_with(
+      "[json.exception.type_error.302] type must be an integer, but is number Your serialized data cannot be read "
+      "as std::map<"))
+      << errors[0];
+  EXPECT_TRUE(errors[1].starts_with("the number 1e+300 is out of range Your")) << errors[1];
+}
+
+TEST_F(PersistentDataTest, ValuesInsideContainersReadBackExactly) {
+  Start();
+  using Int64s = std::map<std::string, std::int64_t>;
+  const Int64s extremes{{"min", std::numeric_limits<std::int64_t>::min()},
+                        {"max", std::numeric_limits<std::int64_t>::max()}};
+  const std::map<int, std::string> byNumber{{-3, "a"}, {7, "b"}};
+  const std::vector<float> floats{0.1f, -2.5f, 3.0f, std::numeric_limits<float>::max()};
+  const std::set<std::uint64_t> unsigneds{0, std::numeric_limits<std::uint64_t>::max()};
+  const std::pair<std::uint8_t, double> pair{255, 1e300};
+  const std::array<bool, 3> flags{true, false, true};
+  data->SetValue("extremes", extremes);
+  data->SetValue("byNumber", byNumber);
+  data->SetValue("floats", floats);
+  data->SetValue("unsigneds", unsigneds);
+  data->SetValue("pair", pair);
+  data->SetValue("flags", flags);
+  StoreText("whole", "[5,-7]");
+  bed.StepFrames(10);
+  Restart();
+  Engine::ScopedLogCapture capture;
+  EXPECT_EQ(data->GetValue<Int64s>("extremes", {}), extremes);
+  EXPECT_EQ((data->GetValue<std::map<int, std::string>>("byNumber", {})), byNumber);
+  EXPECT_EQ(data->GetValue<std::vector<float>>("floats", {}), floats);
+  EXPECT_EQ(data->GetValue<std::set<std::uint64_t>>("unsigneds", {}), unsigneds);
+  EXPECT_EQ((data->GetValue<std::pair<std::uint8_t, double>>("pair", {})), pair);
+  EXPECT_EQ((data->GetValue<std::array<bool, 3>>("flags", {})), flags);
+  EXPECT_EQ(data->GetValue<std::vector<double>>("whole", {}), (std::vector<double>{5.0, -7.0}));
+  EXPECT_EQ(capture->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(PersistentDataTest, AValueThatCouldNotBeReadBackIsRefusedAndTheStoredOneKept) {
+  Start();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const std::string nonFinite = "it holds NaN or an infinity, which JSON has no number for";
+  const std::string notUtf8 = "it holds text that is not valid UTF-8 ([json.exception.type_error.316] ";
+  const struct {
+    std::string name;
+    std::function<void()> write;
+    std::string reason;
+  } cases[] = {
+      {"NaN", [&] { data->SetValue("k", nan); }, nonFinite},
+      {"infinity in a list", [&] { data->SetValue("k", std::vector<double>{1.0, inf}); }, nonFinite},
+      {"float infinity in a map",
+       [&] { data->SetValue("k", std::map<std::string, float>{{"a", -std::numeric_limits<float>::infinity()}}); },
+       nonFinite},
+      {"text not UTF-8", [&] { data->SetValue("k", "caf\xE9"); }, notUtf8},
+      {"text not UTF-8 in a list", [&] { data->SetValue("k", std::vector<std::string>{"ok", "\xC3"}); }, notUtf8},
+      {"map key not UTF-8", [&] { data->SetValue("k", std::map<std::string, int>{{"\xFF", 1}}); }, notUtf8},
+      {"too deep", [&] { data->SetValue("k", NestedArrays(66)); }, "it nests deeper than 64 levels"},
+  };
+  data->SetValue("k", "old");
+  bed.StepFrames(2);
+  for (const auto& writeCase : cases) {
+    Engine::ScopedLogCapture capture;
+    EXPECT_NO_THROW(writeCase.write()) << writeCase.name;
+    const auto errors = capture->Messages(Engine::LogType::Error);
+    EXPECT_EQ(errors.size(), 1u) << writeCase.name;
+    if (errors.empty()) continue;
+    EXPECT_TRUE(errors[0].starts_with("The value for the key \"k\" was not saved: " + writeCase.reason)) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with(". The stored value is kept.")) << errors[0];
+    EXPECT_EQ(data->GetValue<std::string>("k", ""), "old") << writeCase.name;
+  }
+  bed.StepFrames(5);
+  EXPECT_EQ(Table(), (Rows{{"k", "\"old\""}}));
+
+  // The deepest value the reader takes is stored and reads back.
+  Engine::ScopedLogCapture capture;
+  data->SetValue("k", NestedArrays(65));
+  Restart();
+  EXPECT_EQ(data->GetValue("k", nlohmann::json()), NestedArrays(65));
+  EXPECT_EQ(capture->Count(Engine::LogType::Error), 0u);
 }

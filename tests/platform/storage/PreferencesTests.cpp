@@ -174,6 +174,8 @@ TEST_F(PreferencesTest, WrongShapesAreCorrupt) {
       "{\"values\": {\"k\": {\"type\": \"int\", \"value\": \"5\"}}}",
       "{\"values\": {\"k\": {\"type\": \"int\", \"value\": 3000000000}}}",
       "{\"values\": {\"k\": {\"type\": \"int\", \"value\": 1.5}}}",
+      "{\"values\": {\"k\": {\"type\": \"float\", \"value\": 1e300}}}",
+      "{\"values\": {\"k\": {\"type\": \"float\", \"value\": -1e39}}}",
       "{\"values\": {\"k\": {\"type\": \"bool\", \"value\": true}}}",
       "{\"values\": {\"ok\": {\"type\": \"int\", \"value\": 1}, \"k\": {\"type\": \"string\"}}}",
       "",
