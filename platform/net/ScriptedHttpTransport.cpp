@@ -12,6 +12,11 @@
 
 namespace Engine {
 
+namespace {
+// A clock stepped in frame-sized pieces must not miss a deadline by a rounding error.
+constexpr double kClockSlack = 1e-6;
+}  // namespace
+
 struct ScriptedHttpTransport::Script {
   struct Waiting {
     uint64_t id = 0;
@@ -50,7 +55,7 @@ struct ScriptedHttpTransport::Script {
     loop->GetMainThreadQueue().Post([weak, id, loop, deadline] {
       auto script = weak.lock();
       if (!script) return;
-      if (loop->GetClock().Now() < deadline) {
+      if (loop->GetClock().Now() < deadline - kClockSlack) {
         bool stillWaiting;
         {
           std::lock_guard lock(script->mutex);
