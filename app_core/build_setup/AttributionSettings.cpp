@@ -1,6 +1,5 @@
 #include "app_core/build_setup/AttributionSettings.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -8,15 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log/Log.hpp"
+#include "platform/os/SystemEnvironment.hpp"
 
 namespace BrannicGames::BuildSetuper::Runtime {
 namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 
-std::string FromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? std::string(value) : std::string();
+std::string FromEnvironment(const Engine::IEnvironment& environment, const char* name) {
+  return environment.Get(name).value_or(std::string());
 }
 
 }  // namespace
@@ -45,13 +44,15 @@ AttributionSettings AttributionSettings::LoadFile(const std::filesystem::path& f
   return settings;
 }
 
-AttributionSettings AttributionSettings::Load() {
+AttributionSettings AttributionSettings::Load() { return Load(Engine::SystemEnvironment::Instance()); }
+
+AttributionSettings AttributionSettings::Load(const Engine::IEnvironment& environment) {
   AttributionSettings settings;
-  settings.SdkKey = FromEnvironment(KeyVariable);
-  settings.SdkSecret = FromEnvironment(SecretVariable);
+  settings.SdkKey = FromEnvironment(environment, KeyVariable);
+  settings.SdkSecret = FromEnvironment(environment, SecretVariable);
   if (!settings.SdkKey.empty() && !settings.SdkSecret.empty()) return settings;
 
-  std::string file = FromEnvironment(FileVariable);
+  std::string file = FromEnvironment(environment, FileVariable);
   if (file.empty()) file = DefaultFile;
   AttributionSettings fromFile = LoadFile(file);
   if (settings.SdkKey.empty()) settings.SdkKey = std::move(fromFile.SdkKey);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/IEnvironment.hpp"
+
 namespace BrannicGames::BuildSetuper::Runtime {
 
 // The application's key and secret at the attribution service. They are account settings and
@@ -23,6 +25,8 @@ struct AttributionSettings {
   // Reads the settings as described above. A file that is missing is no error; one that cannot
   // be read is named in one warning, without any of its text.
   static AttributionSettings Load();
+  // The same, with the variables read from `environment` instead of the process's own.
+  static AttributionSettings Load(const Engine::IEnvironment& environment);
   // Reads only the file; missing values stay empty.
   static AttributionSettings LoadFile(const std::filesystem::path& file);
 };

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/os/IEnvironment.hpp"
+
 namespace Engine {
 
 // What the executable needs of a display back-end: a window (or none), its events, a frame.
@@ -20,5 +22,8 @@ class IVideoDriver {
 // The SDL window when a display is reachable and not disabled, else the null driver.
 // `reason` tells which was chosen and why, for the start-up log line.
 std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason);
+// The same, with the display looked up in `environment` instead of the process's own.
+std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason,
+                                                const IEnvironment& environment);
 
 }  // namespace Engine

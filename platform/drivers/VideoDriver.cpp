@@ -1,7 +1,7 @@
-#include <cstdlib>
-
 #include "platform/drivers/IVideoDriver.hpp"
 #include "platform/drivers/null/NullVideoDriver.hpp"
+#include "platform/os/DesktopDisplay.hpp"
+#include "platform/os/SystemEnvironment.hpp"
 
 #ifdef VANTOREL_HAS_SDL
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
@@ -10,11 +10,16 @@
 namespace Engine {
 
 std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason) {
+  return CreateVideoDriver(forceHeadless, reason, SystemEnvironment::Instance());
+}
+
+std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason,
+                                                const IEnvironment& environment) {
   if (forceHeadless) {
     reason = "--headless was given";
     return std::make_unique<NullVideoDriver>();
   }
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+  if (!HasDesktopDisplay(environment)) {
     reason = "no display is set (DISPLAY/WAYLAND_DISPLAY)";
     return std::make_unique<NullVideoDriver>();
   }

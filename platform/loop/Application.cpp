@@ -1,14 +1,8 @@
 #include "platform/loop/Application.hpp"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "platform/log/Log.hpp"
 #include "platform/loop/FrameLoop.hpp"
-
-extern char** environ;
+#include "platform/os/UrlOpener.hpp"
 
 namespace Engine {
 namespace {
@@ -62,14 +56,7 @@ Event<const std::string&>& Application::OnDeepLinkActivated() {
 
 void Application::OpenURL(const std::string& url) {
   Log::Info("Open URL: " + url);
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
-  // The URL is passed as one argument, never through a shell.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-  }
+  UrlOpener::System().Open(url);
 }
 
 std::string Application::systemLanguage() { return "English"; }

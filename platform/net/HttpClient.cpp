@@ -1,16 +1,13 @@
 #include "platform/net/HttpClient.hpp"
 
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
 #include <list>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/net/CurlHttpTransport.hpp"
 #include "platform/net/HttpTransfer.hpp"
 
 namespace Engine {
@@ -24,11 +21,11 @@ struct MainSide {
   HandlerKey quitKey;
 };
 
-// What the worker shares with the main thread: where to post the answer, and the abort flag.
+// What the transport's answer goes through: where to post it, and the exchange to abort.
 struct Mailbox {
   std::mutex mutex;
   FrameLoop* loop = nullptr;  // null once the loop has quit: nothing may be posted to it then
-  std::atomic<bool> abort{false};
+  std::weak_ptr<HttpExchange> exchange;
   std::shared_ptr<MainSide> main;  // touched on the main thread only
 
   // Main thread, while the loop quits: the answer can no longer be delivered.
@@ -37,7 +34,7 @@ struct Mailbox {
       std::lock_guard lock(mutex);
       loop = nullptr;
     }
-    abort = true;
+    if (auto running = exchange.lock()) running->Abort();
     if (auto side = std::move(main)) {
       if (!side->source.IsCompleted()) side->source.SetCanceled();
     }
@@ -51,7 +48,7 @@ struct Mailbox {
     side->source.SetResult(std::move(response));
   }
 
-  // Worker thread.
+  // Any thread: the transport's answer.
   void Deliver(std::shared_ptr<Mailbox> self, HttpResponse response) {
     std::lock_guard lock(mutex);
     if (!loop) return;
@@ -63,60 +60,44 @@ struct Mailbox {
 }  // namespace
 
 struct HttpClient::Shared {
-  struct Worker {
-    uint64_t id = 0;
-    std::thread thread;
-    std::shared_ptr<Mailbox> mailbox;
-  };
-
   mutable std::mutex mutex;
-  mutable std::condition_variable idle;
-  std::list<Worker> workers;
-  std::vector<uint64_t> finished;
-  uint64_t nextId = 1;
+  std::shared_ptr<IHttpTransport> transport;
+  // To abort on destruction; answered ones are dropped as new requests start.
+  std::list<std::weak_ptr<HttpExchange>> exchanges;
   size_t inFlight = 0;
 
-  // Joins the threads that have handed back their answer.
-  void Reap() {
-    std::list<Worker> done;
-    {
-      std::lock_guard lock(mutex);
-      for (uint64_t id : finished) {
-        for (auto it = workers.begin(); it != workers.end(); ++it) {
-          if (it->id == id) {
-            done.splice(done.end(), workers, it);
-            break;
-          }
-        }
-      }
-      finished.clear();
-    }
-    for (auto& worker : done)
-      if (worker.thread.joinable()) worker.thread.join();
+  std::shared_ptr<IHttpTransport> Transport() const {
+    std::lock_guard lock(mutex);
+    return transport;
   }
 
-  void MarkFinished(uint64_t id) {
-    {
-      std::lock_guard lock(mutex);
-      finished.push_back(id);
-      --inFlight;
-    }
-    idle.notify_all();
+  void Answered() {
+    std::lock_guard lock(mutex);
+    --inFlight;
   }
 };
 
-HttpClient::HttpClient() : shared_(std::make_shared<Shared>()) {}
+HttpClient::HttpClient() : HttpClient(std::make_shared<CurlHttpTransport>()) {}
+
+HttpClient::HttpClient(std::shared_ptr<IHttpTransport> transport) : shared_(std::make_shared<Shared>()) {
+  if (!transport) throw std::invalid_argument("HttpClient needs a transport");
+  shared_->transport = std::move(transport);
+}
 
 HttpClient::~HttpClient() {
-  std::list<Shared::Worker> workers;
+  std::list<std::weak_ptr<HttpExchange>> exchanges;
   {
     std::lock_guard lock(shared_->mutex);
-    workers.swap(shared_->workers);
-    shared_->finished.clear();
+    exchanges.swap(shared_->exchanges);
   }
-  for (auto& worker : workers) worker.mailbox->abort = true;
-  for (auto& worker : workers)
-    if (worker.thread.joinable()) worker.thread.join();
+  for (auto& weak : exchanges)
+    if (auto exchange = weak.lock()) exchange->Abort();
+  // A transport held only here goes now; the network's waits for its aborted workers.
+  std::shared_ptr<IHttpTransport> transport;
+  {
+    std::lock_guard lock(shared_->mutex);
+    transport.swap(shared_->transport);
+  }
 }
 
 HttpClient& HttpClient::Default() {
@@ -124,11 +105,17 @@ HttpClient& HttpClient::Default() {
   return client;
 }
 
+std::shared_ptr<IHttpTransport> HttpClient::SetTransport(std::shared_ptr<IHttpTransport> transport) {
+  if (!transport) throw std::invalid_argument("HttpClient needs a transport");
+  std::lock_guard lock(shared_->mutex);
+  shared_->transport.swap(transport);
+  return transport;
+}
+
 Task<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
   FrameLoop* loop = FrameLoop::Current();
   if (!loop) throw std::logic_error("HttpClient::GetAsync needs the frame loop of the calling thread");
   Detail::ValidateHttpRequest(request);
-  shared_->Reap();
   if (loop->HasQuit()) return Tasks::FromCanceled<HttpResponse>();
 
   auto side = std::make_shared<MainSide>();
@@ -137,38 +124,47 @@ Task<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
   mailbox->loop = loop;
   mailbox->main = side;
   side->quitKey = HandlerKey::FromOwner(mailbox.get());
-  std::weak_ptr<Mailbox> weak = mailbox;
-  loop->OnQuitting().Add(side->quitKey, [weak] {
-    if (auto box = weak.lock()) box->OnLoopQuitting();
+  std::weak_ptr<Mailbox> weakMailbox = mailbox;
+  loop->OnQuitting().Add(side->quitKey, [weakMailbox] {
+    if (auto box = weakMailbox.lock()) box->OnLoopQuitting();
   });
   Task<HttpResponse> task = side->source.GetTask();
 
-  std::lock_guard lock(shared_->mutex);
-  uint64_t id = shared_->nextId++;
-  Shared::Worker worker;
-  worker.id = id;
-  worker.mailbox = mailbox;
-  try {
-    worker.thread = std::thread([shared = shared_, mailbox, request = std::move(request), id]() mutable {
-      HttpResponse response = Detail::PerformHttpGet(request, mailbox->abort);
-      mailbox->Deliver(mailbox, std::move(response));
-      mailbox.reset();
-      shared->MarkFinished(id);
+  std::weak_ptr<Shared> weakShared = shared_;
+  auto exchange = std::make_shared<HttpExchange>(std::move(request), [mailbox, weakShared](HttpResponse response) {
+    mailbox->Deliver(mailbox, std::move(response));
+    if (auto shared = weakShared.lock()) shared->Answered();
+  });
+  mailbox->exchange = exchange;
+  std::shared_ptr<IHttpTransport> transport;
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->exchanges.remove_if([](const std::weak_ptr<HttpExchange>& weak) {
+      auto running = weak.lock();
+      return !running || running->IsAnswered();
     });
+    shared_->exchanges.push_back(exchange);
+    ++shared_->inFlight;
+    transport = shared_->transport;
+  }
+  try {
+    transport->Start(exchange);
   } catch (...) {
+    // Nobody gets the task: settle the count and let the answer, if one comes, go nowhere.
     loop->OnQuitting().Remove(side->quitKey);
+    mailbox->main.reset();
+    exchange->Abort();
+    exchange->Respond(HttpResponse::ConnectionFailure("The request could not be started"));
     throw;
   }
-  ++shared_->inFlight;
-  shared_->workers.push_back(std::move(worker));
   return task;
 }
 
 HttpResponse HttpClient::Get(const HttpRequest& request) {
   if (FrameLoop::Current())
     throw std::logic_error("HttpClient::Get would block the frames of this thread; await GetAsync instead");
-  std::atomic<bool> never{false};
-  return Detail::PerformHttpGet(request, never);
+  Detail::ValidateHttpRequest(request);
+  return shared_->Transport()->Perform(request);
 }
 
 size_t HttpClient::InFlightCount() const {
@@ -177,8 +173,7 @@ size_t HttpClient::InFlightCount() const {
 }
 
 bool HttpClient::WaitUntilIdle(std::chrono::milliseconds limit) const {
-  std::unique_lock lock(shared_->mutex);
-  return shared_->idle.wait_for(lock, limit, [&] { return shared_->inFlight == 0; });
+  return shared_->Transport()->WaitUntilIdle(limit);
 }
 
 }  // namespace Engine

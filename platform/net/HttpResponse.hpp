@@ -24,6 +24,12 @@ struct HttpResponse {
 
   bool IsSuccess() const { return result == HttpResult::Success; }
 
+  // An answer with this status: a protocol error from 400 up, whose error is the status line
+  // (or "HTTP error <status>" without one), else a success.
+  static HttpResponse FromStatus(long status, HttpHeaders headers = {}, const std::string& statusLine = "");
+  // No answer at all (no connection, a time-out, an abort), with the reason.
+  static HttpResponse ConnectionFailure(std::string error);
+
   // The first header of that name, compared without regard to case.
   std::optional<std::string> GetHeader(std::string_view name) const;
 };

@@ -76,20 +76,13 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   ValidateHttpRequest(request);
   EnsureCurlInitialised();
 
-  HttpResponse response;
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-  if (!curl) {
-    response.error = "Could not create an HTTP transfer";
-    return response;
-  }
+  if (!curl) return HttpResponse::ConnectionFailure("Could not create an HTTP transfer");
   std::unique_ptr<curl_slist, SlistDeleter> headerList;
   for (const auto& [name, value] : request.headers) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     curl_slist* appended = curl_slist_append(headerList.get(), line.c_str());
-    if (!appended) {
-      response.error = "Could not build the request headers";
-      return response;
-    }
+    if (!appended) return HttpResponse::ConnectionFailure("Could not build the request headers");
     headerList.release();
     headerList.reset(appended);
   }
@@ -118,22 +111,12 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
 
   CURLcode code = curl_easy_perform(handle);
-  if (code != CURLE_OK) {
-    response.result = HttpResult::ConnectionError;
-    response.error = errorBuffer[0] != '\0' ? std::string(errorBuffer) : std::string(curl_easy_strerror(code));
-    return response;
-  }
+  if (code != CURLE_OK)
+    return HttpResponse::ConnectionFailure(errorBuffer[0] != '\0' ? std::string(errorBuffer)
+                                                                   : std::string(curl_easy_strerror(code)));
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  response.statusCode = status;
-  response.headers = std::move(received.headers);
-  if (status >= 400) {
-    response.result = HttpResult::ProtocolError;
-    response.error = received.statusLine.empty() ? "HTTP error " + std::to_string(status) : received.statusLine;
-  } else {
-    response.result = HttpResult::Success;
-  }
-  return response;
+  return HttpResponse::FromStatus(status, std::move(received.headers), received.statusLine);
 }
 
 }  // namespace Engine::Detail

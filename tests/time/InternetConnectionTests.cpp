@@ -9,8 +9,10 @@
 #include "platform/log/Log.hpp"
 #include "platform/net/DeviceClock.hpp"
 #include "platform/net/ManualDeviceClock.hpp"
+#include "platform/net/ScriptedHttpTransport.hpp"
 #include "tests/platform/net/support/HttpFrames.hpp"
 #include "tests/platform/net/support/LoopbackHttpServer.hpp"
+#include "tests/platform/net/support/ScopedHttpTransport.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/time/support/ScopedHosts.hpp"
 #include "tests/time/support/ScriptedReachability.hpp"
@@ -216,6 +218,23 @@ TEST_F(InternetConnectionFixture, QuittingEndsTheLoopWithoutAnnouncingALostConne
   EXPECT_EQ(client.InFlightCount(), 0u);
   EXPECT_EQ(disconnected, 0);
   EXPECT_EQ(Lines(), std::vector<std::string>{kConnected});
+}
+
+TEST_F(InternetConnectionFixture, ASilentEndpointCostsThreeTimeOutsBeforeTheLossIsAnnounced) {
+  auto scripted = std::make_shared<Engine::ScriptedHttpTransport>();
+  Vantorel::Testing::ScopedHttpTransport scoped(client, scripted);
+  const std::string url = BrannicGames::Internet::ConnectivityCheckSettings::CheckUrl();
+  scripted->QueueResponse(url, Engine::HttpResponse::FromStatus(204));
+  Start();
+  ASSERT_GE(RunUntil([&] { return connected == 1; }, 1.0), 0);
+  // From here on nothing answers.
+  ASSERT_GE(RunUntil([&] { return scripted->Sent().size() == 2; }, 6.0), 0);
+  int frames = RunUntil([&] { return disconnected == 1; }, 20.0);
+  EXPECT_GE(frames, 15 * kFramesPerSecond);
+  EXPECT_LE(frames, 15 * kFramesPerSecond + 30) << "each try ends at its time-out, give or take a poll";
+  ASSERT_EQ(scripted->Sent().size(), 4u);
+  for (const auto& request : scripted->Sent()) EXPECT_EQ(request.timeout, std::chrono::seconds(5));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{kConnected, kDisconnected}));
 }
 
 TEST_F(InternetConnectionFixture, DestroyingTheMonitorStopsItsChecks) {

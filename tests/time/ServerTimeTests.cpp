@@ -10,8 +10,10 @@
 #include "persistence/time/ServerTimeExchange.hpp"
 #include "persistence/time/UnixTimestampExtension.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/net/ScriptedHttpTransport.hpp"
 #include "tests/platform/net/support/HttpFrames.hpp"
 #include "tests/platform/net/support/LoopbackHttpServer.hpp"
+#include "tests/platform/net/support/ScopedHttpTransport.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/time/support/ScopedHosts.hpp"
 #include "tests/time/support/TestLogger.hpp"
@@ -138,11 +140,17 @@ TEST_F(ServerTimeFixture, AnErrorStatusIsAFailedRequest) {
 }
 
 TEST_F(ServerTimeFixture, AServerThatDoesNotAnswerHitsTheTimeOut) {
-  Vantorel::Testing::SilentLoopbackListener silent;
-  ScopedBackendHost silentBackend(silent.Url());
-  auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(Request(1), std::nullopt);
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(900));
+  // Nothing answers: only the time-out, on the loop's clock, ends the request.
+  auto silent = std::make_shared<Engine::ScriptedHttpTransport>();
+  Vantorel::Testing::ScopedHttpTransport scoped(client, silent);
+  Task<std::optional<int64_t>> now = provider.NowOrNull(1);
+  host.StepFrames(60);
+  EXPECT_FALSE(now.IsCompleted()) << "the second has just passed; its answer comes with the next frame";
+  host.StepFrame();
+  ASSERT_TRUE(now.IsCompleted());
+  EXPECT_EQ(now.GetResult(), std::nullopt);
+  ASSERT_EQ(silent->Sent().size(), 1u);
+  EXPECT_EQ(silent->Sent()[0].timeout, std::chrono::seconds(1));
   auto errors = capture->Messages(LogType::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("[UnixTimestamp]Server request failed: \n", 0), 0u) << errors[0];

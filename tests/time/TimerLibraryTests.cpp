@@ -16,8 +16,10 @@
 #include "platform/log/Log.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "platform/net/ScriptedHttpTransport.hpp"
 #include "tests/platform/net/support/HttpFrames.hpp"
 #include "tests/platform/net/support/LoopbackHttpServer.hpp"
+#include "tests/platform/net/support/ScopedHttpTransport.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/time/support/ScopedHosts.hpp"
 
@@ -317,15 +319,19 @@ TEST_F(ServerDateTest, FailuresGiveTheMinimumDateAndFalse) {
 }
 
 TEST_F(ServerDateTest, ASilentServerEndsAtTheTwoSecondTimeOut) {
-  Vantorel::Testing::SilentLoopbackListener silent;
-  Vantorel::Testing::ScopedBackendHost silentBackend(silent.Url());
-  auto started = std::chrono::steady_clock::now();
-  auto outcome = Ask();
-  auto elapsed = std::chrono::steady_clock::now() - started;
+  // Nothing answers: only the time-out, on the loop's clock, ends the request.
+  auto silent = std::make_shared<Engine::ScriptedHttpTransport>();
+  Vantorel::Testing::ScopedHttpTransport scoped(Engine::HttpClient::Default(), silent);
+  std::optional<Outcome> outcome;
+  Timer::GetDateTimeOnUTC([&](BrannicGames::Database::DateTime date, bool ok) { outcome = Outcome{date, ok}; });
+  host.StepFrames(120);
+  EXPECT_FALSE(outcome) << "two seconds have just passed; the answer comes with the next frame";
+  host.StepFrame();
   ASSERT_TRUE(outcome);
   EXPECT_FALSE(outcome->ok);
-  EXPECT_GE(elapsed, std::chrono::milliseconds(1900));
-  EXPECT_LT(elapsed, std::chrono::seconds(10));
+  EXPECT_EQ(outcome->date, BrannicGames::Database::FromTicks(0));
+  ASSERT_EQ(silent->Sent().size(), 1u);
+  EXPECT_EQ(silent->Sent()[0].timeout, std::chrono::milliseconds(2000));
   EXPECT_TRUE(capture->Contains("Was not possible to receive answer"));
 }
 

@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app_core/build_setup/AttributionSettings.hpp"
 #include "app_core/build_setup/BuildConfig.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/os/InMemoryEnvironment.hpp"
 #include "tests/support/TempFolder.hpp"
 
 using BrannicGames::BuildSetuper::Runtime::AttributionSettings;
@@ -100,4 +102,36 @@ TEST(AttributionSettings, EnvironmentVariablesWinOverTheFile) {
         std::_Exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+TEST(AttributionSettings, EachValueNotSetInTheEnvironmentComesFromTheFileItNames) {
+  Vantorel::Testing::TempFolder folder;
+  const std::string file = folder / "attribution.json";
+  Write(file, R"({"SdkKey": "file_key", "SdkSecret": "file_secret"})");
+  struct Case {
+    std::optional<std::string> key;
+    std::optional<std::string> secret;
+    std::string expectedKey;
+    std::string expectedSecret;
+  };
+  for (const Case& c : {
+           Case{"env_key", "env_secret", "env_key", "env_secret"},
+           Case{"env_key", std::nullopt, "env_key", "file_secret"},
+           Case{std::nullopt, "env_secret", "file_key", "env_secret"},
+           Case{std::nullopt, std::nullopt, "file_key", "file_secret"},
+           // An empty variable gives no value, so the file's stands.
+           Case{"", "env_secret", "file_key", "env_secret"},
+       }) {
+    Engine::InMemoryEnvironment environment{{AttributionSettings::FileVariable, file}};
+    if (c.key) environment.Set(AttributionSettings::KeyVariable, *c.key);
+    if (c.secret) environment.Set(AttributionSettings::SecretVariable, *c.secret);
+    AttributionSettings settings = AttributionSettings::Load(environment);
+    EXPECT_EQ(settings.SdkKey, c.expectedKey) << c.key.value_or("(unset)");
+    EXPECT_EQ(settings.SdkSecret, c.expectedSecret) << c.secret.value_or("(unset)");
+  }
+
+  Engine::InMemoryEnvironment noFile{{AttributionSettings::FileVariable, folder / "missing.json"}};
+  AttributionSettings none = AttributionSettings::Load(noFile);
+  EXPECT_TRUE(none.SdkKey.empty());
+  EXPECT_TRUE(none.SdkSecret.empty());
 }

@@ -1,0 +1,22 @@
+#include "platform/os/UrlOpener.hpp"
+
+#include "platform/os/DesktopDisplay.hpp"
+#include "platform/os/SystemEnvironment.hpp"
+#include "platform/os/SystemProcessLauncher.hpp"
+
+namespace Engine {
+
+UrlOpener::UrlOpener(const IEnvironment& environment, IProcessLauncher& launcher)
+    : environment_(environment), launcher_(launcher) {}
+
+bool UrlOpener::Open(const std::string& url) {
+  if (!HasDesktopDisplay(environment_)) return false;
+  return launcher_.Launch(HandlerProgram, {url}).has_value();
+}
+
+UrlOpener& UrlOpener::System() {
+  static UrlOpener opener(SystemEnvironment::Instance(), SystemProcessLauncher::Instance());
+  return opener;
+}
+
+}  // namespace Engine
