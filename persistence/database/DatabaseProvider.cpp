@@ -27,11 +27,12 @@ DatabaseProvider::DatabaseProvider(std::string databaseName, std::string databas
     case Database::DataMigrationOptions::OnlyRegisterVersion:
       // The version writes are queued, so they reach the file after the requests queued
       // before them; nobody waits for them.
-      DataMigration::Run(*this, dataMigrationOptions, std::move(versions)).Forget();
+      DataMigration::Run(*this, dataMigrationOptions, std::move(versions), startUpMigrationCancellation.Token())
+          .Forget();
       initializationCompletionSource.SetResult(true);
       break;
     case Database::DataMigrationOptions::Update:
-      UpdateThenInitialize(std::move(versions)).Forget();
+      UpdateThenInitialize(std::move(versions), startUpMigrationCancellation.Token()).Forget();
       break;
     default:
       // An unknown mode never allows access.
@@ -39,14 +40,18 @@ DatabaseProvider::DatabaseProvider(std::string databaseName, std::string databas
   }
 }
 
-Engine::Task<void> DatabaseProvider::UpdateThenInitialize(MigrationVersions versions) {
+DatabaseProvider::~DatabaseProvider() { startUpMigrationCancellation.Cancel(); }
+
+Engine::Task<void> DatabaseProvider::UpdateThenInitialize(MigrationVersions versions,
+                                                          Engine::CancellationToken providerDestroyed) {
   try {
-    co_await DataMigration::Run(*this, Database::DataMigrationOptions::Update, std::move(versions));
+    co_await DataMigration::Run(*this, Database::DataMigrationOptions::Update, std::move(versions), providerDestroyed);
   } catch (...) {
     // A failed fix leaves its version unrecorded, so the next start tries again; the game
-    // still gets its database.
-    Engine::Log::Exception(std::current_exception());
+    // still gets its database. A migration stopped with its provider is no failure.
+    if (!providerDestroyed.IsCancellationRequested()) Engine::Log::Exception(std::current_exception());
   }
+  if (providerDestroyed.IsCancellationRequested()) co_return;
   initializationCompletionSource.SetResult(true);
 }
 

@@ -6,6 +6,7 @@
 #include "persistence/database/IDatabaseProvider.hpp"
 #include "persistence/database/SQLDatabase.hpp"
 #include "persistence/database/migration/MigrationVersions.hpp"
+#include "platform/async/CancellationToken.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
 
 namespace BrannicGames::Database {
@@ -23,6 +24,9 @@ class DatabaseProvider final : public IDatabaseProvider {
                    Database::DataMigrationOptions dataMigrationOptions, bool debugMode);
   DatabaseProvider(std::string databaseName, std::string databasePath,
                    Database::DataMigrationOptions dataMigrationOptions, bool debugMode, MigrationVersions versions);
+  // Stops a start-up migration still running: it records nothing and never comes back to the
+  // provider. A data fix already running finishes on its own; Initialized() never completes.
+  ~DatabaseProvider() override;
   DatabaseProvider(const DatabaseProvider&) = delete;
   DatabaseProvider& operator=(const DatabaseProvider&) = delete;
 
@@ -41,7 +45,8 @@ class DatabaseProvider final : public IDatabaseProvider {
   const std::shared_ptr<SQLDatabase>& CachedDatabase() const { return databaseConnectionCache; }
 
  private:
-  Engine::Task<void> UpdateThenInitialize(MigrationVersions versions);
+  // The token is cancelled by the destructor; once it is, the coroutine touches no member.
+  Engine::Task<void> UpdateThenInitialize(MigrationVersions versions, Engine::CancellationToken providerDestroyed);
   SQLDatabase& RequireCached();
 
   std::string databaseName;
@@ -49,6 +54,8 @@ class DatabaseProvider final : public IDatabaseProvider {
   Database::DataMigrationOptions dataMigrationOptions;
   Engine::TaskCompletionSource<bool> initializationCompletionSource;
   std::shared_ptr<SQLDatabase> databaseConnectionCache;
+  // The start-up migration outlives a provider destroyed during start-up; this tells it so.
+  Engine::CancellationTokenSource startUpMigrationCancellation;
 };
 
 }  // namespace BrannicGames::Database

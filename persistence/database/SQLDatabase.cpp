@@ -195,7 +195,12 @@ void SQLDatabase::RunNextRequest() {
   auto request = databaseRequests_.Peek();
   if (!request) return;
   CloseTransactionLeftOpen();
+  // Completing a request resumes its awaiters at once, and one of them may drop the last
+  // owner of this object (a start-up migration stopped with its provider); then nothing of it
+  // is touched any more.
+  std::weak_ptr<bool> alive = lifetime_;
   request->Execute();
+  if (alive.expired()) return;
   if (!request->IsCompleted()) return;  // a busy write, run again on a later frame
   databaseRequests_.Remove(request);
   if (DebugMode) {

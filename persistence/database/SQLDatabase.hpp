@@ -94,6 +94,8 @@ class SQLDatabase final : public IDatabase, private IDatabaseConnection {
   RequestQueue databaseRequests_;
   std::mutex writeLock_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // Expires with this object; see RunNextRequest.
+  std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(true);
 };
 
 }  // namespace BrannicGames::Database
