@@ -1,8 +1,10 @@
 #include "persistence/database/DatabaseProvider.hpp"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "persistence/database/AggregateException.hpp"
+#include "persistence/database/DamagedSaveFile.hpp"
 #include "persistence/database/migration/DataMigration.hpp"
 #include "platform/log/Log.hpp"
 
@@ -20,6 +22,8 @@ DatabaseProvider::DatabaseProvider(std::string databaseName, std::string databas
       databasePath(std::move(databasePath)),
       dataMigrationOptions(dataMigrationOptions) {
   SQLDatabase::DebugMode = debugMode;
+  // Before the migration looks at the file: a save moved aside leaves a first start.
+  SetAsideDamagedFile();
   switch (dataMigrationOptions) {
     case Database::DataMigrationOptions::Ignore:
       initializationCompletionSource.SetResult(true);
@@ -53,6 +57,20 @@ Engine::Task<void> DatabaseProvider::UpdateThenInitialize(MigrationVersions vers
   }
   if (providerDestroyed.IsCancellationRequested()) co_return;
   initializationCompletionSource.SetResult(true);
+}
+
+void DatabaseProvider::SetAsideDamagedFile() {
+  std::optional<std::string> damage = DamagedSaveFile::FindDamage(databasePath);
+  if (!damage) return;
+  try {
+    const std::string movedTo = DamagedSaveFile::MoveAside(databasePath, std::chrono::system_clock::now());
+    Engine::Log::Error("The save file " + databasePath + " is damaged (" + *damage + "): it was moved to " + movedTo +
+                       " and a new save is started");
+  } catch (const std::exception& error) {
+    // Opening the file then fails, with its own report.
+    Engine::Log::Error("The save file " + databasePath + " is damaged (" + *damage +
+                       ") and could not be moved aside: " + error.what());
+  }
 }
 
 std::shared_ptr<IDatabase> DatabaseProvider::GetDatabase(bool isMigration) {

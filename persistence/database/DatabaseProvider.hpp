@@ -19,6 +19,9 @@ class DatabaseProvider final : public IDatabaseProvider {
       "Failed to create or load the database. Check that the app may read and write files in its "
       "persistent-data folder.";
 
+  // A save file SQLite cannot read (not a database, cut short, a damaged page) is moved aside
+  // when the provider is created, with one error line naming it and its new name, and the
+  // game starts a new save; otherwise that file would fail every start.
   // Migrates against the running build's versions (MigrationVersions::OfRunningBuild()).
   DatabaseProvider(std::string databaseName, std::string databasePath,
                    Database::DataMigrationOptions dataMigrationOptions, bool debugMode);
@@ -48,6 +51,7 @@ class DatabaseProvider final : public IDatabaseProvider {
   // The token is cancelled by the destructor; once it is, the coroutine touches no member.
   Engine::Task<void> UpdateThenInitialize(MigrationVersions versions, Engine::CancellationToken providerDestroyed);
   SQLDatabase& RequireCached();
+  void SetAsideDamagedFile();
 
   std::string databaseName;
   std::string databasePath;
