@@ -16,8 +16,10 @@
 namespace BrannicGames::Database {
 namespace {
 
-// SQLite waits this long for another connection's lock before it reports the file busy.
-constexpr int BusyTimeoutMilliseconds = 1000;
+// SQLite reports a file another connection holds locked as busy at once, without waiting:
+// the requests run on the main thread, and a frame must never wait on a lock. A busy request
+// keeps its place in the queue and runs again on later frames (see BusyRetry).
+constexpr int BusyTimeoutMilliseconds = 0;
 // Statements are kept prepared; past this many distinct texts the cache starts over.
 constexpr size_t MaxCachedStatements = 64;
 
@@ -201,7 +203,7 @@ void SQLDatabase::RunNextRequest() {
   std::weak_ptr<bool> alive = lifetime_;
   request->Execute();
   if (alive.expired()) return;
-  if (!request->IsCompleted()) return;  // a busy write, run again on a later frame
+  if (!request->IsCompleted()) return;  // met a busy database: run again on a later frame
   databaseRequests_.Remove(request);
   if (DebugMode) {
     std::string debugInfo = request->DebugInfo();
