@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "persistence/database/SQLiteException.hpp"
+#include "persistence/database/TableConflict.hpp"
 #include "persistence/database/exceptions/DatabaseClosedException.hpp"
 #include "persistence/database/tools/DatabaseTools.hpp"
 #include "platform/async/Async.hpp"
@@ -296,22 +297,27 @@ void SQLDatabase::EnsureTable(const TableSchema& schema) {
   const std::string& name = schema.Name();
   if (createdTables_.contains(name) || pendingTables_.contains(name)) return;
 
-  std::vector<std::string> existing;
+  std::vector<StoredColumn> existing;
   {
     sqlite3_stmt* statement = Prepared("pragma table_info(\"" + name + "\")");
     StatementUse use(statement);
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      existing.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+      const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+      existing.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), type ? type : "",
+                          sqlite3_column_int(statement, 5)});
     }
     if (result != SQLITE_DONE) ThrowLastError(result);
   }
   if (existing.empty()) {
     Execute(schema.CreateTableSql(), {});
   } else {
+    // Checked before any column is added, so a table that cannot store the class is left as
+    // it is, and the failure names the conflict rather than a statement SQLite refused.
+    if (auto conflict = FindTableConflict(schema, existing)) throw TableConflictException(*conflict);
     for (const auto& column : schema.Columns()) {
       bool present = false;
-      for (const auto& have : existing) present = present || EqualsIgnoringAsciiCase(have, column.Name);
+      for (const auto& have : existing) present = present || EqualsIgnoringAsciiCase(have.Name, column.Name);
       if (!present) Execute(schema.AddColumnSql(column), {});
     }
   }

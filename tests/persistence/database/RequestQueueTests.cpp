@@ -16,6 +16,7 @@ using BrannicGames::Database::AggregateException;
 using BrannicGames::Database::Requests::BusyRetry;
 using PersistenceTests::DatabaseTestBed;
 using PersistenceTests::ErrorOf;
+using PersistenceTests::FailureOf;
 using PersistenceTests::LogLineDao;
 using PersistenceTests::NoteDao;
 using PersistenceTests::RawDatabase;
@@ -29,23 +30,6 @@ std::string NotesInFile(const std::string& path) {
   std::string text;
   for (const auto& row : raw.Rows("select Id, Value from NoteDao order by rowid")) text += row[0] + "=" + row[1] + " ";
   return text;
-}
-
-// The message of the failure a completed task holds, with the message of its cause.
-template <class T>
-std::pair<std::string, std::string> FailureOf(const Engine::Task<T>& task) {
-  try {
-    task.GetResult();
-  } catch (const AggregateException& error) {
-    try {
-      std::rethrow_exception(error.InnerException());
-    } catch (const std::exception& inner) {
-      return {error.what(), inner.what()};
-    }
-  } catch (const std::exception& error) {
-    return {error.what(), ""};
-  }
-  return {};
 }
 
 }  // namespace
