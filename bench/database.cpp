@@ -88,7 +88,7 @@ void Check(int result, sqlite3* db) {
 struct Raw {
   Raw() {
     Check(sqlite3_open_v2(folder.File("Raw.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), db);
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_timeout(db, 0);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr), db);
     Check(sqlite3_exec(db, BenchDao::Schema().CreateTableSql().c_str(), nullptr, nullptr, nullptr), db);
     Check(sqlite3_exec(db, "begin transaction", nullptr, nullptr, nullptr), db);
