@@ -191,7 +191,8 @@ BENCHMARK(BM_RawRead);
 // inserts queued at once, then frames stepped until the queue is empty, while another
 // connection holds the file's write lock for the first LockedFrames frames. Each frame is
 // timed on the wall clock (what makes a frame late, sleeping in a lock wait included) and on
-// the thread's CPU clock. The counters are the largest and the mean frame over all iterations.
+// the thread's CPU clock. The counters are the largest and the mean frame over all iterations,
+// and the largest of the frames run while the lock was held.
 constexpr int BurstWrites = 200;
 constexpr int LockedFrames = 4;
 
@@ -205,7 +206,7 @@ void BM_FrameTimeDuringABurstOfWritesWithTheFileLocked(benchmark::State& state) 
   Queued queued;
   sqlite3* other = nullptr;
   Check(sqlite3_open_v2(queued.folder.File("Queued.db").c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), other);
-  double maxWall = 0.0, sumWall = 0.0, maxCpu = 0.0, sumCpu = 0.0;
+  double maxWall = 0.0, sumWall = 0.0, maxCpu = 0.0, sumCpu = 0.0, maxLockedWall = 0.0;
   std::int64_t frames = 0;
   int i = 0;
   for (auto _ : state) {
@@ -221,6 +222,7 @@ void BM_FrameTimeDuringABurstOfWritesWithTheFileLocked(benchmark::State& state) 
       const double cpu = ThreadCpuSeconds() - cpuStart;
       const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
       maxWall = std::max(maxWall, wall);
+      if (frame < LockedFrames) maxLockedWall = std::max(maxLockedWall, wall);
       maxCpu = std::max(maxCpu, cpu);
       sumWall += wall;
       sumCpu += cpu;
@@ -234,6 +236,7 @@ void BM_FrameTimeDuringABurstOfWritesWithTheFileLocked(benchmark::State& state) 
   const double framesRun = static_cast<double>(std::max<std::int64_t>(frames, 1));
   state.counters["max_frame_ms"] = maxWall * 1e3;
   state.counters["mean_frame_ms"] = sumWall / framesRun * 1e3;
+  state.counters["max_locked_frame_ms"] = maxLockedWall * 1e3;
   state.counters["max_frame_cpu_ms"] = maxCpu * 1e3;
   state.counters["mean_frame_cpu_ms"] = sumCpu / framesRun * 1e3;
   state.counters["frames"] = framesRun;
