@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "persistence/database/SQLDatabase.hpp"
 #include "platform/loop/Clock.hpp"
@@ -84,7 +88,7 @@ void Check(int result, sqlite3* db) {
 struct Raw {
   Raw() {
     Check(sqlite3_open_v2(folder.File("Raw.db").c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), db);
-    sqlite3_busy_timeout(db, 1000);
+    sqlite3_busy_timeout(db, 0);
     Check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr), db);
     Check(sqlite3_exec(db, BenchDao::Schema().CreateTableSql().c_str(), nullptr, nullptr, nullptr), db);
     Check(sqlite3_exec(db, "begin transaction", nullptr, nullptr, nullptr), db);
@@ -182,6 +186,62 @@ void BM_RawRead(benchmark::State& state) {
   sqlite3_finalize(select);
 }
 BENCHMARK(BM_RawRead);
+
+// A frame's cost on the main thread while the queue works through a burst of writes: 200
+// inserts queued at once, then frames stepped until the queue is empty, while another
+// connection holds the file's write lock for the first LockedFrames frames. Each frame is
+// timed on the wall clock (what makes a frame late, sleeping in a lock wait included) and on
+// the thread's CPU clock. The counters are the largest and the mean frame over all iterations,
+// and the largest of the frames run while the lock was held.
+constexpr int BurstWrites = 200;
+constexpr int LockedFrames = 4;
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_FrameTimeDuringABurstOfWritesWithTheFileLocked(benchmark::State& state) {
+  Queued queued;
+  sqlite3* other = nullptr;
+  Check(sqlite3_open_v2(queued.folder.File("Queued.db").c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), other);
+  double maxWall = 0.0, sumWall = 0.0, maxCpu = 0.0, sumCpu = 0.0, maxLockedWall = 0.0;
+  std::int64_t frames = 0;
+  int i = 0;
+  for (auto _ : state) {
+    std::vector<Engine::Task<bool>> writes;
+    for (int n = 0; n < BurstWrites; ++n, ++i)
+      writes.push_back(queued.database.InsertDataAsync(BenchDao{i % TableRows, "burst", i * 1.0}));
+    Check(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), other);
+    for (int frame = 0; queued.database.QueuedRequestCount() > 0; ++frame) {
+      if (frame == LockedFrames) Check(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), other);
+      const auto wallStart = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuSeconds();
+      queued.Step();
+      const double cpu = ThreadCpuSeconds() - cpuStart;
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+      maxWall = std::max(maxWall, wall);
+      if (frame < LockedFrames) maxLockedWall = std::max(maxLockedWall, wall);
+      maxCpu = std::max(maxCpu, cpu);
+      sumWall += wall;
+      sumCpu += cpu;
+      ++frames;
+    }
+    if (sqlite3_get_autocommit(other) == 0) Check(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), other);
+    for (const auto& write : writes)
+      if (!write.IsCompleted() || !write.GetResult()) state.SkipWithError("a write of the burst was not written");
+  }
+  sqlite3_close_v2(other);
+  const double framesRun = static_cast<double>(std::max<std::int64_t>(frames, 1));
+  state.counters["max_frame_ms"] = maxWall * 1e3;
+  state.counters["mean_frame_ms"] = sumWall / framesRun * 1e3;
+  state.counters["max_locked_frame_ms"] = maxLockedWall * 1e3;
+  state.counters["max_frame_cpu_ms"] = maxCpu * 1e3;
+  state.counters["mean_frame_cpu_ms"] = sumCpu / framesRun * 1e3;
+  state.counters["frames"] = framesRun;
+}
+BENCHMARK(BM_FrameTimeDuringABurstOfWritesWithTheFileLocked)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // What a frame with nothing queued costs: the share of the queued figures that is the frame.
 void BM_EmptyFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "persistence/database/IDatabaseProvider.hpp"
 #include "persistence/database/SQLDatabase.hpp"
 #include "persistence/database/migration/MigrationVersions.hpp"
+#include "platform/async/CancellationToken.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
 
 namespace BrannicGames::Database {
@@ -18,11 +19,17 @@ class DatabaseProvider final : public IDatabaseProvider {
       "Failed to create or load the database. Check that the app may read and write files in its "
       "persistent-data folder.";
 
+  // A save file SQLite cannot read (not a database, cut short, a damaged page) is moved aside
+  // when the provider is created, with one error line naming it and its new name, and the
+  // game starts a new save; otherwise that file would fail every start.
   // Migrates against the running build's versions (MigrationVersions::OfRunningBuild()).
   DatabaseProvider(std::string databaseName, std::string databasePath,
                    Database::DataMigrationOptions dataMigrationOptions, bool debugMode);
   DatabaseProvider(std::string databaseName, std::string databasePath,
                    Database::DataMigrationOptions dataMigrationOptions, bool debugMode, MigrationVersions versions);
+  // Stops a start-up migration still running: it records nothing and never comes back to the
+  // provider. A data fix already running finishes on its own; Initialized() never completes.
+  ~DatabaseProvider() override;
   DatabaseProvider(const DatabaseProvider&) = delete;
   DatabaseProvider& operator=(const DatabaseProvider&) = delete;
 
@@ -41,14 +48,18 @@ class DatabaseProvider final : public IDatabaseProvider {
   const std::shared_ptr<SQLDatabase>& CachedDatabase() const { return databaseConnectionCache; }
 
  private:
-  Engine::Task<void> UpdateThenInitialize(MigrationVersions versions);
+  // The token is cancelled by the destructor; once it is, the coroutine touches no member.
+  Engine::Task<void> UpdateThenInitialize(MigrationVersions versions, Engine::CancellationToken providerDestroyed);
   SQLDatabase& RequireCached();
+  void SetAsideDamagedFile();
 
   std::string databaseName;
   std::string databasePath;
   Database::DataMigrationOptions dataMigrationOptions;
   Engine::TaskCompletionSource<bool> initializationCompletionSource;
   std::shared_ptr<SQLDatabase> databaseConnectionCache;
+  // The start-up migration outlives a provider destroyed during start-up; this tells it so.
+  Engine::CancellationTokenSource startUpMigrationCancellation;
 };
 
 }  // namespace BrannicGames::Database

@@ -31,6 +31,8 @@ class IDatabaseConnection {
   virtual bool HasOpenTransaction() const = 0;
 
   // Creates the record class's table, or adds the columns it lacks, once per database object.
+  // Throws TableConflictException, naming the table and the conflict, for a table of the
+  // class's name that cannot store it (see FindTableConflict).
   // Inside a transaction the table only counts as made once the transaction commits.
   virtual void EnsureTable(const TableSchema& schema) = 0;
   virtual void InsertOrReplace(const TableSchema& schema, const void* record) = 0;

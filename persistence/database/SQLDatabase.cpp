@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "persistence/database/SQLiteException.hpp"
+#include "persistence/database/TableConflict.hpp"
 #include "persistence/database/exceptions/DatabaseClosedException.hpp"
 #include "persistence/database/tools/DatabaseTools.hpp"
 #include "platform/async/Async.hpp"
@@ -16,8 +17,10 @@
 namespace BrannicGames::Database {
 namespace {
 
-// SQLite waits this long for another connection's lock before it reports the file busy.
-constexpr int BusyTimeoutMilliseconds = 1000;
+// SQLite reports a file another connection holds locked as busy at once, without waiting:
+// the requests run on the main thread, and a frame must never wait on a lock. A busy request
+// keeps its place in the queue and runs again on later frames (see BusyRetry).
+constexpr int BusyTimeoutMilliseconds = 0;
 // Statements are kept prepared; past this many distinct texts the cache starts over.
 constexpr size_t MaxCachedStatements = 64;
 
@@ -195,8 +198,13 @@ void SQLDatabase::RunNextRequest() {
   auto request = databaseRequests_.Peek();
   if (!request) return;
   CloseTransactionLeftOpen();
+  // Completing a request resumes its awaiters at once, and one of them may drop the last
+  // owner of this object (a start-up migration stopped with its provider); then nothing of it
+  // is touched any more.
+  std::weak_ptr<bool> alive = lifetime_;
   request->Execute();
-  if (!request->IsCompleted()) return;  // a busy write, run again on a later frame
+  if (alive.expired()) return;
+  if (!request->IsCompleted()) return;  // met a busy database: run again on a later frame
   databaseRequests_.Remove(request);
   if (DebugMode) {
     std::string debugInfo = request->DebugInfo();
@@ -289,22 +297,27 @@ void SQLDatabase::EnsureTable(const TableSchema& schema) {
   const std::string& name = schema.Name();
   if (createdTables_.contains(name) || pendingTables_.contains(name)) return;
 
-  std::vector<std::string> existing;
+  std::vector<StoredColumn> existing;
   {
     sqlite3_stmt* statement = Prepared("pragma table_info(\"" + name + "\")");
     StatementUse use(statement);
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-      existing.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+      const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+      existing.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), type ? type : "",
+                          sqlite3_column_int(statement, 5)});
     }
     if (result != SQLITE_DONE) ThrowLastError(result);
   }
   if (existing.empty()) {
     Execute(schema.CreateTableSql(), {});
   } else {
+    // Checked before any column is added, so a table that cannot store the class is left as
+    // it is, and the failure names the conflict rather than a statement SQLite refused.
+    if (auto conflict = FindTableConflict(schema, existing)) throw TableConflictException(*conflict);
     for (const auto& column : schema.Columns()) {
       bool present = false;
-      for (const auto& have : existing) present = present || EqualsIgnoringAsciiCase(have, column.Name);
+      for (const auto& have : existing) present = present || EqualsIgnoringAsciiCase(have.Name, column.Name);
       if (!present) Execute(schema.AddColumnSql(column), {});
     }
   }

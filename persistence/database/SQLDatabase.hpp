@@ -26,7 +26,8 @@ namespace BrannicGames::Database {
 // The file is kept in write-ahead-log mode with synchronous FULL: a commit has reached the
 // disk before a write reports itself complete, so it survives the process being killed and
 // the device losing power, and an interrupted write is rolled back when the file is next
-// opened.
+// opened. SQLite never waits for another connection's lock here: a request that finds the
+// file busy runs again on later frames (see Requests::BusyRetry).
 class SQLDatabase final : public IDatabase, private IDatabaseConnection {
  public:
   // When set, the request loop logs each request's debug text and SQLite's statement trace
@@ -94,6 +95,8 @@ class SQLDatabase final : public IDatabase, private IDatabaseConnection {
   RequestQueue databaseRequests_;
   std::mutex writeLock_;
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
+  // Expires with this object; see RunNextRequest.
+  std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(true);
 };
 
 }  // namespace BrannicGames::Database

@@ -19,7 +19,7 @@ bool IsGreater(const std::string& a, const std::string& b) { return SemanticVers
 }  // namespace
 
 Engine::Task<void> DataMigration::Run(IDatabaseProvider& databaseProvider, DataMigrationOptions dataMigrationOptions,
-                                      MigrationVersions versions) {
+                                      MigrationVersions versions, Engine::CancellationToken providerDestroyed) {
   if (dataMigrationOptions == DataMigrationOptions::Ignore) co_return;
 
   std::error_code ignored;
@@ -32,12 +32,14 @@ Engine::Task<void> DataMigration::Run(IDatabaseProvider& databaseProvider, DataM
   }
 
   SavedVersions saved = co_await FillPackageVersionsDictionary(database);
+  providerDestroyed.ThrowIfCancellationRequested();
   auto application = saved.find(ApplicationPackage);
   std::string savedApplicationVersion = application == saved.end() ? "0.0.0" : application->second;
   if (!IsApplicationUpdated(savedApplicationVersion, versions)) co_return;
 
   if (dataMigrationOptions != DataMigrationOptions::OnlyRegisterVersion) {
-    co_await ApplyFixes(std::move(saved), databaseProvider, versions);
+    co_await ApplyFixes(std::move(saved), databaseProvider, versions, providerDestroyed);
+    providerDestroyed.ThrowIfCancellationRequested();
   }
   co_await PersistVersions(database, versions);
 }
@@ -86,7 +88,7 @@ FixesCollection DataMigration::GetFixes() {
 }
 
 Engine::Task<void> DataMigration::ApplyFixes(SavedVersions savedVersions, IDatabaseProvider& databaseProvider,
-                                             MigrationVersions versions) {
+                                             MigrationVersions versions, Engine::CancellationToken providerDestroyed) {
   FixesCollection fixes = GetFixes();
   for (const std::string& package : fixes.Packages()) {
     const std::string lastVersion = GetPackageLastVersionUsed(savedVersions, package);
@@ -99,7 +101,10 @@ Engine::Task<void> DataMigration::ApplyFixes(SavedVersions savedVersions, IDatab
                                " in class " + method.ClassName);
         continue;
       }
-      for (const auto& method : methods) co_await ApplyDataUpdate(method, databaseProvider);
+      for (const auto& method : methods) {
+        providerDestroyed.ThrowIfCancellationRequested();
+        co_await ApplyDataUpdate(method, databaseProvider);
+      }
     }
   }
 }

@@ -146,6 +146,20 @@ TEST_F(MigrationTest, AVersionTextThatIsNotAVersionFailsTheRun) {
   EXPECT_EQ(SavedVersions(), (Rows{{"Application", "one point two"}}));
 }
 
+TEST_F(MigrationTest, AProviderDestroyedDuringAFixLetsThatFixEndAndRunsNoOther) {
+  SaveVersions({{"Application", "1.2.0"}});
+  Register("Application", "1.2.1", {"SlowFix", "Tests::Fixes", &SlowFix});
+  Register("Application", "1.2.5", {"Fix125", "Tests::Fixes", &Fix125});
+  Engine::ScopedLogCapture capture;
+  provider = std::make_unique<DatabaseProvider>("Data", bed.DbPath(), DataMigrationOptions::Update, false, Build130);
+  bed.StepFrames(2);  // the saved versions are read, and the slow fix waits for its delay
+  provider.reset();
+  bed.StepFrames(20);
+  EXPECT_EQ(Ran(), std::vector<std::string>{"slow done"});
+  EXPECT_EQ(SavedVersions(), (Rows{{"Application", "1.2.0"}}));
+  EXPECT_TRUE(capture->Messages().empty());
+}
+
 TEST(SemanticVersion, ComparesByPrecedence) {
   struct Case {
     const char* lower;

@@ -17,6 +17,17 @@ using PersistenceTests::RawDatabase;
 namespace {
 const char* const MigrationRefusal = "you must finish data migration before requesting database access";
 MigrationVersions Versions(std::string application) { return MigrationVersions{std::move(application), {}}; }
+
+// A file as an earlier version of the game left it.
+void SaveApplicationVersion(const std::string& path, const std::string& version) {
+  RawDatabase raw(path);
+  raw.Exec("create table DataMigrationDao(Package varchar primary key not null, Version varchar);"
+           "insert into DataMigrationDao values ('Application', '" + version + "')");
+}
+std::string SavedApplicationVersion(const std::string& path) {
+  RawDatabase raw(path);
+  return raw.Scalar("select Version from DataMigrationDao where Package = 'Application'");
+}
 }  // namespace
 
 TEST(DatabaseProvider, RegisteringVersionsAllowsAccessAtOnce) {
@@ -38,11 +49,7 @@ TEST(DatabaseProvider, RegisteringVersionsAllowsAccessAtOnce) {
 
 TEST(DatabaseProvider, UpdatingRefusesAccessUntilTheMigrationHasRun) {
   DatabaseTestBed bed;
-  {
-    RawDatabase raw(bed.DbPath());
-    raw.Exec("create table DataMigrationDao(Package varchar primary key not null, Version varchar);"
-             "insert into DataMigrationDao values ('Application', '0.9.0')");
-  }
+  SaveApplicationVersion(bed.DbPath(), "0.9.0");
   DatabaseProvider provider("Data", bed.DbPath(), DataMigrationOptions::Update, false, Versions("1.0.0"));
   EXPECT_FALSE(provider.Initialized().IsCompleted());
   EXPECT_EQ(ErrorOf([&] { provider.GetDatabase(false); }), MigrationRefusal);
@@ -51,8 +58,24 @@ TEST(DatabaseProvider, UpdatingRefusesAccessUntilTheMigrationHasRun) {
   bed.Await(provider.Initialized());
   EXPECT_NE(provider.GetDatabase(false), nullptr);
   bed.StepFrames(1);
-  RawDatabase raw(bed.DbPath());
-  EXPECT_EQ(raw.Scalar("select Version from DataMigrationDao where Package = 'Application'"), "1.0.0");
+  EXPECT_EQ(SavedApplicationVersion(bed.DbPath()), "1.0.0");
+}
+
+// The game quitting during start-up: the migration is waiting for its read of the saved
+// versions when the provider goes. It stops there, records nothing, and never comes back to
+// the provider.
+TEST(DatabaseProvider, DestroyedWhileItsStartUpMigrationWaitsItStopsTheMigration) {
+  for (auto mode : {DataMigrationOptions::Update, DataMigrationOptions::OnlyRegisterVersion}) {
+    DatabaseTestBed bed;
+    SaveApplicationVersion(bed.DbPath(), "0.9.0");
+    Engine::ScopedLogCapture capture;
+    auto provider = std::make_unique<DatabaseProvider>("Data", bed.DbPath(), mode, false, Versions("1.0.0"));
+    auto initialized = provider->Initialized();
+    provider.reset();
+    bed.StepFrames(10);
+    EXPECT_EQ(SavedApplicationVersion(bed.DbPath()), "0.9.0") << static_cast<int>(mode);
+    EXPECT_TRUE(capture->Messages().empty()) << static_cast<int>(mode);
+  }
 }
 
 TEST(DatabaseProvider, AnUnknownModeNeverAllowsAccess) {

@@ -110,3 +110,65 @@ TEST(RecordConvention, AnOldTableGetsTheNewColumnsAndKeepsItsRows) {
   EXPECT_EQ(raw.Rows("select Id, Value, Dropped, Comment from NoteDao order by Id"),
             (std::vector<std::vector<std::string>>{{"new", "4", "NULL", "hello"}, {"old", "3", "kept", "NULL"}}));
 }
+
+// A table of the class's name that cannot store it fails every read and write of the class
+// with the table and the conflict named, and is left as it is: no column is added to it and
+// no row changes.
+TEST(RecordConvention, ATableThatCannotStoreItsClassFailsNamingTheConflict) {
+  struct Case {
+    const char* table;
+    std::string conflict;
+  };
+  const std::string prefix = "The table NoteDao in the file does not fit its record class: ";
+  const std::string notKeyedById = prefix + "its primary key is not the column Id, the class's primary key";
+  const Case cases[] = {
+      {"create table \"NoteDao\"(\"Id\" varchar primary key, \"Value\" varchar)",
+       prefix + "the column Value is declared varchar there, but the class stores integer"},
+      {"create table \"NoteDao\"(\"Value\" integer, \"Note\" varchar)",
+       prefix + "it has no column Id, the class's primary key, and SQLite cannot add a primary key to a table"},
+      {"create table \"NoteDao\"(\"Id\" varchar, \"Value\" integer)", notKeyedById},
+      {"create table \"NoteDao\"(\"Id\" varchar, \"Value\" integer, primary key (\"Id\", \"Value\"))", notKeyedById},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    DatabaseTestBed bed;
+    const char* const tableAndRows = "select sql from sqlite_master union all select quote(Value) from NoteDao";
+    std::vector<std::vector<std::string>> before;
+    {
+      RawDatabase raw(bed.DbPath());
+      raw.Exec(c.table);
+      raw.Exec("insert into NoteDao(Value) values ('007')");
+      before = raw.Rows(tableAndRows);
+    }
+    Engine::ScopedLogCapture capture;
+    auto write = bed.Database().InsertDataAsync(NoteDao{"new", 1});
+    auto read = bed.Database().GetTable<NoteDao>();
+    bed.Drain();
+    EXPECT_EQ(PersistenceTests::FailureOf(write).first, "Failed to save of type NoteDao with error " + c.conflict);
+    EXPECT_EQ(PersistenceTests::FailureOf(read),
+              std::make_pair(std::string("Error in read operation of type NoteDao."), c.conflict));
+    RawDatabase raw(bed.DbPath());
+    EXPECT_EQ(raw.Rows(tableAndRows), before);
+  }
+}
+
+// Other spellings of the same kind of type, columns without a type and columns the class does
+// not know all fit.
+TEST(RecordConvention, TablesDeclaredOtherwiseButCompatiblyStoreTheirClass) {
+  for (const char* table : {"create table \"NOTEDAO\"(\"ID\" TEXT primary key not null, \"value\" BIGINT)",
+                            "create table \"NoteDao\"(\"Id\" primary key, \"Value\")",
+                            "create table \"NoteDao\"(\"Id\" nvarchar(20) primary key, \"Value\" int, \"Extra\" real)"}) {
+    SCOPED_TRACE(table);
+    DatabaseTestBed bed;
+    {
+      RawDatabase raw(bed.DbPath());
+      raw.Exec(table);
+    }
+    ASSERT_TRUE(bed.Await(bed.Database().InsertDataAsync(NoteDao{"new", 7})));
+    ASSERT_TRUE(bed.Await(bed.Database().InsertDataAsync(NoteDao{"new", 8})));
+    auto rows = bed.Await(bed.Database().GetTable<NoteDao>());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Id, "new");
+    EXPECT_EQ(rows[0].Value, 8);
+  }
+}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "persistence/database/AggregateException.hpp"
 #include "persistence/database/exceptions/DatabaseClosedException.hpp"
+#include "persistence/database/requests/BusyRetry.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/persistence/support/DatabaseTestBed.hpp"
 #include "tests/persistence/support/RawDatabase.hpp"
@@ -10,11 +13,14 @@
 #include "tests/persistence/support/TestRecords.hpp"
 
 using BrannicGames::Database::AggregateException;
+using BrannicGames::Database::Requests::BusyRetry;
 using PersistenceTests::DatabaseTestBed;
 using PersistenceTests::ErrorOf;
+using PersistenceTests::FailureOf;
 using PersistenceTests::LogLineDao;
 using PersistenceTests::NoteDao;
 using PersistenceTests::RawDatabase;
+using PersistenceTests::SampleDao;
 using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
@@ -24,23 +30,6 @@ std::string NotesInFile(const std::string& path) {
   std::string text;
   for (const auto& row : raw.Rows("select Id, Value from NoteDao order by rowid")) text += row[0] + "=" + row[1] + " ";
   return text;
-}
-
-// The message of the failure a completed task holds, with the message of its cause.
-template <class T>
-std::pair<std::string, std::string> FailureOf(const Engine::Task<T>& task) {
-  try {
-    task.GetResult();
-  } catch (const AggregateException& error) {
-    try {
-      std::rethrow_exception(error.InnerException());
-    } catch (const std::exception& inner) {
-      return {error.what(), inner.what()};
-    }
-  } catch (const std::exception& error) {
-    return {error.what(), ""};
-  }
-  return {};
 }
 
 }  // namespace
@@ -180,7 +169,7 @@ TEST(RequestQueue, ABusyDatabaseDelaysAWriteWithoutLosingIt) {
   Engine::ScopedLogCapture capture;
   auto write = db.InsertDataAsync(std::vector<NoteDao>{{"x", 10}, {"y", 20}});
   db.InsertData(NoteDao{"later", 30});
-  bed.StepFrames(2);  // each attempt waits for the lock for SQLite's busy time-out
+  bed.StepFrames(2);  // one attempt a frame, each told at once that the file is busy
   EXPECT_FALSE(write.IsCompleted());
   EXPECT_EQ(db.QueuedRequestCount(), 2u);
   EXPECT_TRUE(capture->Messages().empty());
@@ -201,7 +190,13 @@ TEST(RequestQueue, AWriteThatStaysBusyIsGivenUpWithAnError) {
   other.Exec("begin immediate");
   Engine::ScopedLogCapture capture;
   auto write = db.InsertDataAsync(NoteDao{"x", 10});
-  bed.StepFrames(BrannicGames::Database::Requests::Write::WriteRequest<NoteDao>::MaxBusyAttempts);
+  // The bound is real time: the game being paused does not stretch it.
+  bed.Host().Loop().GetTime().timeScale = 0.0;
+  const int framesUntilGivenUp = static_cast<int>(BusyRetry::GiveUpAfterSeconds * 60);
+  bed.StepFrames(framesUntilGivenUp - 6);  // attempts for 4.9 s
+  EXPECT_FALSE(write.IsCompleted());
+  EXPECT_TRUE(capture->Messages().empty());
+  bed.StepFrames(12);
   ASSERT_TRUE(write.IsCompleted());
   EXPECT_FALSE(write.GetResult());
   EXPECT_EQ(capture->Messages(Engine::LogType::Error),
@@ -209,6 +204,41 @@ TEST(RequestQueue, AWriteThatStaysBusyIsGivenUpWithAnError) {
   other.Exec("rollback");
   EXPECT_TRUE(bed.Await(db.InsertDataAsync(NoteDao{"y", 2})));
   EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 y=2 ");
+}
+
+// SQLite is told not to wait for another connection's lock, so a frame never does: the
+// request at the head is told at once that the file is busy and runs again on the next
+// frames, and nothing behind it overtakes it. A read that has to make its table is a write,
+// and waits in the same way.
+TEST(RequestQueue, ABusyDatabaseNeverHoldsUpAFrame) {
+  DatabaseTestBed bed;
+  auto& db = bed.Database();
+  ASSERT_TRUE(bed.Await(db.InsertDataAsync(NoteDao{"first", 1})));
+  {
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db.Connection(), "pragma busy_timeout", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 0);
+    sqlite3_finalize(statement);
+  }
+
+  RawDatabase other(bed.DbPath());
+  other.Exec("begin immediate");
+  Engine::ScopedLogCapture capture;
+  auto makesItsTable = db.GetTable<SampleDao>();
+  auto behind = db.GetTable<NoteDao>();
+  for (int frame = 1; frame <= 5; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    bed.StepFrames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << "frame " << frame;
+  }
+  EXPECT_FALSE(makesItsTable.IsCompleted());
+  EXPECT_FALSE(behind.IsCompleted());
+  other.Exec("commit");
+
+  EXPECT_TRUE(bed.Await(makesItsTable).empty());
+  EXPECT_EQ(bed.Await(behind).size(), 1u);
+  EXPECT_TRUE(capture->Messages().empty());
 }
 
 TEST(RequestQueue, AClosedDatabaseRefusesRequestsAndKeepsTheQueuedOnes) {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "persistence/database/AggregateException.hpp"
 #include "persistence/database/SQLDatabase.hpp"
 #include "platform/async/Task.hpp"
 #include "tests/support/EngineHost.hpp"
@@ -56,6 +58,23 @@ std::string ErrorOf(Function&& function) {
     return error.what();
   }
   return "";
+}
+
+// The message of the failure a completed task holds, with the message of its cause.
+template <class T>
+std::pair<std::string, std::string> FailureOf(const Engine::Task<T>& task) {
+  try {
+    task.GetResult();
+  } catch (const BrannicGames::Database::AggregateException& error) {
+    try {
+      std::rethrow_exception(error.InnerException());
+    } catch (const std::exception& inner) {
+      return {error.what(), inner.what()};
+    }
+  } catch (const std::exception& error) {
+    return {error.what(), ""};
+  }
+  return {};
 }
 
 }  // namespace PersistenceTests

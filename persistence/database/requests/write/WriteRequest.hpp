@@ -5,6 +5,7 @@
 
 #include "persistence/database/AggregateException.hpp"
 #include "persistence/database/SQLiteException.hpp"
+#include "persistence/database/requests/BusyRetry.hpp"
 #include "persistence/database/requests/DatabaseRequest.hpp"
 
 namespace BrannicGames::Database::Requests::Write {
@@ -12,16 +13,13 @@ namespace BrannicGames::Database::Requests::Write {
 std::string FormatWriteError(const std::string& errorTemplate, const std::string& typeName, const std::string& message);
 
 // A write in its own transaction: all of it is committed, or none of it.
-// Result: true when written; false when the database stayed busy for every attempt.
+// Result: true when written; false when the database stayed busy until BusyRetry gave up.
 // A busy database is another connection holding the lock: the transaction is rolled back and
 // the request stays at the head of the queue to run again on a later frame, so the player's
 // data is neither dropped nor half written, and later writes cannot overtake it.
 template <RecordClass T>
 class WriteRequest : public DatabaseRequest<bool> {
  public:
-  // Attempts on successive frames before a busy write is given up and logged as an error.
-  static constexpr int MaxBusyAttempts = 5;
-
   void Execute() override {
     std::exception_ptr failure;
     std::string message;
@@ -34,7 +32,7 @@ class WriteRequest : public DatabaseRequest<bool> {
         database.Commit();
       } catch (const SQLiteException& error) {
         RollbackQuietly();
-        if (error.IsBusy() && ++busyAttempts_ < MaxBusyAttempts) return;
+        if (error.IsBusy() && busyRetry_.TryAgainLater()) return;
         message = FormatWriteError(errorTemplate, T::Schema().Name(), error.what());
         if (!error.IsBusy()) failure = std::current_exception();
       } catch (const std::exception& error) {
@@ -55,7 +53,7 @@ class WriteRequest : public DatabaseRequest<bool> {
     }
   }
 
-  int BusyAttempts() const { return busyAttempts_; }
+  int BusyAttempts() const { return busyRetry_.Attempts(); }
 
  protected:
   WriteRequest(IDatabaseConnection& database, std::string errorTemplate)
@@ -75,7 +73,7 @@ class WriteRequest : public DatabaseRequest<bool> {
     }
   }
 
-  int busyAttempts_ = 0;
+  BusyRetry busyRetry_;
 };
 
 }  // namespace BrannicGames::Database::Requests::Write
