@@ -18,14 +18,11 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/entities/EntityService.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
-#include "platform/content/ContentDatabase.hpp"
-#include "platform/content/PlatformTypes.hpp"
+#include "game/GameBootstrap.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/log/Log.hpp"
@@ -36,7 +33,6 @@
 #include "platform/storage/StoragePaths.hpp"
 #include "stages/BoardUnitArgs.hpp"
 #include "stages/IStageService.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "stages/cards/ICardService.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "stages/cards/UnitCardProgression.hpp"
@@ -125,10 +121,9 @@ class Fight {
       : rows_(std::min(perTeam, 10)),
         columns_((perTeam + rows_ - 1) / rows_),
         loop_(clock_),
-        content_(Engine::StoragePaths::DefaultStreamingAssetsPath()),
-        scenes_(loop_) {
-    scenes_.SetSceneSource(&content_);
-    GameServices::Clear();
+        game_(loop_, Engine::StoragePaths::DefaultStreamingAssetsPath(), Vantorel::GameBootstrap::MainThread::Leave) {
+    // A fresh locator, its initialisation still to come, for each fight.
+    GameServices::ExchangeState({});
     Vantorel::GameStatesService<GameStateNames>::StateMap stateMap;
     for (GameStateNames name : {GameStateNames::PlayerGridPreparation, GameStateNames::Combat,
                                 GameStateNames::RoomDefeat, GameStateNames::RoomVictory}) {
@@ -147,19 +142,19 @@ class Fight {
     Step(2);
     GameServices::RegisterService<Vantorel::Core::Entities::IEntityService>(created.GetResult());
     for (const char* id : kRoster) {
-      auto load = content_.LoadAssetAsync<Vantorel::UnitCardConfig>(std::string("cards/") + id);
+      auto load = game_.Content().LoadAssetAsync<Vantorel::UnitCardConfig>(std::string("cards/") + id);
       Step(1);
       configs_[id] = load.GetResult();
       cards_->cards[id] = std::make_shared<Vantorel::UnitCard>(configs_[id]);
     }
 
-    auto* board = scenes_.CreateGameObject("Board");
+    auto* board = game_.Scenes().CreateGameObject("Board");
     auto* agents = board->AddComponent<Engine::AgentSystem>();
-    auto* players = scenes_.CreateGameObject("Player Units", board);
-    auto* enemies = scenes_.CreateGameObject("Enemy Units", board);
+    auto* players = game_.Scenes().CreateGameObject("Player Units", board);
+    auto* enemies = game_.Scenes().CreateGameObject("Enemy Units", board);
     units_->SetReferenceToTeamParents(&players->transform(), &enemies->transform());
     units_->SetReferenceToAgentSystem(agents);
-    if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+    GameServices::SetInitialized();
 
     SetState(GameStateNames::PlayerGridPreparation);
     for (int i = 0; i < perTeam; ++i) {
@@ -171,7 +166,7 @@ class Fight {
     SetState(GameStateNames::Combat);
   }
 
-  ~Fight() { GameServices::Clear(); }
+  ~Fight() { GameServices::ExchangeState({}); }
 
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -192,8 +187,7 @@ class Fight {
   int columns_;
   Engine::ManualClock clock_;
   Engine::FrameLoop loop_;
-  Engine::ContentDatabase content_;
-  Engine::SceneManager scenes_;
+  Vantorel::GameBootstrap game_;
   std::shared_ptr<NullLogger> logger_ = std::make_shared<NullLogger>();
   std::shared_ptr<Stage> stage_ = std::make_shared<Stage>();
   std::shared_ptr<Grid> grid_;
@@ -204,15 +198,7 @@ class Fight {
   std::map<std::string, std::shared_ptr<Vantorel::UnitCardConfig>> configs_;
 };
 
-void RegisterTypes() {
-  Engine::RegisterPlatformTypes();
-  Vantorel::RegisterBattleTypes();
-  Vantorel::RegisterCardTypes();
-  Vantorel::CoreGameplay::RegisterUnitAITypes();
-}
-
 void FrameOfAFight(benchmark::State& state) {
-  RegisterTypes();
   Engine::Log::SetStderrEnabled(false);
   Engine::Random::InitState(1);
   const int perTeam = static_cast<int>(state.range(0));
@@ -238,7 +224,6 @@ BENCHMARK(FrameOfAFight)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond
 // the dearest frames of a fight.
 void FrameOfAFightsOpening(benchmark::State& state) {
   constexpr int kOpeningFrames = 180;
-  RegisterTypes();
   Engine::Log::SetStderrEnabled(false);
   Engine::Random::InitState(1);
   const int perTeam = static_cast<int>(state.range(0));

@@ -11,16 +11,14 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/ai/GraphContainerAsset.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/entities/Entity.hpp"
+#include "game/GameTypes.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "stages/cards/UnitCardProgression.hpp"
 #include "tests/battle/support/BattleServices.hpp"
@@ -146,12 +144,9 @@ void WriteContent(const fs::path& root, const AIWorldOptions& options) {
                 {{{"Attribute", 110}, {"CompoundAttribute", 100}}, {{"Attribute", 510}, {"CompoundAttribute", 500}}}}}}});
 }
 
-void RegisterTypes() {
-  auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
-  CoreGameplay::RegisterUnitAITypes(registry);
-  registry.Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
+void RegisterTestTypes() {
+  RegisterGameTypes();
+  Engine::TypeRegistry::Instance().Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
 }
 
 template <class T>
@@ -179,11 +174,10 @@ bool AICardService::TryGetUnitCard(const UnitCardConfig& config, std::shared_ptr
 }
 
 AIWorld::AIWorld(AIWorldOptions options) {
-  RegisterTypes();
+  RegisterTestTypes();
   WriteContent(folder.Path(), options);
   Strikes() = 0;
 
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -201,14 +195,11 @@ AIWorld::AIWorld(AIWorldOptions options) {
   units->SetReferenceToTeamParents(&playerParent_->transform(), &enemiesParent_->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   logger->Clear();
 }
 
-AIWorld::~AIWorld() {
-  host_.reset();
-  GameServices::Clear();
-}
+AIWorld::~AIWorld() { host_.reset(); }
 
 int& AIWorld::Strikes() {
   static int strikes = 0;

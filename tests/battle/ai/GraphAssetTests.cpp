@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "battle/ai/GraphContainerAsset.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/graph/BehaviourGraph.hpp"
 #include "battle/units/ai/IAI.hpp"
 #include "platform/content/ContentException.hpp"
@@ -18,7 +17,6 @@ namespace {
 using CoreGameplay::GraphContainerAsset;
 
 TEST(GraphAssets, TheDefaultUnitGraphLoadsFromTheGameContentAndBuildsWithTheUnitTasks) {
-  CoreGameplay::RegisterUnitAITypes();
   EngineHost host;
   auto load = host.Content().LoadAssetAsync<GraphContainerAsset>("graphs/DefaultUnitBehaviour");
   host.StepFrame();
@@ -32,7 +30,6 @@ TEST(GraphAssets, TheDefaultUnitGraphLoadsFromTheGameContentAndBuildsWithTheUnit
 }
 
 TEST(GraphAssets, AMalformedGraphFailsItsLoadNamingTheFileAndTheFault) {
-  CoreGameplay::RegisterUnitAITypes();
   TempFolder folder;
   std::ofstream(folder / "Broken.json")
       << R"({"$type": "GraphContainer", "address": "graphs/Broken", "SerializedNodes": [{"entryPoint": true}]})";

@@ -4,13 +4,9 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
-#include "platform/core/TypeRegistry.hpp"
 #include "platform/text/Format.hpp"
 #include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "stages/cards/UnitCardProgression.hpp"
 #include "tests/battle/support/BattleServices.hpp"
@@ -59,12 +55,6 @@ bool RosterCardService::TryGetUnitCard(const UnitCardConfig& config, std::shared
 }
 
 RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<RosterGrid>(columns, rows)) {
-  auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
-  CoreGameplay::RegisterUnitAITypes(registry);
-
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>();
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -84,14 +74,11 @@ RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<Roster
   units->SetReferenceToTeamParents(&playerParent_->transform(), &enemiesParent_->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   SetState(GameStateNames::PlayerGridPreparation);
 }
 
-RosterBattle::~RosterBattle() {
-  host_.reset();
-  GameServices::Clear();
-}
+RosterBattle::~RosterBattle() { host_.reset(); }
 
 RosterBattle::BoardUnit* RosterBattle::Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell) {
   BoardUnitArgs args(cell, std::make_shared<FlatProgression>(team, logger, stage), 0, configs_.at(cardId));

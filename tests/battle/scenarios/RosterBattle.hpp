@@ -18,6 +18,7 @@
 #include "tests/battle/support/RecordingLogger.hpp"
 #include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 
 namespace Vantorel::Testing::Scenarios {
 
@@ -71,6 +72,8 @@ class RosterBattle {
   // maxFrames; then ends the encounter and enters RoomVictory or RoomDefeat as the stage does.
   RoomOutcome Fight(int maxFrames);
 
+  // A locator of the fight's own, the one found before back once the world is gone.
+  ScopedGameServices locator;
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<RosterGrid> grid;

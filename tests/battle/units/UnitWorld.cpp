@@ -12,11 +12,10 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
+#include "game/GameTypes.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "stages/BoardUnitArgs.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "stages/cards/UnitCard.hpp"
 #include "tests/battle/units/RecordingAbility.hpp"
 #include "tests/battle/support/BattleServices.hpp"
@@ -95,9 +94,8 @@ void WriteTestCards(const fs::path& root) {
 }
 
 void RegisterTestTypes() {
+  RegisterGameTypes();
   auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
   registry.Register<RecordingAI>("RecordingAI");
   registry.Register<RecordingAbilityConfig>("RecordingAbilityConfig");
   registry.Register<TestBehaviourGraph>("TestBehaviourGraph");
@@ -119,7 +117,6 @@ UnitWorld::UnitWorld() {
   WriteTestCards(folder.Path());
   RecordedCasts().clear();
 
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -141,13 +138,12 @@ UnitWorld::UnitWorld() {
   units->SetReferenceToTeamParents(&playerParent->transform(), &enemiesParent->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   logger->Clear();
 }
 
 UnitWorld::~UnitWorld() {
   host_.reset();
-  GameServices::Clear();
   RecordedCasts().clear();
 }
 

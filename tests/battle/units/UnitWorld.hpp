@@ -20,6 +20,7 @@
 #include "tests/battle/support/RecordingStageService.hpp"
 #include "tests/battle/units/RecordingAI.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 
 namespace Vantorel::Testing::Units {
@@ -93,6 +94,8 @@ class UnitWorld {
   void SetState(GameStateNames state);
   static RecordingAI& AI(BoardUnit& unit);
 
+  // A locator of the fight's own, the one found before back once the world is gone.
+  ScopedGameServices locator;
   TempFolder folder;
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
