@@ -40,6 +40,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       return &args[++i];
     };
+    auto folder = [&](const char* name) -> const std::string* {
+      const std::string* text = value(name);
+      if (text && text->empty()) {
+        error = std::string(name) + " needs a folder";
+        return nullptr;
+      }
+      return text;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -55,20 +63,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       options.frames = frames;
     } else if (arg == "--data-dir") {
-      const std::string* text = value("--data-dir");
+      const std::string* text = folder("--data-dir");
       if (!text) return std::nullopt;
-      if (text->empty()) {
-        error = "--data-dir needs a folder";
-        return std::nullopt;
-      }
       options.dataDir = *text;
     } else if (arg == "--content-dir") {
-      const std::string* text = value("--content-dir");
+      const std::string* text = folder("--content-dir");
       if (!text) return std::nullopt;
-      if (text->empty()) {
-        error = "--content-dir needs a folder";
-        return std::nullopt;
-      }
       if (std::string why = UnreadableFolder(*text); !why.empty()) {
         error = "--content-dir: the folder '" + *text + "' " + why;
         return std::nullopt;

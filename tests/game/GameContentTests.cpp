@@ -89,7 +89,7 @@ TEST_P(GameContent, LoadsWithoutAContentError) {
     try {
       host.Content().LoadBundle(item.bundle)->LoadAllAssets<Engine::Asset>();
     } catch (const Engine::ContentException& error) {
-      ADD_FAILURE() << item.path << ": " << error.what();
+      ADD_FAILURE() << item.path << " does not load: " << error.what();
     }
   } else {
     const Engine::ContentEntry* entry = host.Content().FindByPath(item.path);
@@ -98,7 +98,7 @@ TEST_P(GameContent, LoadsWithoutAContentError) {
     try {
       host.Content().LoadEntryNow(*entry);
     } catch (const Engine::ContentException& error) {
-      ADD_FAILURE() << item.path << ": " << error.what();
+      ADD_FAILURE() << item.path << " does not load: " << error.what();
     }
   }
   // Index problems (a clash of addresses) and load warnings (a field nobody reads) count too.
