@@ -15,7 +15,6 @@
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/entities/Entity.hpp"
-#include "game/GameTypes.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "stages/BoardUnitArgs.hpp"
@@ -144,8 +143,8 @@ void WriteContent(const fs::path& root, const AIWorldOptions& options) {
                 {{{"Attribute", 110}, {"CompoundAttribute", 100}}, {{"Attribute", 510}, {"CompoundAttribute", 500}}}}}}});
 }
 
+// The game's own types come with the engine host's start-up.
 void RegisterTestTypes() {
-  RegisterGameTypes();
   Engine::TypeRegistry::Instance().Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
 }
 

@@ -13,7 +13,6 @@
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/attributes/AttributesController.hpp"
-#include "game/GameTypes.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "stages/BoardUnitArgs.hpp"
 #include "stages/cards/UnitCard.hpp"
@@ -94,7 +93,7 @@ void WriteTestCards(const fs::path& root) {
 }
 
 void RegisterTestTypes() {
-  RegisterGameTypes();
+  // The game's own types come with the engine host's start-up.
   auto& registry = Engine::TypeRegistry::Instance();
   registry.Register<RecordingAI>("RecordingAI");
   registry.Register<RecordingAbilityConfig>("RecordingAbilityConfig");
