@@ -17,18 +17,14 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/stage_link/BoardUnitArgs.hpp"
 #include "battle/stage_link/UnitCard.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
-#include "platform/content/PlatformTypes.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "platform/random/Random.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/battle/BattleServices.hpp"
 #include "tests/support/battle/CardCatalog.hpp"
@@ -54,7 +50,8 @@ class Fight {
         columns_((perTeam + rows_ - 1) / rows_),
         host_(std::make_unique<Vantorel::Testing::EngineHost>()),
         grid_(std::make_shared<Vantorel::Testing::CellGrid>(2 * columns_ + 6, rows_)) {
-    GameServices::Clear();
+    // A fresh locator, its initialisation still to come, for each fight.
+    GameServices::ExchangeState({});
     states_ = Vantorel::Testing::RegisterBattleServices(*host_, logger_, stage_, grid_, cards_, units_).states;
     for (const char* id : kRoster) {
       auto load = host_->Content().LoadAssetAsync<Vantorel::UnitCardConfig>(std::string("cards/") + id);
@@ -69,7 +66,7 @@ class Fight {
     auto* enemies = host_->Scenes().CreateGameObject("Enemy Units", board);
     units_->SetReferenceToTeamParents(&players->transform(), &enemies->transform());
     units_->SetReferenceToAgentSystem(agents);
-    if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+    GameServices::SetInitialized();
 
     SetState(GameStateNames::PlayerGridPreparation);
     for (int i = 0; i < perTeam; ++i) {
@@ -81,7 +78,7 @@ class Fight {
     SetState(GameStateNames::Combat);
   }
 
-  ~Fight() { GameServices::Clear(); }
+  ~Fight() { GameServices::ExchangeState({}); }
 
   void Step(int frames) { host_->StepFrames(frames); }
   bool Decided() const { return !units_->BothTeamsHaveUnits(); }
@@ -109,15 +106,7 @@ class Fight {
   std::map<std::string, std::shared_ptr<Vantorel::UnitCardConfig>> configs_;
 };
 
-void RegisterTypes() {
-  Engine::RegisterPlatformTypes();
-  Vantorel::RegisterBattleTypes();
-  Vantorel::RegisterCardTypes();
-  Vantorel::CoreGameplay::RegisterUnitAITypes();
-}
-
 void FrameOfAFight(benchmark::State& state) {
-  RegisterTypes();
   Engine::Log::SetStderrEnabled(false);
   Engine::Random::InitState(1);
   const int perTeam = static_cast<int>(state.range(0));
@@ -143,7 +132,6 @@ BENCHMARK(FrameOfAFight)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond
 // the dearest frames of a fight.
 void FrameOfAFightsOpening(benchmark::State& state) {
   constexpr int kOpeningFrames = 180;
-  RegisterTypes();
   Engine::Log::SetStderrEnabled(false);
   Engine::Random::InitState(1);
   const int perTeam = static_cast<int>(state.range(0));

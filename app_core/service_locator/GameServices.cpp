@@ -1,17 +1,20 @@
 #include "app_core/service_locator/GameServices.hpp"
 
+#include <utility>
+
 namespace ServiceLocator {
 
-std::unordered_map<std::type_index, std::shared_ptr<void>>& GameServices::Services() {
-  static std::unordered_map<std::type_index, std::shared_ptr<void>> services;
-  return services;
+GameServices::State& GameServices::CurrentState() {
+  // Made on first use. Only ExchangeState replaces it: the initialised state has no way back.
+  static State state;
+  return state;
 }
 
-Engine::TaskCompletionSource<bool>& GameServices::InitializationTaskSource() {
-  // Made on first use and never reset: the initialised state has no way back.
-  static Engine::TaskCompletionSource<bool> source;
-  return source;
-}
+std::unordered_map<std::type_index, std::shared_ptr<void>>& GameServices::Services() { return CurrentState().services; }
+
+Engine::TaskCompletionSource<bool>& GameServices::InitializationTaskSource() { return CurrentState().initialization; }
+
+GameServices::State GameServices::ExchangeState(State next) { return std::exchange(CurrentState(), std::move(next)); }
 
 void GameServices::Clear() { Services().clear(); }
 

@@ -56,7 +56,19 @@ class GameServices {
 
   static void UpdateProgress(float percentage);
 
+  // The registry and the initialisation task together. The game never swaps them (its start-up
+  // initialises once per run); test fixtures do, to run a fight or a scene from a fresh locator
+  // and put back what they found (tests/support/ScopedGameServices).
+  struct State {
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services;
+    Engine::TaskCompletionSource<bool> initialization;
+  };
+  // Installs `next` and returns what stood before. Whoever still awaits the initialisation task
+  // of a state that is dropped without completing is released: that task can no longer complete.
+  static State ExchangeState(State next);
+
  private:
+  static State& CurrentState();
   static std::unordered_map<std::type_index, std::shared_ptr<void>>& Services();
   static Engine::TaskCompletionSource<bool>& InitializationTaskSource();
 };

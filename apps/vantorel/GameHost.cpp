@@ -3,14 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include "app_core/AppCoreTypes.hpp"
-#include "app_core/build_setup/ThreadingUtility.hpp"
-#include "battle/BattleTypes.hpp"
-#include "persistence/time/formatting/TimeFormattingTypes.hpp"
-#include "stages/cards/CardTypes.hpp"
-#include "platform/content/ContentDatabase.hpp"
-#include "platform/content/PlatformTypes.hpp"
-#include "platform/core/SceneManager.hpp"
+#include "apps/vantorel/ContentRoot.hpp"
+#include "apps/vantorel/GameAppInfo.hpp"
+#include "game/GameBootstrap.hpp"
+#include "platform/core/AppInfo.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
@@ -27,25 +23,25 @@ constexpr const char* kFirstScene = "Scenes/Boot";
 }  // namespace
 
 int RunGame(const Options& options) {
+  // Before anything reads a folder or opens the window: they are named after the game.
+  Engine::AppInfo::Set(GameAppInfo());
   std::string reason;
   auto driver = Engine::CreateVideoDriver(options.headless, reason);
-  Engine::Log::Info("Vantorel " + Engine::Application::version() + ": " + driver->Name() + ", " + reason);
+  Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": " +
+                    driver->Name() + ", " + reason);
 
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
+  Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
+  Engine::Log::Info("Content from " + Engine::StoragePaths::StreamingAssetsPath().string());
 
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
-  Engine::RegisterPlatformTypes();
-  RegisterAppCoreTypes();
-  BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
-  RegisterBattleTypes();
-  RegisterCardTypes();
-  ThreadingUtility::MainThreadInitialize();
-  Engine::ContentDatabase content(Engine::StoragePaths::StreamingAssetsPath());
-  Engine::SceneManager scenes(loop);
-  scenes.SetSceneSource(&content);
+  GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
+  // awaiters and the deferred destruction.
+  loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });
 
-  auto firstScene = scenes.LoadSceneAsync(kFirstScene, Engine::LoadSceneMode::Single);
+  auto firstScene = game.Scenes().LoadSceneAsync(kFirstScene, Engine::LoadSceneMode::Single);
   if (firstScene.IsFaulted()) {
     Engine::Log::Error("Could not load the first scene '" + std::string(kFirstScene) +
                        "': " + Engine::Log::DescribeException(firstScene.Exception()));
@@ -62,7 +58,6 @@ int RunGame(const Options& options) {
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
     loop.Step(delta);
-    driver->Present();
     // Keep to 60 frames a second; a window with vsync mostly waits in Present already.
     frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
@@ -74,7 +69,7 @@ int RunGame(const Options& options) {
     }
   }
   loop.NotifyQuitting();
-  Engine::Log::Info("Vantorel stopped after " + std::to_string(loop.GetTime().frameCount) + " frames");
+  Engine::Log::Info(Engine::Application::productName() + " stopped after " + std::to_string(loop.GetTime().frameCount) + " frames");
   return 0;
 }
 

@@ -4,8 +4,9 @@
 
 namespace Vantorel {
 
-// Composition root of the executable: the engine runtime, the first scene, the frame loop.
-// Returns the process exit code.
+// The executable's run: names the game to the engine (GameAppInfo), picks the data and content
+// folders, starts the game over a real-time frame loop (GameBootstrap), loads the first scene
+// and steps frames, presenting each in the loop's render phase. Returns the process exit code.
 int RunGame(const Options& options);
 
 }  // namespace Vantorel

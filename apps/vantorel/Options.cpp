@@ -1,15 +1,33 @@
 #include "apps/vantorel/Options.hpp"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 namespace Vantorel {
 
 const char* const kUsage =
-    "Usage: vantorel [--headless] [--frames N] [--data-dir DIR]\n"
-    "  --headless      run without a window, even where a display exists\n"
-    "  --frames N      stop after N frames (headless runs default to 600, ten seconds)\n"
-    "  --data-dir DIR  folder for the save file and preferences\n"
-    "                  (default: $XDG_DATA_HOME/vantorel or ~/.local/share/vantorel)\n";
+    "Usage: vantorel [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+    "  --headless         run without a window, even where a display exists\n"
+    "  --frames N         stop after N frames (headless runs default to 600, ten seconds)\n"
+    "  --data-dir DIR     folder for the save file and preferences\n"
+    "                     (default: $XDG_DATA_HOME/vantorel or ~/.local/share/vantorel)\n"
+    "  --content-dir DIR  the game's content folder (default: the content/ folder beside the\n"
+    "                     executable, else the one of the source tree it was built from)\n";
+
+namespace {
+
+// Empty when the folder can be listed, else why not.
+std::string UnreadableFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) return "does not exist";
+  if (!std::filesystem::is_directory(folder, error)) return "is not a folder";
+  std::filesystem::directory_iterator listing(folder, error);
+  if (error) return "cannot be read: " + error.message();
+  return {};
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
   Options options;
@@ -22,6 +40,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       return &args[++i];
     };
+    auto folder = [&](const char* name) -> const std::string* {
+      const std::string* text = value(name);
+      if (text && text->empty()) {
+        error = std::string(name) + " needs a folder";
+        return nullptr;
+      }
+      return text;
+    };
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -32,18 +58,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       long frames = 0;
       auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), frames);
       if (ec != std::errc() || end != text->data() + text->size() || frames < 0) {
-        error = "--frames needs a whole number of frames, not '" + *text + "'";
+        error = "--frames needs a whole number of frames, 0 or more, not '" + *text + "'";
         return std::nullopt;
       }
       options.frames = frames;
     } else if (arg == "--data-dir") {
-      const std::string* text = value("--data-dir");
+      const std::string* text = folder("--data-dir");
       if (!text) return std::nullopt;
-      if (text->empty()) {
-        error = "--data-dir needs a folder";
+      options.dataDir = *text;
+    } else if (arg == "--content-dir") {
+      const std::string* text = folder("--content-dir");
+      if (!text) return std::nullopt;
+      if (std::string why = UnreadableFolder(*text); !why.empty()) {
+        error = "--content-dir: the folder '" + *text + "' " + why;
         return std::nullopt;
       }
-      options.dataDir = *text;
+      options.contentDir = *text;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;

@@ -10,10 +10,12 @@ struct Options {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
   std::string dataDir;         // persistent-data folder; empty for the default
+  std::string contentDir;      // content root; empty for the default (see ContentRoot.hpp)
   bool help = false;
 };
 
-// Parses the command line; on a bad option returns nothing and sets `error`.
+// Parses the command line; on a bad option returns nothing and sets `error`. A content folder
+// given here must exist and be readable: the game cannot start without its content.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;

@@ -244,6 +244,8 @@ std::shared_ptr<Asset> ContentDatabase::LoadByAddress(const std::string& address
   }
 }
 
+std::shared_ptr<Asset> ContentDatabase::LoadEntryNow(const ContentEntry& entry) { return LoadEntry(entry, cache_); }
+
 std::shared_ptr<Asset> ContentDatabase::LoadResourceEntry(const ContentEntry& entry) {
   try {
     return LoadEntry(entry, cache_);

@@ -90,6 +90,9 @@ class ContentDatabase final : public ISceneSource {
 
   // For loaders: the asset at an address, now; throws ContentException as LoadAssetAsync fails.
   std::shared_ptr<Asset> LoadByAddress(const std::string& address);
+  // The asset of one of Entries(), now, whatever its address (or none) and folder: for checks
+  // that go through all content. Throws ContentException naming the file and the fault.
+  std::shared_ptr<Asset> LoadEntryNow(const ContentEntry& entry);
 
   // Scenes are assets of type "Scene", found by address or by name.
   std::string ResolveSceneName(const std::string& nameOrAddress) override;

@@ -1,5 +1,6 @@
 #include "platform/loop/Application.hpp"
 
+#include "platform/core/AppInfo.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/os/UrlOpener.hpp"
@@ -32,10 +33,10 @@ Event<>& Application::OnQuitting() {
   return none;
 }
 
-std::string Application::version() { return "0.1.0"; }
-std::string Application::productName() { return "Vantorel"; }
-std::string Application::companyName() { return "Brannic Games"; }
-std::string Application::identifier() { return "com.brannicgames.vantorel"; }
+std::string Application::version() { return AppInfo::Current().version; }
+std::string Application::productName() { return AppInfo::Current().productName; }
+std::string Application::companyName() { return AppInfo::Current().companyName; }
+std::string Application::identifier() { return AppInfo::Current().identifier; }
 
 bool Application::isDebugBuild() {
 #ifdef NDEBUG

@@ -18,6 +18,7 @@ class Application {
   // Raised once when the application quits.
   static Event<>& OnQuitting();
 
+  // The names and version the executable gave in its AppInfo (neutral ones until then).
   static std::string version();
   static std::string productName();
   static std::string companyName();

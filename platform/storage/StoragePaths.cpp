@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/core/AppInfo.hpp"
 #include "platform/storage/IOException.hpp"
 
 #ifndef VANTOREL_DEFAULT_CONTENT_DIR
@@ -30,17 +31,18 @@ PathSettings& Settings() {
 }
 
 std::filesystem::path FromEnvironment() {
+  const std::string folderName = AppInfo::Current().dataFolderName;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
     std::filesystem::path base(xdg);
-    if (base.is_absolute()) return base / "vantorel";  // the XDG rules ignore relative values
+    if (base.is_absolute()) return base / folderName;  // the XDG rules ignore relative values
   }
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "vantorel";
+    return std::filesystem::path(home) / ".local" / "share" / folderName;
   }
   std::error_code error;
   auto temp = std::filesystem::temp_directory_path(error);
   if (error) temp = "/tmp";
-  return temp / "vantorel";
+  return temp / folderName;
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 //
 // - Persistent data: where saves, the database and the preferences live. A setting: the
 //   executable sets it at start-up from `--data-dir` (ApplyCommandLine); the default is
-//   $XDG_DATA_HOME/vantorel, else ~/.local/share/vantorel. Tests set a temp folder. The folder
-//   is created when PersistentDataPath() is read (the first use after each change).
+//   $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, <name> being the data folder name of
+//   the application's AppInfo. Tests set a temp folder. The folder is created when
+//   PersistentDataPath() is read (the first use after each change).
 // - Streaming assets: the designer-authored content root; default the compile definition
 //   VANTOREL_DEFAULT_CONTENT_DIR, overridable.
 //
@@ -30,7 +31,7 @@ class StoragePaths {
   // The content folder the build was configured with (the source tree's content/).
   static std::filesystem::path DefaultStreamingAssetsPath();
   static void SetPersistentDataPath(const std::filesystem::path& folder);
-  // Back to the default folder ($XDG_DATA_HOME/vantorel or ~/.local/share/vantorel).
+  // Back to the default folder ($XDG_DATA_HOME/<name> or ~/.local/share/<name>).
   static void ResetPersistentDataPath();
   static std::filesystem::path DefaultPersistentDataPath();
   // Incremented by every Set/Reset of the persistent-data folder.

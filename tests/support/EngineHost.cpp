@@ -1,23 +1,26 @@
 #include "tests/support/EngineHost.hpp"
-#include "platform/storage/StoragePaths.hpp"
 
-#include "platform/content/PlatformTypes.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
 
 EngineHost::EngineHost() : EngineHost(Engine::StoragePaths::DefaultStreamingAssetsPath()) {}
 
-EngineHost::EngineHost(const std::filesystem::path& contentRoot)
-    : loop_(std::make_unique<Engine::FrameLoop>(clock_)),
-      content_(std::make_unique<Engine::ContentDatabase>(contentRoot)),
-      scenes_(std::make_unique<Engine::SceneManager>(*loop_)) {
-  Engine::RegisterPlatformTypes();
-  scenes_->SetSceneSource(content_.get());
+EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
+    : loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
+  if (types == Types::Game) {
+    game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
+  } else {
+    engineContent_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
+    engineScenes_ = std::make_unique<Engine::SceneManager>(*loop_);
+    engineScenes_->SetSceneSource(engineContent_.get());
+  }
 }
 
 EngineHost::~EngineHost() {
-  scenes_.reset();
-  content_.reset();
+  game_.reset();
+  engineScenes_.reset();
+  engineContent_.reset();
   loop_.reset();
 }
 

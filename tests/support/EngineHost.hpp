@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/GameBootstrap.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/loop/Clock.hpp"
@@ -11,26 +12,32 @@
 
 namespace Vantorel::Testing {
 
-// A frame loop on a manual clock, with a scene manager attached to it and a content database.
-// Each stepped frame advances the real clock by the same delta, so real-time waits progress as
-// frames are stepped; tests never sleep. The scene manager goes first on destruction (its
-// objects' OnDestroy may still use content), then the content, then the loop.
+// A frame loop on a manual clock, with the game's start-up over it (GameBootstrap): every game
+// type registered, a content database and a scene manager attached to both. Each stepped frame
+// advances the real clock by the same delta, so real-time waits progress as frames are stepped;
+// tests never sleep. The scene manager goes first on destruction (its objects' OnDestroy may
+// still use content), then the content, then the loop. The application's main-thread services
+// are left alone (see GameBootstrap::MainThread).
 class EngineHost {
  public:
   static constexpr double kFrame60 = 1.0 / 60.0;
 
+  // The engine's own tests run with the engine's types only: they prove the engine works
+  // without the game, and their test types may use names the game's types have.
+  enum class Types { Game, EngineOnly };
+
   // Content from the real content/ folder.
   EngineHost();
   // Content from a test's own folder.
-  explicit EngineHost(const std::filesystem::path& contentRoot);
+  explicit EngineHost(const std::filesystem::path& contentRoot, Types types = Types::Game);
   ~EngineHost();
   EngineHost(const EngineHost&) = delete;
   EngineHost& operator=(const EngineHost&) = delete;
 
   Engine::FrameLoop& Loop() { return *loop_; }
   Engine::ManualClock& Clock() { return clock_; }
-  Engine::SceneManager& Scenes() { return *scenes_; }
-  Engine::ContentDatabase& Content() { return *content_; }
+  Engine::SceneManager& Scenes() { return game_ ? game_->Scenes() : *engineScenes_; }
+  Engine::ContentDatabase& Content() { return game_ ? game_->Content() : *engineContent_; }
 
   void StepFrame(double dt = kFrame60);
   void StepFrames(int count, double dt = kFrame60);
@@ -41,8 +48,10 @@ class EngineHost {
  private:
   Engine::ManualClock clock_;
   std::unique_ptr<Engine::FrameLoop> loop_;
-  std::unique_ptr<Engine::ContentDatabase> content_;
-  std::unique_ptr<Engine::SceneManager> scenes_;
+  std::unique_ptr<GameBootstrap> game_;
+  // Without the game: the content and the scene manager the engine alone makes.
+  std::unique_ptr<Engine::ContentDatabase> engineContent_;
+  std::unique_ptr<Engine::SceneManager> engineScenes_;
 };
 
 }  // namespace Vantorel::Testing

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "persistence/time/formatting/DurationPattern.hpp"
-#include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "persistence/time/formatting/TimeSpanDynamicDurationFormatter.hpp"
 #include "persistence/time/formatting/TimeSpanSimpleFormatter.hpp"
 #include "platform/text/FormatException.hpp"
@@ -90,7 +89,6 @@ TEST(DurationFormatting, TheDynamicFormatterFailsOnABadEntryOrAnEmptyList) {
 }
 
 TEST(DurationFormatting, TheFormattersLoadAsAuthoredAssets) {
-  BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes();
   Vantorel::Testing::EngineHost host(Vantorel::Testing::TestDataDir("time") / "formatters");
   auto simple = host.Content().LoadAssetAsync<TimeSpanSimpleFormatter>("Formatters/Simple");
   auto dynamic = host.Content().LoadAssetAsync<TimeSpanDynamicDurationFormatter>("Formatters/Dynamic");

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/core/AppInfo.hpp"
+
 namespace Engine {
 namespace {
 
@@ -41,7 +45,8 @@ std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason) {
     reason = std::string("no video device: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  const std::string title = AppInfo::Current().windowTitle;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!window) {
     reason = std::string("no window: ") + SDL_GetError();

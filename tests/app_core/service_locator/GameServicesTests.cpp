@@ -7,8 +7,10 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/async/Task.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 
 using ServiceLocator::GameServices;
+using Vantorel::Testing::ScopedGameServices;
 
 namespace {
 
@@ -21,6 +23,12 @@ class ICreditsLike {
   virtual ~ICreditsLike() = default;
 };
 class ShopService : public IShopLike, public ICreditsLike {};
+
+// Waits for start-up, holding `held` until it resumes or its frame is destroyed.
+Engine::Task<void> AwaitStartUp(std::shared_ptr<int> held) {
+  co_await GameServices::InitializationTask();
+  *held = 1;
+}
 
 class LocatorTest : public ::testing::Test {
  protected:
@@ -98,4 +106,36 @@ TEST(LocatorInitialization, CompletesOnceAndStaysCompleteAcrossClear) {
         std::_Exit(ok && secondFailed ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A fixture's locator starts empty and not initialised, and leaves the one it found as it was,
+// however deep scopes nest; whoever waited for a scope's start-up that never came is let go.
+TEST(ScopedGameServicesTest, StartsFreshAndPutsBackWhatItFound) {
+  GameServices::Clear();
+  auto outer = std::make_shared<ShopService>();
+  GameServices::RegisterService<ShopService>(outer);
+  const bool initializedBefore = GameServices::IsInitialized();
+  std::weak_ptr<int> waiterHolds;
+  {
+    ScopedGameServices scope;
+    EXPECT_EQ(GameServices::GetService<ShopService>(), nullptr);
+    EXPECT_FALSE(GameServices::IsInitialized());
+    auto inner = std::make_shared<ShopService>();
+    GameServices::RegisterService<ShopService>(inner);
+    auto held = std::make_shared<int>(0);
+    waiterHolds = held;
+    Engine::Task<void> waiter = AwaitStartUp(std::move(held));
+    {
+      ScopedGameServices nested;
+      GameServices::SetInitialized();
+      EXPECT_TRUE(GameServices::IsInitialized());
+    }
+    EXPECT_FALSE(GameServices::IsInitialized()) << "a nested start-up does not leak out";
+    EXPECT_FALSE(waiter.IsCompleted());
+    EXPECT_EQ(GameServices::GetService<ShopService>(), inner);
+  }
+  EXPECT_TRUE(waiterHolds.expired()) << "the waiting frame was released, not leaked";
+  EXPECT_EQ(GameServices::GetService<ShopService>(), outer);
+  EXPECT_EQ(GameServices::IsInitialized(), initializedBefore);
+  GameServices::Clear();
 }

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/abilities/Ability.hpp"
 #include "battle/abilities/AbilityConfig.hpp"
-#include "battle/abilities/AbilityTypes.hpp"
 #include "battle/effects/StatusEffectConfig.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/support/EngineHost.hpp"
@@ -25,8 +23,6 @@ using Level = RecordingLogger::Level;
 // The content of a folder loaded by address, with the game's logger stood in for.
 struct ContentWorld {
   explicit ContentWorld(const std::filesystem::path& root) {
-    RegisterBattleTypes();
-    RegisterAbilityTypes();
     ServiceLocator::GameServices::Clear();
     ServiceLocator::GameServices::RegisterService<BrannicGames::ILogger>(logger);
     host = std::make_unique<EngineHost>(root);

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "battle/abilities/AbilityConfig.hpp"
-#include "battle/abilities/AbilityTypes.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "battle/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugCircleDrawer.hpp"
@@ -94,7 +93,6 @@ namespace Vantorel::Testing::Abilities {
 namespace {
 
 TEST(DebugCircleDrawer, AnAbilityEntityMadeFromItsTemplateCarriesACircleThatFollowsIt) {
-  RegisterAbilityTypes();
   TempFolder folder;
   std::ofstream(folder.Path() / "Circle.json") << R"({"$type": "ObjectTemplate", "address": "templates/DebugCircle",
     "root": {"name": "DebugCircle", "components": [{"$type": "DebugCircleDrawer"}]}})";

@@ -14,9 +14,7 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/ai/GraphContainerAsset.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/entities/Entity.hpp"
@@ -24,7 +22,6 @@
 #include "battle/stage_link/UnitCard.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "tests/support/battle/BattleServices.hpp"
 #include "tests/support/battle/FlatProgression.hpp"
 
@@ -122,12 +119,9 @@ void WriteContent(const fs::path& root, const AIWorldOptions& options) {
                 {{{"Attribute", 110}, {"CompoundAttribute", 100}}, {{"Attribute", 510}, {"CompoundAttribute", 500}}}}}}});
 }
 
-void RegisterTypes() {
-  auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
-  CoreGameplay::RegisterUnitAITypes(registry);
-  registry.Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
+// The game's own types come with the engine host's start-up.
+void RegisterTestTypes() {
+  Engine::TypeRegistry::Instance().Register<StrikeAbilityConfig>("AITestStrikeAbilityConfig");
 }
 
 // Answers every asset reference with one graph asset made in code.
@@ -162,11 +156,10 @@ std::pair<Engine::Vector2, Engine::Vector2> AIGrid::GetGridLimitsInWorldPosition
 }
 
 AIWorld::AIWorld(AIWorldOptions options) {
-  RegisterTypes();
+  RegisterTestTypes();
   WriteContent(folder.Path(), options);
   Strikes() = 0;
 
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -184,14 +177,11 @@ AIWorld::AIWorld(AIWorldOptions options) {
   units->SetReferenceToTeamParents(&playerParent_->transform(), &enemiesParent_->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   logger->Clear();
 }
 
-AIWorld::~AIWorld() {
-  host_.reset();
-  GameServices::Clear();
-}
+AIWorld::~AIWorld() { host_.reset(); }
 
 int& AIWorld::Strikes() {
   static int strikes = 0;

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/battle/CardCatalog.hpp"
 #include "tests/support/battle/RecordingLogger.hpp"
@@ -75,6 +76,8 @@ class AIWorld {
   // A graph of one entry node without tasks: keeps an AI active without doing anything.
   static std::shared_ptr<const GraphContainer> IdleGraph();
 
+  // A locator of the fight's own, the one found before back once the world is gone.
+  ScopedGameServices locator;
   TempFolder folder;
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/ai/GraphContainerAsset.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/graph/BehaviourGraph.hpp"
 #include "battle/units/ai/IAI.hpp"
 #include "platform/content/ContentException.hpp"
@@ -21,7 +20,6 @@ namespace {
 using CoreGameplay::GraphContainerAsset;
 
 TEST(GraphAssets, TheDefaultUnitGraphLoadsFromTheGameContentAndBuildsWithTheUnitTasks) {
-  CoreGameplay::RegisterUnitAITypes();
   EngineHost host;
   auto load = host.Content().LoadAssetAsync<GraphContainerAsset>("graphs/DefaultUnitBehaviour");
   host.StepFrame();
@@ -35,7 +33,6 @@ TEST(GraphAssets, TheDefaultUnitGraphLoadsFromTheGameContentAndBuildsWithTheUnit
 }
 
 TEST(GraphAssets, AMalformedGraphFailsItsLoadNamingTheFileAndTheFault) {
-  CoreGameplay::RegisterUnitAITypes();
   auto entryWithTask = [](const std::string& task, const std::string& fieldsJson) {
     return nlohmann::json{{"guid", "entry"},
                           {"entryPoint", true},

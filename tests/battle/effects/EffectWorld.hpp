@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/AbilityTypes.hpp"
 #include "battle/effects/Effect.hpp"
 #include "battle/effects/EffectArgs.hpp"
 #include "battle/units/BoardUnit.hpp"
@@ -39,8 +38,6 @@ struct Notifications {
 // Two dummies (health 100, power 10, no armour) facing each other, with the stage service's
 // end of the encounter at hand.
 struct EffectWorld {
-  EffectWorld() { RegisterAbilityTypes(); }
-
   Units::UnitWorld world;
   BoardUnit* caster = world.Spawn("T01", Team::Player, {0, 0});
   BoardUnit* target = world.Spawn("T01", Team::Enemies, {1, 0});

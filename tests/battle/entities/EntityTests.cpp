@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/entities/EntityExtension.hpp"
 #include "battle/entities/EntityService.hpp"
 #include "battle/entities/TeamsUtils.hpp"
@@ -82,7 +81,6 @@ TEST(EntityExtension, NamesTheLivingByTheirObjectAndEveryoneElseDeceased) {
 }
 
 TEST(EntityService, LoadsTheGamesTemplatesAndSpawnsUnitsAtCellCentresWithoutRotation) {
-  Vantorel::RegisterBattleTypes();
   GridRegistration grid;
   EngineHost host;
   auto service = Create(host);
@@ -105,7 +103,6 @@ TEST(EntityService, LoadsTheGamesTemplatesAndSpawnsUnitsAtCellCentresWithoutRota
 }
 
 TEST(EntityService, SpawnsFailClearlyWithoutAGridOrTheExpectedComponentAndLeaveNothing) {
-  Vantorel::RegisterBattleTypes();
   Vantorel::Testing::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "Templates");
   std::ofstream(folder.Path() / "Templates" / "Unit.json")
@@ -131,7 +128,6 @@ TEST(EntityService, SpawnsFailClearlyWithoutAGridOrTheExpectedComponentAndLeaveN
 }
 
 TEST(EntityService, ABoardUnitWhoseGraphIsNotAGraphCannotBeMade) {
-  Vantorel::RegisterBattleTypes();
   Vantorel::Testing::TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "Templates");
   std::ofstream(folder.Path() / "Templates" / "Unit.json") << R"({"$type": "ObjectTemplate", "address": "templates/BoardUnit",

@@ -4,15 +4,11 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
-#include "battle/ai/UnitAITypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/stage_link/BoardUnitArgs.hpp"
 #include "battle/stage_link/UnitCard.hpp"
 #include "battle/stage_link/UnitCardProgression.hpp"
-#include "platform/core/TypeRegistry.hpp"
 #include "platform/text/Format.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "tests/support/battle/BattleServices.hpp"
 #include "tests/support/battle/FlatProgression.hpp"
 
@@ -31,12 +27,6 @@ std::shared_ptr<T> Load(EngineHost& host, const std::string& address) {
 }  // namespace
 
 RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<CellGrid>(columns, rows)) {
-  auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
-  CoreGameplay::RegisterUnitAITypes(registry);
-
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>();
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -56,14 +46,11 @@ RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<CellGr
   units->SetReferenceToTeamParents(&playerParent_->transform(), &enemiesParent_->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   SetState(GameStateNames::PlayerGridPreparation);
 }
 
-RosterBattle::~RosterBattle() {
-  host_.reset();
-  GameServices::Clear();
-}
+RosterBattle::~RosterBattle() { host_.reset(); }
 
 RosterBattle::BoardUnit* RosterBattle::Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell) {
   BoardUnitArgs args(cell, std::make_shared<FlatProgression>(team, logger, stage), 0, configs_.at(cardId));

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/battle/CardCatalog.hpp"
 #include "tests/support/battle/CellGrid.hpp"
 #include "tests/support/battle/RecordingLogger.hpp"
@@ -48,6 +49,8 @@ class RosterBattle {
   // maxFrames; then ends the encounter and enters RoomVictory or RoomDefeat as the stage does.
   RoomOutcome Fight(int maxFrames);
 
+  // A locator of the fight's own, the one found before back once the world is gone.
+  ScopedGameServices locator;
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<CellGrid> grid;

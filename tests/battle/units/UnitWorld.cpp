@@ -12,12 +12,10 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/BattleTypes.hpp"
 #include "battle/attributes/AttributesController.hpp"
 #include "battle/stage_link/BoardUnitArgs.hpp"
 #include "battle/stage_link/UnitCard.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "stages/cards/CardTypes.hpp"
 #include "tests/battle/units/RecordingAbility.hpp"
 #include "tests/support/battle/BattleServices.hpp"
 
@@ -95,9 +93,8 @@ void WriteTestCards(const fs::path& root) {
 }
 
 void RegisterTestTypes() {
+  // The game's own types come with the engine host's start-up.
   auto& registry = Engine::TypeRegistry::Instance();
-  RegisterBattleTypes(registry);
-  RegisterCardTypes(registry);
   registry.Register<RecordingAI>("RecordingAI");
   registry.Register<RecordingAbilityConfig>("RecordingAbilityConfig");
   registry.Register<TestBehaviourGraph>("TestBehaviourGraph");
@@ -111,7 +108,6 @@ UnitWorld::UnitWorld() {
   WriteTestCards(folder.Path());
   RecordedCasts().clear();
 
-  GameServices::Clear();
   host_ = std::make_unique<EngineHost>(folder.Path());
 
   auto services = RegisterBattleServices(*host_, logger, stage, grid, cards, units);
@@ -133,13 +129,12 @@ UnitWorld::UnitWorld() {
   units->SetReferenceToTeamParents(&playerParent->transform(), &enemiesParent->transform());
   units->SetReferenceToAgentSystem(agents);
 
-  if (!GameServices::IsInitialized()) GameServices::SetInitialized();
+  GameServices::SetInitialized();
   logger->Clear();
 }
 
 UnitWorld::~UnitWorld() {
   host_.reset();
-  GameServices::Clear();
   RecordedCasts().clear();
 }
 

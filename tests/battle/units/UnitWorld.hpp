@@ -18,6 +18,7 @@
 #include "platform/navigation/AgentSystem.hpp"
 #include "tests/battle/units/RecordingAI.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/battle/CardCatalog.hpp"
 #include "tests/support/battle/FlatProgression.hpp"
@@ -66,6 +67,8 @@ class UnitWorld {
   void SetState(GameStateNames state);
   static RecordingAI& AI(BoardUnit& unit);
 
+  // A locator of the fight's own, the one found before back once the world is gone.
+  ScopedGameServices locator;
   TempFolder folder;
   std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
   std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();

@@ -42,7 +42,7 @@ TEST(ContentDatabase, LabelLoadsDeliverInAddressOrderThenComplete) {
   folder.Write("Other/b.json", Stage("Stages/B", "\"labels\": [\"Extra\", \"StageConfigs\"], \"order\": 2"));
   folder.Write("Cards/x.json", R"({"$type": "CardConfig", "address": "Cards/X", "labels": ["StageConfigs"]})");
   folder.Write("Stages/unlabelled.json", Stage("Stages/U", "\"order\": 9"));
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
 
   std::vector<std::string> arrivals;
   auto task = host.Content().LoadAssetsAsync<StageConfig>(
@@ -76,7 +76,7 @@ TEST(ContentDatabase, FailedLoadsNameTheAddressAndTheReason) {
   folder.Write("Stages/d.json", Stage("D", R"("order": "bad")"));
   folder.Write("Misc/u.json", R"({"$type": "Unregistered", "address": "U"})");
   folder.Write("Misc/h.json", R"({"$type": "Health", "address": "H"})");
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   struct Case {
     std::string address;
     std::string expected;
@@ -129,7 +129,7 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
   for (const auto& c : cases) {
     ContentFolder folder;
     folder.Write("Stages/s.json", Stage("S", c.fields));
-    EngineHost host(folder.Path());
+    EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
     auto task = host.Content().LoadAssetAsync<StageConfig>("S");
     host.StepFrame();
     EXPECT_EQ(FailureOf(task), "Unable to load asset with address 'S': Stages/s.json: " + c.expected);
@@ -137,7 +137,7 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
 
   ContentFolder folder;
   folder.Write("Stages/s.json", Stage("S", R"("ordr": 3, "$comment": "designer note", "waves": [0.5, 2], "role": "Ranged")"));
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   Engine::ScopedLogCapture capture;
   auto task = host.Content().LoadAssetAsync<StageConfig>("S");
   host.StepFrame();
@@ -173,7 +173,7 @@ TEST(ContentDatabase, MalformedFilesAreLoggedOnceAndSkipped) {
   folder.Write("Config/notes.txt", "not content");
 
   Engine::ScopedLogCapture capture;
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto errors = capture->Messages(Engine::LogType::Error);
   ASSERT_EQ(errors.size(), bad.size());
   for (const auto& c : bad) {
@@ -194,7 +194,7 @@ TEST(ContentDatabase, AssetReferencesResolveToTheSharedInstancesAndRefuseCycles)
   folder.Write("Stages/c.json", Stage("C"));
   folder.Write("Loop/x.json", Stage("X", R"("next": {"$ref": "Y"})"));
   folder.Write("Loop/y.json", Stage("Y", R"("next": {"$ref": "X"})"));
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto a = host.Content().LoadAssetAsync<StageConfig>("A");
   auto c = host.Content().LoadAssetAsync<StageConfig>("C");
   host.StepFrame();
@@ -230,7 +230,7 @@ TEST(Resources, LoadsByPathUnderResourcesInPathOrder) {
   folder.Write("Resources/BuildConfigExtra.json", R"({"$type": "BuildConfig"})");
   folder.Write("Resources/PackageVersionInfos.json", R"({"$type": "PackageVersionAccess", "address": "R"})");
   folder.Write("Resources/Broken.json", R"({"$type": "Unregistered"})");
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
 
   std::vector<std::string> paths;
   for (const auto& config : Engine::Resources::LoadAll<BuildConfig>("BuildConfig")) paths.push_back(config->path());
@@ -264,7 +264,7 @@ TEST(AssetBundle, LoadsFromItsManifestAndStaysInsideItsFolder) {
   folder.Write(root + "absolute/manifest.json", R"({"assets": ["/etc/hostname"]})");
   folder.Write(root + "incomplete/manifest.json", R"({"assets": ["Missing.json"]})");
   folder.Write(root + "nomanifest/Thing.json", R"({"$type": "CardConfig"})");
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto& content = host.Content();
   EXPECT_TRUE(content.Entries().empty()) << "bundles are indexed when loaded";
   EXPECT_EQ(content.FindByAddress("Dash"), nullptr);

@@ -54,7 +54,7 @@ TEST(SceneLoad, BuildsTheObjectsAndBindsTheirWiredEvents) {
       {"target": 2, "component": "Counter", "operation": "Add", "argument": 5},
       {"target": 20, "operation": "SetText", "argument": "hi"},
       {"target": 20, "operation": "Link", "argument": {"$id": 2}}])"));
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
 
   Task<Scene> load = host.Scenes().LoadSceneAsync("Arena", LoadSceneMode::Single);
   EXPECT_FALSE(load.IsCompleted());
@@ -115,7 +115,7 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
   for (const auto& c : cases) {
     ContentFolder folder;
     folder.Write("Scenes/Bad.json", ArenaScene("Bad", c.clicks, c.extraComponent));
-    EngineHost host(folder.Path());
+    EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
     Scene old = host.Scenes().CreateScene("Old");
     GameObject* keeper = GameObject::Create("Keeper");
     keeper->AddComponent<Counter>();
@@ -129,14 +129,14 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
     EXPECT_EQ(host.Scenes().FindObjectsOfType<Button>(true).size(), 0u);
   }
 
-  EngineHost host;
+  EngineHost host(Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly);
   auto missing = host.Scenes().LoadSceneAsync("Nope");
   host.StepFrame();
   EXPECT_EQ(FailureOf(missing), "Unable to load scene 'Nope': not found");
 }
 
 TEST(SceneLoad, TheBootSceneOfTheGameLoads) {
-  EngineHost host;
+  EngineHost host(Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly);
   auto boot = host.Scenes().LoadSceneAsync("Boot");
   host.StepFrame();
   ASSERT_TRUE(boot.IsCompletedSuccessfully()) << FailureOf(boot);

@@ -40,7 +40,7 @@ TEST(Template, EachInstanceIsAFreshCopyWithItsOwnInternalReferences) {
   ContentFolder folder;
   folder.Write("Templates/Unit.json", UnitTemplate("Templates/Unit", "50"));
   folder.Write("Stages/one.json", R"({"$type": "StageConfig", "address": "Stages/One", "order": 1})");
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto unit = Load(host, "Templates/Unit");
   GameObject* board = GameObject::Create("Board");
   board->transform().SetPosition({10, 0, 0});
@@ -83,7 +83,7 @@ TEST(Template, AFieldThatCannotBeReadLeavesNothingBehind) {
   folder.Write("Templates/Bad.json", UnitTemplate("Templates/Bad", R"("lots")"));
   folder.Write("Templates/Broken.json", UnitTemplate("Templates/Broken", "1", "Nope"));
   folder.Write("Stages/one.json", R"({"$type": "StageConfig", "address": "Stages/One"})");
-  EngineHost host(folder.Path());
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto bad = Load(host, "Templates/Bad");
   GameObject::Create("Board");
   int roots = host.Scenes().GetActiveScene().rootCount();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/AppInfo.hpp"
 #include "tests/platform/storage/StorageTestFolder.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ using StorageTests::StorageTestFolder;
 class StoragePathsTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    Engine::AppInfo::Reset();
     StoragePaths::ResetPersistentDataPath();
     StoragePaths::ResetStreamingAssetsPath();
   }
@@ -62,6 +64,9 @@ TEST_F(StoragePathsTest, PersistentDataFolderIsASettingCreatedOnUse) {
 }
 
 TEST_F(StoragePathsTest, DefaultFollowsXdgDataHomeThenHome) {
+  Engine::AppInfo game;
+  game.dataFolderName = "vantorel";
+  Engine::AppInfo::Set(game);
   {
     ScopedEnvironment xdg("XDG_DATA_HOME", "/srv/xdg");
     EXPECT_EQ(StoragePaths::DefaultPersistentDataPath(), fs::path("/srv/xdg/vantorel"));
@@ -76,6 +81,19 @@ TEST_F(StoragePathsTest, DefaultFollowsXdgDataHomeThenHome) {
     ScopedEnvironment home("HOME", "/home/player");
     EXPECT_EQ(StoragePaths::DefaultPersistentDataPath(), fs::path("/home/player/.local/share/vantorel"));
   }
+  // Without an application's own folder name the engine uses a neutral one.
+  Engine::AppInfo::Reset();
+  ScopedEnvironment xdg("XDG_DATA_HOME", "/srv/xdg");
+  EXPECT_EQ(StoragePaths::DefaultPersistentDataPath(), fs::path("/srv/xdg/application"));
+}
+
+TEST(AppInfo, DataFolderNameMustBeAPlainFolderName) {
+  for (const char* name : {"", ".", "..", "a/b", "../up", "a\\b"}) {
+    Engine::AppInfo info;
+    info.dataFolderName = name;
+    EXPECT_THROW(Engine::AppInfo::Set(info), std::invalid_argument) << name;
+  }
+  EXPECT_EQ(Engine::AppInfo::Current().dataFolderName, "application");
 }
 
 TEST_F(StoragePathsTest, CommandLineDataDir) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/AppInfo.hpp"
+
+namespace Vantorel {
+
+// Who the game is to the engine: its names, its version (recorded in the save file's migration
+// table) and the folder its data lives in.
+Engine::AppInfo GameAppInfo();
+
+}  // namespace Vantorel

@@ -1,0 +1,20 @@
+#include "game/GameTypes.hpp"
+
+#include "app_core/AppCoreTypes.hpp"
+#include "battle/BattleTypes.hpp"
+#include "persistence/time/formatting/TimeFormattingTypes.hpp"
+#include "platform/content/PlatformTypes.hpp"
+#include "stages/cards/CardTypes.hpp"
+
+namespace Vantorel {
+
+void RegisterGameTypes(Engine::TypeRegistry& registry) {
+  Engine::RegisterPlatformTypes(registry);
+  RegisterAppCoreTypes(registry);
+  BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
+  // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
+  RegisterBattleTypes(registry);
+  RegisterCardTypes(registry);
+}
+
+}  // namespace Vantorel

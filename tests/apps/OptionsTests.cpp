@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/vantorel/ContentRoot.hpp"
+#include "apps/vantorel/Options.hpp"
+#include "platform/storage/StoragePaths.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace Vantorel::Testing {
+namespace {
+
+// The folder given for "@" in a command line: one that exists, for --content-dir.
+std::vector<std::string> WithFolder(std::vector<std::string> args, const std::string& folder) {
+  for (std::string& arg : args) {
+    if (arg == "@") arg = folder;
+  }
+  return args;
+}
+
+TEST(Options, GoodCommandLines) {
+  TempFolder content;
+  struct Case {
+    std::vector<std::string> args;
+    bool headless;
+    std::optional<long> frames;
+    std::string dataDir;
+    bool contentGiven;
+    bool help;
+  };
+  const std::vector<Case> cases = {
+      {{}, false, std::nullopt, "", false, false},
+      {{"--headless"}, true, std::nullopt, "", false, false},
+      {{"--frames", "0"}, false, 0, "", false, false},
+      {{"--headless", "--frames", "60", "--data-dir", "/tmp/save"}, true, 60, "/tmp/save", false, false},
+      {{"--content-dir", "@", "--frames", "120"}, false, 120, "", true, false},
+      {{"--frames", "5", "--frames", "7"}, false, 7, "", false, false},  // the last one counts
+      {{"--help"}, false, std::nullopt, "", false, true},
+      {{"-h"}, false, std::nullopt, "", false, true},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto options = ParseOptions(WithFolder(c.args, content.Path().string()), error);
+    const std::string line = ::testing::PrintToString(c.args);
+    ASSERT_TRUE(options) << line << ": " << error;
+    EXPECT_EQ(options->headless, c.headless) << line;
+    EXPECT_EQ(options->frames, c.frames) << line;
+    EXPECT_EQ(options->dataDir, c.dataDir) << line;
+    EXPECT_EQ(options->contentDir, c.contentGiven ? content.Path().string() : "") << line;
+    EXPECT_EQ(options->help, c.help) << line;
+  }
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+  TempFolder temp;
+  const std::string missing = (temp.Path() / "no-such-folder").string();
+  const std::string file = (temp.Path() / "a-file").string();
+  std::ofstream(file) << "{}";
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  std::vector<Case> cases = {
+      {{"--frames", "-1"}, "--frames needs a whole number of frames, 0 or more, not '-1'"},
+      {{"--frames", "x"}, "--frames needs a whole number of frames, 0 or more, not 'x'"},
+      {{"--frames", "12x"}, "--frames needs a whole number of frames, 0 or more, not '12x'"},
+      {{"--frames", ""}, "--frames needs a whole number of frames, 0 or more, not ''"},
+      {{"--frames", "99999999999999999999999"},
+       "--frames needs a whole number of frames, 0 or more, not '99999999999999999999999'"},
+      {{"--headless", "--frames"}, "--frames needs a value"},
+      {{"--fps", "30"}, "unknown option '--fps'"},
+      {{"headless"}, "unknown option 'headless'"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--content-dir"}, "--content-dir needs a value"},
+      {{"--content-dir", ""}, "--content-dir needs a folder"},
+      {{"--content-dir", missing}, "--content-dir: the folder '" + missing + "' does not exist"},
+      {{"--content-dir", file}, "--content-dir: the folder '" + file + "' is not a folder"},
+  };
+  // A folder that may not be listed (root may list anything, so only for others).
+  const std::string locked = (temp.Path() / "locked").string();
+  std::filesystem::create_directories(locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  if (::geteuid() != 0) {
+    cases.push_back({{"--content-dir", locked}, "--content-dir: the folder '" + locked + "' cannot be read: Permission denied"});
+  }
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(c.args, error)) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(error, c.error) << ::testing::PrintToString(c.args);
+  }
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);  // so that it can be removed
+}
+
+TEST(ContentRoot, TheGivenFolderThenTheOneBesideTheExecutableThenTheSourceTrees) {
+  TempFolder install;
+  Options options;
+  const auto sourceTree = Engine::StoragePaths::DefaultStreamingAssetsPath();
+  EXPECT_EQ(ResolveContentRoot(options, install.Path()), sourceTree) << "nothing installed beside it";
+  EXPECT_EQ(ResolveContentRoot(options, {}), sourceTree) << "the executable's folder unknown";
+
+  std::filesystem::create_directories(install.Path() / "content");
+  EXPECT_EQ(ResolveContentRoot(options, install.Path()), install.Path() / "content");
+
+  options.contentDir = "/srv/mods/content";
+  EXPECT_EQ(ResolveContentRoot(options, install.Path()), std::filesystem::path("/srv/mods/content"));
+}
+
+}  // namespace
+}  // namespace Vantorel::Testing
