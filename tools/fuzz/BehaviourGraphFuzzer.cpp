@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <stdexcept>
 
 #include "app_core/constants/GameConstants.hpp"
@@ -46,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const Vantorel::ExtraDataDictionary extraData = EmptyUnitData();
   try {
     Vantorel::BehaviourGraph graph(container, extraData);
-  } catch (const std::exception&) {
-    // A graph that cannot be built is refused with the node's name (or what a task raises).
+  } catch (const std::invalid_argument&) {
+    // A graph that cannot be built is refused naming the node. The unit tasks raise nothing
+    // else with this extra data.
   }
   return 0;
 }
