@@ -35,7 +35,8 @@ GraphContainer GraphContainer::Parse(std::string_view text) {
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {
+    // A syntax error, or a number beyond a double (out_of_range).
     GraphJson::Fail("the container", std::string("not valid JSON: ") + error.what());
   }
   return FromJson(json);

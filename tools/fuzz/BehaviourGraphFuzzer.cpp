@@ -10,6 +10,7 @@
 #include "battle/ai/tasks/UnitTasks.hpp"
 #include "battle/graph/BehaviourGraph.hpp"
 #include "battle/graph/GraphContainer.hpp"
+#include "battle/graph/NotImplementedException.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/ai/IAI.hpp"
 #include "tools/fuzz/FuzzSupport.hpp"
@@ -48,6 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::invalid_argument&) {
     // A graph that cannot be built is refused naming the node. The unit tasks raise nothing
     // else with this extra data.
+  } catch (const Vantorel::NotImplementedException&) {
+    // A field value of a kind the stored form has no reading for ("Type not implemented").
   }
   return 0;
 }
