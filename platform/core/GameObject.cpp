@@ -80,7 +80,8 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
   if (!info || !info->IsComponent()) return nullptr;
   for (auto& component : components_) {
     if (component->IsDestroyed()) continue;
-    if (std::type_index(typeid(*component)) == info->Type()) return component.get();
+    const Component& held = *component;
+    if (std::type_index(typeid(held)) == info->Type()) return component.get();
   }
   return nullptr;
 }

@@ -54,6 +54,8 @@ TEST_F(BehaviourGraphJson, MalformedAssetsFailWithWhereAndWhat) {
   };
   const Case cases[] = {
       {"not JSON", R"({"SerializedNodes": [)", "Behaviour graph asset: the container: not valid JSON"},
+      {"a number beyond a double", R"({"NodeLinks": [], "weight": 1e400})",
+       "Behaviour graph asset: the container: not valid JSON"},
       {"not an object", R"([])", "the container: must be an object with NodeLinks and SerializedNodes"},
       {"a link without its port", R"({"NodeLinks": [{"BaseNodeGUID": "a", "TargetNodeGUID": "b"}]})",
        "Behaviour graph asset: link 0: 'PortName' is missing"},
