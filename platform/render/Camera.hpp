@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Vector.hpp"
+
+namespace Engine {
+
+class FieldReader;
+
+// An orthographic camera looking along its forward axis (+z by default) at the x/y plane.
+// `orthographicSize` is half the visible height in world units; the width follows the
+// screen's aspect ratio. Screen points are pixels from the lower-left corner; z of a screen
+// point is the distance in front of the camera.
+//
+//   {"$type": "Camera", "orthographicSize": 5, "isMain": true}
+class Camera final : public Behaviour {
+ public:
+  // The enabled camera marked main (the first one enabled), or null.
+  static Camera* main();
+
+  float orthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size);  // std::invalid_argument unless finite and > 0
+  bool isMain() const { return isMain_; }
+
+  // The vertical field of view of a virtual (perspective) camera lens in degrees, kept for
+  // code that converts between the two: orthographic size = distance × tan(fov / 2).
+  float fieldOfView() const { return fieldOfView_; }
+  void SetFieldOfView(float degrees);
+
+  Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+  Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+  Vector3 forward() const;
+
+  void Deserialize(const FieldReader& fields) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float orthographicSize_ = 5.0f;
+  float fieldOfView_ = 60.0f;
+  bool isMain_ = true;
+};
+
+}  // namespace Engine

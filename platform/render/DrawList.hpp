@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Vector.hpp"
+#include "platform/math/Color.hpp"
+#include "platform/math/Rect.hpp"
+
+namespace Engine {
+
+class Object;
+
+// What one frame draws, in drawing order, free of any back-end: the model builds it in the
+// render phase and the video driver only rasterises it. Positions are screen pixels with the
+// origin at the lower-left corner of the window and y growing upwards (the back-end flips).
+enum class DrawKind { Quad, Text };
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+// One styled piece of a text after rich-text parsing. A run with spriteIndex >= 0 stands for
+// an inline sprite of the text's sprite asset instead of characters.
+struct TextRun {
+  std::string text;
+  Color color;
+  float size = 0;  // pixels
+  bool bold = false;
+  int spriteIndex = -1;
+  bool operator==(const TextRun&) const = default;
+};
+
+struct DrawCommand {
+  DrawKind kind = DrawKind::Quad;
+
+  // Quad: the image file (a path under the content root, as the sprite asset names it), or
+  // empty for a solid colour; the part of it drawn; the four corners counter-clockwise from the
+  // lower-left one, already rotated, scaled and flipped.
+  std::string image;
+  Rect uv{0, 0, 1, 1};
+  std::array<Vector2, 4> corners{};
+
+  // Text: the runs laid out by the back-end inside `rect` with the font and alignment.
+  std::vector<TextRun> runs;
+  std::string font;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  Rect rect;
+
+  // Multiplies the image (or fills the quad); alpha includes every group alpha above it.
+  Color color;
+  // Drawing outside it is cut off (a scroll view's viewport).
+  std::optional<Rect> clip;
+  // The component that asked for this command, so tests can find what they look for.
+  const Object* source = nullptr;
+};
+
+class DrawList {
+ public:
+  void Clear() { commands_.clear(); }
+  void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
+  const std::vector<DrawCommand>& Commands() const { return commands_; }
+  size_t size() const { return commands_.size(); }
+
+ private:
+  std::vector<DrawCommand> commands_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/DrawList.hpp"
+
+namespace Engine {
+
+class Camera;
+
+// Draws into the frame's list in world space: sprite renderers, tile map renderers, skeletons.
+// Sorted by (sorting layer's place in SortingLayers, order in layer, then the order in which
+// the drawers were registered).
+class IWorldDrawer {
+ public:
+  virtual ~IWorldDrawer() = default;
+  virtual int SortingLayerIndex() const = 0;
+  virtual int OrderInLayer() const = 0;
+  virtual void Draw(const Camera& camera, DrawList& list) const = 0;
+};
+
+// Draws over the world in screen pixels: canvases, by their sorting order, then registration.
+class IOverlayDrawer {
+ public:
+  virtual ~IOverlayDrawer() = default;
+  virtual int SortingOrder() const = 0;
+  virtual void Draw(DrawList& list) const = 0;
+};
+
+// The drawers of this thread's running game (the main thread's), and the frame's draw list.
+// Components register when enabled and unregister when disabled or destroyed.
+class RenderWorld {
+ public:
+  static RenderWorld& Current();
+
+  void Add(IWorldDrawer* drawer);
+  void Remove(IWorldDrawer* drawer);
+  void Add(IOverlayDrawer* drawer);
+  void Remove(IOverlayDrawer* drawer);
+
+  // Builds the frame's list: world drawers through the main camera (none without a camera),
+  // then overlay drawers. Run in the render phase of the frame.
+  const DrawList& BuildFrame();
+  const DrawList& LastFrame() const { return list_; }
+
+ private:
+  struct WorldEntry {
+    IWorldDrawer* drawer;
+    std::uint64_t sequence;
+  };
+  struct OverlayEntry {
+    IOverlayDrawer* drawer;
+    std::uint64_t sequence;
+  };
+  std::vector<WorldEntry> world_;
+  std::vector<OverlayEntry> overlays_;
+  std::uint64_t nextSequence_ = 0;
+  DrawList list_;
+};
+
+}  // namespace Engine
