@@ -4,11 +4,12 @@
 
 #include "platform/loop/Time.hpp"
 #include "platform/tween/Timeline.hpp"
-#include "tests/support/EngineHost.hpp"
+#include "tests/platform/tween/TweenHost.hpp"
 
 using Engine::Ease;
 using Engine::Timeline;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::TweenHost;
 
 namespace {
 
@@ -52,7 +53,8 @@ TEST(Timeline, EvaluatePutsEveryTrackWhereItStandsAtThatTime) {
 }
 
 TEST(Timeline, PlayStopAndPlayAgainResumesAndCompletesOnce) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   ChainedTimeline f;
   f.timeline.Play();
   EXPECT_TRUE(f.timeline.IsPlaying());
@@ -79,7 +81,8 @@ TEST(Timeline, PlayStopAndPlayAgainResumesAndCompletesOnce) {
 }
 
 TEST(Timeline, JumpToEndLandsOnEveryEndAndCompletesOnlyAPlay) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   ChainedTimeline f;
   f.timeline.JumpToEnd();  // not playing: the values only
   EXPECT_EQ(f.x, 20.0f);
@@ -101,7 +104,8 @@ TEST(Timeline, JumpToEndLandsOnEveryEndAndCompletesOnlyAPlay) {
 }
 
 TEST(Timeline, PlaysOnUnscaledTimeWhenAsked) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   ChainedTimeline f;
   Engine::Time::SetTimeScale(0.0f);
   f.timeline.Play(Engine::TimeDomain::Unscaled);

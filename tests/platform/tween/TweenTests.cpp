@@ -12,13 +12,14 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/tween/Tween.hpp"
-#include "tests/support/EngineHost.hpp"
+#include "tests/platform/tween/TweenHost.hpp"
 
 using Engine::Ease;
 using Engine::Task;
 using Engine::Tween;
 using Engine::Vector3;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::TweenHost;
 
 namespace {
 
@@ -49,7 +50,8 @@ Task<void> AwaitTween(Tween tween, std::string* outcome) {
 }  // namespace
 
 TEST(Tween, OutBackReachesItsTargetAfterHalfASecondOfGameTime) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Probe probe;
   Tween tween = probe.Start(0.0f, 10.0f, 0.5).SetEase(Ease::OutBack);
 
@@ -75,7 +77,8 @@ TEST(Tween, OutBackReachesItsTargetAfterHalfASecondOfGameTime) {
 }
 
 TEST(Tween, ScaledTimeHoldsAtTimeScaleZeroWhileUnscaledGoesOn) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Probe scaled;
   Probe unscaled;
   Tween a = scaled.Start(0.0f, 1.0f, 0.5);
@@ -99,7 +102,8 @@ TEST(Tween, ScaledTimeHoldsAtTimeScaleZeroWhileUnscaledGoesOn) {
 }
 
 TEST(Tween, KillStopsWhereItStandsAndCompleteJumpsToTheEnd) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Probe killed;
   Probe completed;
   std::string killedOutcome = "waiting";
@@ -138,7 +142,8 @@ TEST(Tween, KillStopsWhereItStandsAndCompleteJumpsToTheEnd) {
 }
 
 TEST(Tween, DelayFollowsTheDelayRuleThenTheValueMoves) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Probe probe;
   Tween tween = probe.Start(2.0f, 4.0f, 0.25).SetDelay(0.25);
 
@@ -156,7 +161,8 @@ TEST(Tween, DelayFollowsTheDelayRuleThenTheValueMoves) {
 }
 
 TEST(Tween, StopsSilentlyOnceItsTargetIsDestroyed) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Engine::GameObject* object = host.Scenes().CreateGameObject("Panel");
   Vector3 scale = Vector3::zero();
   int completions = 0;
@@ -179,7 +185,8 @@ TEST(Tween, StopsSilentlyOnceItsTargetIsDestroyed) {
 }
 
 TEST(Tween, ColorAndVectorValuesInterpolateChannelByChannel) {
-  EngineHost host;
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
   Engine::Color color;
   Engine::Vector2 position;
   Tween::To(Engine::Color::Clear(), Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}, 0.5,
@@ -197,7 +204,7 @@ TEST(Tween, ColorAndVectorValuesInterpolateChannelByChannel) {
 }
 
 TEST(Tween, RefusesBadTimes) {
-  EngineHost host;
+  TweenHost running;
   auto set = [](const float&) {};
   EXPECT_THROW(Tween::To(0.0f, 1.0f, -1.0, set), std::invalid_argument);
   EXPECT_THROW(Tween::To(0.0f, 1.0f, std::nan(""), set), std::invalid_argument);
