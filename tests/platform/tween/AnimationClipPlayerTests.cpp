@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,33 +37,37 @@ constexpr const char* kPopupScene = R"({"$type": "Scene", "name": "Popup", "addr
        "onFinished": [{"target": 20, "operation": "Add", "argument": 1}]}]},
     {"name": "Counter", "id": 2, "components": [{"$type": "Counter", "id": 20}]}]})";
 
-struct Popup {
+// The popup scene loaded in a content folder of its own, after its first frame.
+struct PopupScene {
+  ContentFolder folder;
   GameObject* panel = nullptr;
   AnimationClipPlayer* player = nullptr;
   Counter* counter = nullptr;
-};
+  EngineHost host{WriteFiles(folder), EngineHost::Types::EngineOnly};
 
-Popup LoadPopup(EngineHost& host) {
-  Task<Engine::Scene> load = host.Scenes().LoadSceneAsync("Popup");
-  host.StepFrame();
-  Popup popup;
-  if (!load.IsCompletedSuccessfully()) return popup;
-  auto roots = load.GetResult().GetRootGameObjects();
-  popup.panel = roots[0];
-  popup.player = roots[0]->GetComponent<AnimationClipPlayer>();
-  popup.counter = roots[1]->GetComponent<Counter>();
-  return popup;
-}
+  PopupScene() {
+    Task<Engine::Scene> load = host.Scenes().LoadSceneAsync("Popup");
+    host.StepFrame();
+    if (!load.IsCompletedSuccessfully()) return;
+    auto roots = load.GetResult().GetRootGameObjects();
+    panel = roots[0];
+    player = roots[0]->GetComponent<AnimationClipPlayer>();
+    counter = roots[1]->GetComponent<Counter>();
+  }
+
+  static const std::filesystem::path& WriteFiles(const ContentFolder& folder) {
+    folder.Write("UI/PopIn.json", kPopIn);
+    folder.Write("Scenes/Popup.json", kPopupScene);
+    return folder.Path();
+  }
+};
 
 }  // namespace
 
 TEST(AnimationClipPlayer, PlaysOnEnableAndRaisesItsWiredEventOnceAtTheEnd) {
-  ContentFolder folder;
-  folder.Write("UI/PopIn.json", kPopIn);
-  folder.Write("Scenes/Popup.json", kPopupScene);
-  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
-  Popup popup = LoadPopup(host);
+  PopupScene popup;
   ASSERT_TRUE(popup.player && popup.counter);
+  EngineHost& host = popup.host;
   std::vector<float> alphas;
   popup.player->SetFloatHandler([&](const std::string& name, float value) {
     if (name == "alpha") alphas.push_back(value);
@@ -92,12 +97,9 @@ TEST(AnimationClipPlayer, PlaysOnEnableAndRaisesItsWiredEventOnceAtTheEnd) {
 }
 
 TEST(AnimationClipPlayer, DisablingStopsItWhereItStandsWithoutTheEvent) {
-  ContentFolder folder;
-  folder.Write("UI/PopIn.json", kPopIn);
-  folder.Write("Scenes/Popup.json", kPopupScene);
-  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
-  Popup popup = LoadPopup(host);
+  PopupScene popup;
   ASSERT_TRUE(popup.player && popup.counter);
+  EngineHost& host = popup.host;
 
   host.StepFrames(10);
   popup.panel->SetActive(false);
