@@ -29,7 +29,16 @@ void AnimationClipPlayer::Play() {
     return;
   }
   Stop();
+  // Built once per clip and reused: a play started from onFinished runs inside the timeline's
+  // own completion, which must not be destroyed under it.
+  if (!timeline_ || timelineClip_ != clip_) Build();
+  timeline_->Evaluate(0.0);
+  timeline_->Play(unscaledTime_ ? TimeDomain::Unscaled : TimeDomain::Scaled);
+}
+
+void AnimationClipPlayer::Build() {
   timeline_ = std::make_unique<Timeline>();
+  timelineClip_ = clip_;
   for (const AnimationClipTrack& track : clip_->tracks()) {
     timeline_->Add(TimelineTrack{track.start, track.duration, track.ease,
                                  [this, track](float progress) { Apply(track, progress); }});
@@ -37,7 +46,6 @@ void AnimationClipPlayer::Play() {
   // A clip longer than its tracks still ends at its own duration.
   timeline_->Add(TimelineTrack{clip_->duration(), 0.0, Ease::Linear, [](float) {}});
   timeline_->SetOnComplete([this] { onFinished_.Invoke(); });
-  timeline_->Play(unscaledTime_ ? TimeDomain::Unscaled : TimeDomain::Scaled);
 }
 
 void AnimationClipPlayer::Stop() {

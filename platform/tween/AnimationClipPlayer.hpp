@@ -52,6 +52,7 @@ class AnimationClipPlayer final : public Behaviour {
   void OnDisable() override;
 
  private:
+  void Build();
   void Apply(const AnimationClipTrack& track, float progress);
 
   std::shared_ptr<AnimationClip> clip_;
@@ -59,8 +60,10 @@ class AnimationClipPlayer final : public Behaviour {
   bool unscaledTime_ = false;
   WiredEvent<> onFinished_;
   FloatHandler floatHandler_;
-  // Rebuilt per play from the clip; it calls back into this component, which owns it.
+  // The clip's tracks bound to this component, which owns it; timelineClip_ is the clip it
+  // was built from.
   std::unique_ptr<Timeline> timeline_;
+  std::shared_ptr<AnimationClip> timelineClip_;
 };
 
 }  // namespace Engine

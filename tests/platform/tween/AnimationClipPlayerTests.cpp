@@ -115,6 +115,28 @@ TEST(AnimationClipPlayer, DisablingStopsItWhereItStandsWithoutTheEvent) {
   EXPECT_EQ(popup.counter->total, 1);
 }
 
+TEST(AnimationClipPlayer, AFinishWiredBackToPlayLoopsTheClip) {
+  ContentFolder folder;
+  folder.Write("UI/PopIn.json", kPopIn);
+  folder.Write("Scenes/Loop.json", R"({"$type": "Scene", "name": "Loop", "address": "Scenes/Loop", "objects": [
+      {"name": "Panel", "id": 1, "components": [
+        {"$type": "AnimationClipPlayer", "id": 10, "clip": {"$ref": "UI/PopIn"},
+         "onFinished": [{"target": 20, "operation": "Add", "argument": 1}, {"target": 10, "operation": "Play"}]}]},
+      {"name": "Counter", "id": 2, "components": [{"$type": "Counter", "id": 20}]}]})");
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
+  Task<Engine::Scene> load = host.Scenes().LoadSceneAsync("Loop");
+  host.StepFrame();
+  ASSERT_TRUE(load.IsCompletedSuccessfully());
+  auto roots = load.GetResult().GetRootGameObjects();
+  auto* counter = roots[1]->GetComponent<Counter>();
+
+  host.StepFrames(30);
+  EXPECT_EQ(counter->total, 1);
+  EXPECT_TRUE(roots[0]->GetComponent<AnimationClipPlayer>()->isPlaying());
+  host.StepFrames(60);
+  EXPECT_EQ(counter->total, 3);
+}
+
 TEST(AnimationClip, ABadClipFailsToLoadNamingTheProblem) {
   struct Case {
     const char* name;
