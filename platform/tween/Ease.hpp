@@ -11,6 +11,9 @@ ENGINE_ENUM_NAMES(Ease, {Ease::Linear, "Linear"}, {Ease::InQuad, "InQuad"}, {Eas
                   {Ease::InOutQuad, "InOutQuad"}, {Ease::OutBack, "OutBack"}, {Ease::OutCubic, "OutCubic"},
                   {Ease::InOutCubic, "InOutCubic"}, {Ease::OutExpo, "OutExpo"});
 
+// A tween's ease when none is set.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
 // OutBack's overshoot amount (about 10 % past the target).
 inline constexpr float kOutBackOvershoot = 1.70158f;
 

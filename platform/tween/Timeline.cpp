@@ -49,6 +49,7 @@ void Timeline::Play(TimeDomain domain) {
   const double from = time_;
   Evaluate(from);
   player_ = Tween::To<double>(from, duration_, duration_ - from, [this](const double& t) { Evaluate(t); })
+                .SetEase(Ease::Linear)
                 .SetTimeDomain(domain)
                 .OnComplete([this] { Finish(); });
 }

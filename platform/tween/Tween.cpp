@@ -47,7 +47,7 @@ struct Tween::State {
 
   double duration = 0.0;
   double delay = 0.0;
-  Ease ease = Ease::Linear;
+  Ease ease = kDefaultEase;
   TimeDomain domain = TimeDomain::Scaled;
   Apply apply;
   std::function<void()> onUpdate;

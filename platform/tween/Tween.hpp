@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "platform/async/Scheduler.hpp"
@@ -46,8 +47,22 @@ class Tween {
     });
   }
 
+  // From wherever the value stands when the tween starts to move (after its delay) to `to`:
+  // for values that something else may move in the meantime.
+  template <class T>
+  static Tween FromCurrent(std::function<T()> getter, std::type_identity_t<T> to, double duration,
+                           std::function<void(const std::type_identity_t<T>&)> setter) {
+    return Run(duration, [getter = std::move(getter), to, setter = std::move(setter), from = std::optional<T>()](
+                             float progress) mutable {
+      if (!from) from = getter();
+      setter(LerpUnclamped(*from, to, progress));
+    });
+  }
+
   // Seconds counted before the value starts to move. Negative or not finite: invalid_argument.
   Tween& SetDelay(double seconds);
+  // OutQuad unless set, the usual default of tweening libraries, which screens rely on when
+  // they name no ease.
   Tween& SetEase(Ease ease);
   Tween& SetTimeDomain(TimeDomain domain);
   Tween& SetUnscaled(bool unscaled = true) { return SetTimeDomain(unscaled ? TimeDomain::Unscaled : TimeDomain::Scaled); }

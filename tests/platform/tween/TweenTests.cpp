@@ -11,6 +11,8 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/loop/Time.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/tween/TransformTweens.hpp"
 #include "platform/tween/Tween.hpp"
 #include "tests/platform/tween/TweenHost.hpp"
 
@@ -31,6 +33,7 @@ struct Probe {
 
   Tween Start(float from, float to, double duration) {
     return Tween::To(from, to, duration, [this](const float& v) { values.push_back(v); })
+        .SetEase(Ease::Linear)
         .OnUpdate([this] { ++updates; })
         .OnComplete([this] { ++completions; });
   }
@@ -184,23 +187,48 @@ TEST(Tween, StopsSilentlyOnceItsTargetIsDestroyed) {
   EXPECT_EQ(outcome, "canceled");
 }
 
-TEST(Tween, ColorAndVectorValuesInterpolateChannelByChannel) {
+TEST(Tween, ColorAndVectorValuesInterpolateChannelByChannelWithOutQuadUnlessEased) {
   TweenHost fixture;
   EngineHost& host = fixture.host;
   Engine::Color color;
   Engine::Vector2 position;
   Tween::To(Engine::Color::Clear(), Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}, 0.5,
-            [&](const Engine::Color& c) { color = c; });
+            [&](const Engine::Color& c) { color = c; })
+      .SetEase(Ease::Linear);
   Tween::To(Engine::Vector2{0, 0}, Engine::Vector2{4, -2}, 0.5, [&](const Engine::Vector2& v) { position = v; });
   host.StepFrames(15);
   EXPECT_NEAR(color.r, 0.5f, 1e-5f);
   EXPECT_NEAR(color.g, 0.25f, 1e-5f);
   EXPECT_NEAR(color.a, 0.5f, 1e-5f);
-  EXPECT_NEAR(position.x, 2.0f, 1e-5f);
-  EXPECT_NEAR(position.y, -1.0f, 1e-5f);
+  // Halfway through OutQuad, three quarters of the way.
+  EXPECT_NEAR(position.x, 3.0f, 1e-5f);
+  EXPECT_NEAR(position.y, -1.5f, 1e-5f);
   host.StepFrames(15);
   EXPECT_EQ(color, (Engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
   EXPECT_EQ(position, (Engine::Vector2{4, -2}));
+}
+
+TEST(Tween, TransformTweensStartFromWhereTheTransformStandsWhenTheyStartMoving) {
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
+  Engine::GameObject* parent = host.Scenes().CreateGameObject("Board");
+  Engine::GameObject* card = host.Scenes().CreateGameObject("Card", parent);
+  parent->transform().SetPosition({10, 0, 0});
+  Tween scale = Engine::TransformTweens::ScaleTo(card->transform(), Vector3::one(), 0.2).SetEase(Ease::Linear);
+  Tween move = Engine::TransformTweens::MoveTo(card->transform(), {10, 6, 0}, 0.5).SetDelay(0.1);
+  card->transform().SetLocalScale({3, 3, 3});  // before the first step: the scale starts here
+  host.StepFrames(3);
+  card->transform().SetLocalPosition({0, 2, 0});  // moved by something else during the delay
+  host.StepFrames(3);
+  EXPECT_NEAR(card->transform().localScale().x, 2.0f, 1e-5f);
+  host.StepFrames(6);  // 0.2 s: the scale is done; the move has run 0.1 s of its 0.5 s
+  EXPECT_TRUE(scale.IsComplete());
+  EXPECT_EQ(card->transform().localScale(), Vector3::one());
+  EXPECT_NEAR(card->transform().localPosition().y, 2.0f + 4.0f * Engine::EaseValue(Ease::OutQuad, 0.2f), 1e-4f);
+  host.StepFrames(24);
+  EXPECT_TRUE(move.IsComplete());
+  EXPECT_EQ(card->transform().position(), (Vector3{10, 6, 0}));
+  EXPECT_EQ(card->transform().localPosition(), (Vector3{0, 6, 0}));
 }
 
 TEST(Tween, RefusesBadTimes) {
