@@ -19,6 +19,7 @@ std::string ProblemOf(const AnimationClipTrack& track) {
   if (!IsSeconds(track.duration)) {
     return "duration " + std::to_string(track.duration) + " must be finite and not negative";
   }
+  if (!std::isfinite(track.end())) return "start + duration is beyond any time";
   if (track.property == AnimationClipProperty::Float && track.name.empty()) return "a Float track needs a name";
   return {};
 }

@@ -149,6 +149,8 @@ TEST(AnimationClip, ABadClipFailsToLoadNamingTheProblem) {
       {"unnamed float", R"([{"property": "Float", "duration": 1}])", "", "a Float track needs a name"},
       {"clip too short", R"([{"property": "LocalScale", "start": 0.5, "duration": 1}])", R"(, "duration": 1)",
        "reach the end of every track"},
+      {"endless track", R"([{"property": "LocalScale", "start": 1e308, "duration": 1e308}])", "",
+       "beyond any time"},
       {"unknown property", R"([{"property": "Rotation", "duration": 1}])", "", "Rotation"},
       {"unknown ease", R"([{"property": "LocalScale", "duration": 1, "ease": "Bounce"}])", "", "Bounce"},
   };
