@@ -86,7 +86,17 @@ struct Tween::State {
   void Finish() {
     phase = Phase::Completed;
     driver.Cancel();
-    if (onComplete) onComplete();
+    // Awaiters resume even when OnComplete throws; its error goes on to the caller or the log.
+    try {
+      if (onComplete) onComplete();
+    } catch (...) {
+      ResolveCompletion();
+      throw;
+    }
+    ResolveCompletion();
+  }
+
+  void ResolveCompletion() {
     if (completion && !completion->IsCompleted()) completion->SetResult();
   }
 };

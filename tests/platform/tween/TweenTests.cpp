@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/TransformTweens.hpp"
@@ -229,6 +230,33 @@ TEST(Tween, TransformTweensStartFromWhereTheTransformStandsWhenTheyStartMoving) 
   EXPECT_TRUE(move.IsComplete());
   EXPECT_EQ(card->transform().position(), (Vector3{10, 6, 0}));
   EXPECT_EQ(card->transform().localPosition(), (Vector3{0, 6, 0}));
+}
+
+TEST(Tween, AThrowingCallbackEndsTheTweenLogsItsErrorAndStillReleasesAwaiters) {
+  TweenHost fixture;
+  EngineHost& host = fixture.host;
+  Engine::ScopedLogCapture log;
+  std::string completedOutcome = "waiting";
+  std::string failedOutcome = "waiting";
+  Tween throwsOnComplete = Tween::To(0.0f, 1.0f, 0.1, [](const float&) {}).OnComplete([] {
+    throw std::runtime_error("complete failed");
+  });
+  int steps = 0;
+  Tween throwsInSetter = Tween::To(0.0f, 1.0f, 0.5, [&](const float&) {
+    if (++steps == 3) throw std::runtime_error("setter failed");
+  });
+  AwaitTween(throwsOnComplete, &completedOutcome).Forget();
+  AwaitTween(throwsInSetter, &failedOutcome).Forget();
+
+  host.StepFrames(30);
+  EXPECT_TRUE(throwsOnComplete.IsComplete());
+  EXPECT_EQ(completedOutcome, "completed");
+  EXPECT_FALSE(throwsInSetter.IsActive());
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(failedOutcome, "canceled");
+  EXPECT_EQ(log->Messages(Engine::LogType::Exception),
+            (std::vector<std::string>{"Unhandled exception in task: runtime_error: setter failed",
+                                      "Unhandled exception in task: runtime_error: complete failed"}));
 }
 
 TEST(Tween, RefusesBadTimes) {
