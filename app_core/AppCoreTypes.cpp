@@ -1,5 +1,6 @@
 #include "app_core/AppCoreTypes.hpp"
 
+#include "app_core/async_tools/WaitInstructionAwaiterComponent.hpp"
 #include "app_core/build_setup/BuildConfig.hpp"
 #include "app_core/feedbacks/FeedbackGroup.hpp"
 #include "app_core/feedbacks/WaitForExternalTrigger.hpp"
@@ -32,6 +33,7 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
       .Operation("Pause", &FeedbackSystem::DebugActions::EditorPause::Pause);
   registry.Register<SubscribeOnGameState>("SubscribeOnGameState");
   registry.Register<ApplicationQuitSafeGuard>("ApplicationQuitSafeGuard");
+  registry.Register<BrannicGames::AsyncTools::WaitInstructionAwaiterComponent>("WaitInstructionAwaiterComponent");
 }
 
 }  // namespace Vantorel
