@@ -1,0 +1,91 @@
+#include "platform/ui/Text.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "platform/content/FieldReader.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/RichText.hpp"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::pair<std::string_view, TextAnchor> kAnchorNames[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight},
+};
+
+void ReadAlignment(const FieldReader& fields, TextAnchor& out) {
+  const nlohmann::json* value = fields.Find("alignment");
+  if (!value) return;
+  if (value->is_string()) {
+    for (const auto& [name, anchor] : kAnchorNames) {
+      if (value->get<std::string>() == name) {
+        out = anchor;
+        return;
+      }
+    }
+    fields.Scope("alignment").Fail(Detail::DescribeJson(*value) + " is not an alignment");
+  }
+  int index = Detail::ReadIntegral<int>(*value, fields.Scope("alignment"));
+  if (index < 0 || index > static_cast<int>(TextAnchor::LowerRight)) {
+    fields.Scope("alignment").Fail("alignment " + std::to_string(index) + " is out of range");
+  }
+  out = static_cast<TextAnchor>(index);
+}
+
+}  // namespace
+
+void Text::SetFontSize(float size) {
+  if (!std::isfinite(size) || size <= 0) {
+    throw std::invalid_argument("Text: font size " + std::to_string(size) + " must be above 0");
+  }
+  fontSize_ = size;
+}
+
+std::vector<TextRun> Text::Runs(float pixelsPerUnit) const {
+  TextRun base;
+  base.color = color();
+  base.size = fontSize_ * pixelsPerUnit;
+  if (richText_) return ParseRichText(text_, base, pixelsPerUnit);
+  if (text_.empty()) return {};
+  base.text = text_;
+  return {base};
+}
+
+void Text::Populate(DrawList& list, const UiElementState& state) const {
+  const RectTransform* rect = rectTransform();
+  if (!rect || text_.empty()) return;
+  DrawCommand command;
+  command.kind = DrawKind::Text;
+  command.runs = Runs(std::abs(rect->ScreenScale().y));
+  for (TextRun& run : command.runs) run.color.a *= state.alpha;
+  command.font = font_;
+  command.alignment = alignment_;
+  command.wrap = wrap_;
+  command.rect = rect->ScreenRect();
+  command.color = ColorWith(state);
+  command.clip = state.clip;
+  command.source = this;
+  list.Add(std::move(command));
+}
+
+void Text::Deserialize(const FieldReader& fields) {
+  ReadGraphicFields(fields);
+  fields.Read("text", text_);
+  fields.Read("font", font_);
+  float size = fontSize_;
+  fields.Read("fontSize", size);
+  SetFontSize(size);
+  ReadAlignment(fields, alignment_);
+  fields.Read("richText", richText_);
+  fields.Read("wrap", wrap_);
+}
+
+}  // namespace Engine
