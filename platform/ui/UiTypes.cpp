@@ -3,7 +3,12 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/GraphicRaycaster.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Toggle.hpp"
+#include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -16,6 +21,17 @@ void RegisterUiTypes(TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, CanvasGroup);
   ENGINE_REGISTER_TYPE(registry, Image);
   ENGINE_REGISTER_TYPE(registry, Text);
+  ENGINE_REGISTER_TYPE(registry, GraphicRaycaster);
+  ENGINE_REGISTER_TYPE(registry, Button);
+  ENGINE_REGISTER_TYPE(registry, Toggle);
+  ENGINE_REGISTER_TYPE(registry, ToggleGroup);
+  ENGINE_REGISTER_TYPE(registry, Slider);
+  // What designers wire other events to.
+  registry.RegisterOperation("SetIsOn", &Toggle::SetIsOn);
+  registry.RegisterOperation("SetValue", &Slider::SetValue);
+  registry.RegisterOperation<Button>("SetInteractable", &Selectable::SetInteractable);
+  registry.RegisterOperation<Toggle>("SetInteractable", &Selectable::SetInteractable);
+  registry.RegisterOperation<Slider>("SetInteractable", &Selectable::SetInteractable);
 }
 
 }  // namespace Engine
