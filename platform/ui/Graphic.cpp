@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/RectTransform.hpp"
-#include "platform/ui/UiColor.hpp"
+#include "platform/ui/UiFieldReaders.hpp"
 #include "platform/ui/UiSprite.hpp"
 
 namespace Engine {

@@ -8,39 +8,9 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RichText.hpp"
+#include "platform/ui/UiFieldReaders.hpp"
 
 namespace Engine {
-
-namespace {
-
-constexpr std::pair<std::string_view, TextAnchor> kAnchorNames[] = {
-    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
-    {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
-    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
-    {"LowerRight", TextAnchor::LowerRight},
-};
-
-void ReadAlignment(const FieldReader& fields, TextAnchor& out) {
-  const nlohmann::json* value = fields.Find("alignment");
-  if (!value) return;
-  if (value->is_string()) {
-    for (const auto& [name, anchor] : kAnchorNames) {
-      if (value->get<std::string>() == name) {
-        out = anchor;
-        return;
-      }
-    }
-    fields.Scope("alignment").Fail(Detail::DescribeJson(*value) + " is not an alignment");
-  }
-  int index = Detail::ReadIntegral<int>(*value, fields.Scope("alignment"));
-  if (index < 0 || index > static_cast<int>(TextAnchor::LowerRight)) {
-    fields.Scope("alignment").Fail("alignment " + std::to_string(index) + " is out of range");
-  }
-  out = static_cast<TextAnchor>(index);
-}
-
-}  // namespace
 
 void Text::SetFontSize(float size) {
   if (!std::isfinite(size) || size <= 0) {
@@ -83,7 +53,7 @@ void Text::Deserialize(const FieldReader& fields) {
   float size = fontSize_;
   fields.Read("fontSize", size);
   SetFontSize(size);
-  ReadAlignment(fields, alignment_);
+  ReadTextAnchorField(fields, "alignment", alignment_);
   fields.Read("richText", richText_);
   fields.Read("wrap", wrap_);
 }
