@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.hpp"
 
+#include <utility>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiFieldReaders.hpp"
@@ -8,6 +10,13 @@
 namespace Engine {
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+
+void Graphic::AddCommand(DrawList& list, DrawCommand command, const UiElementState& state) const {
+  command.color = {color_.r, color_.g, color_.b, color_.a * state.alpha};
+  command.clip = state.clip;
+  command.source = this;
+  list.Add(std::move(command));
+}
 
 void Graphic::ReadGraphicFields(const FieldReader& fields) {
   ReadColorField(fields, "color", color_);

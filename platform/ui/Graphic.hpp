@@ -29,10 +29,9 @@ class Graphic : public Behaviour {
   Graphic() = default;
   // Reads "color" and "raycastTarget".
   void ReadGraphicFields(const FieldReader& fields);
-  // The colour with the groups' alpha multiplied in.
-  Color ColorWith(const UiElementState& state) const {
-    return {color_.r, color_.g, color_.b, color_.a * state.alpha};
-  }
+  // Gives the command what every graphic's command carries (its colour with the groups' alpha
+  // multiplied in, the clip, itself as the source) and adds it to the list.
+  void AddCommand(DrawList& list, DrawCommand command, const UiElementState& state) const;
 
  private:
   Color color_ = Color::White();

@@ -27,10 +27,7 @@ void Image::Populate(DrawList& list, const UiElementState& state) const {
     c[2] = c[3] + (c[2] - c[3]) * fillAmount_;
     command.uv.width *= fillAmount_;
   }
-  command.color = ColorWith(state);
-  command.clip = state.clip;
-  command.source = this;
-  list.Add(std::move(command));
+  AddCommand(list, std::move(command), state);
 }
 
 void Image::Deserialize(const FieldReader& fields) {

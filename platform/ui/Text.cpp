@@ -40,10 +40,7 @@ void Text::Populate(DrawList& list, const UiElementState& state) const {
   command.alignment = alignment_;
   command.wrap = wrap_;
   command.rect = rect->ScreenRect();
-  command.color = ColorWith(state);
-  command.clip = state.clip;
-  command.source = this;
-  list.Add(std::move(command));
+  AddCommand(list, std::move(command), state);
 }
 
 void Text::Deserialize(const FieldReader& fields) {
