@@ -11,7 +11,9 @@ class FieldReader;
 
 // A label drawn in its rect transform: the back-end lays out the runs with the font, the
 // alignment and word wrap. With richText the tags RichText knows style parts of it. fontSize is
-// in canvas units, so the label scales with its canvas.
+// in canvas units, so the label scales with its canvas. In its draw command every run carries
+// its final colour (the groups' alpha included): back-ends colour the characters by the runs
+// alone; the command's own colour is the label's base colour with that alpha, for readers.
 //
 //   {"$type": "Text", "text": "<b>Stage</b> 3", "font": "DejaVuSans", "fontSize": 48,
 //    "color": "#ffffff", "alignment": "MiddleCenter", "richText": true}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/UIContainer.hpp"
@@ -78,4 +79,22 @@ TEST_F(AnimatedContainers, ShowAndHideRunOverTheirDurationInUnscaledFrames) {
   host_.StepFrames(5, 0.02);
   EXPECT_EQ(signals, (std::vector<std::string>{"hide started", "hide finished"}));
   EXPECT_FALSE(container->gameObject().activeSelf());
+}
+
+TEST_F(AnimatedContainers, OneSetToStartHiddenWaitsHiddenForItsFirstShow) {
+  Engine::GameObject* popup = &MakeBox(&MakeCanvas("Canvas")->gameObject(), "Popup", {300, 300})->gameObject();
+  popup->SetActive(false);  // as a scene builds it: fields first, then Awake
+  auto* container = popup->AddComponent<UIContainer>();
+  container->Deserialize(Engine::FieldReader(nlohmann::json{{"startHidden", true}, {"duration", 0}}, nullptr, "test"));
+  popup->SetActive(true);
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(container->state(), UIContainer::State::Hidden);
+  host_.StepFrame();
+  EXPECT_FALSE(popup->activeSelf());
+
+  container->Show();
+  EXPECT_TRUE(popup->activeSelf()) << "a zero duration shows at once";
+  EXPECT_EQ(container->state(), UIContainer::State::Visible);
+  host_.StepFrame();
+  EXPECT_TRUE(popup->activeSelf());
 }
