@@ -106,7 +106,10 @@ int Canvas::SortingOrder() const { return drawingCanvas().sortingOrder_; }
 
 void Canvas::ForEachGraphic(const GraphicVisitor& visit) const {
   int depth = 0;
-  Walk(gameObject(), UiElementState{}, {}, depth, visit, true);
+  // A nested canvas that draws itself still fades and locks with the groups it sits in.
+  const GameObject* parent = gameObject().parent();
+  UiElementState start = parent ? CanvasGroup::StateOf(*parent) : UiElementState{};
+  Walk(gameObject(), start, {}, depth, visit, true);
 }
 
 void Canvas::Draw(DrawList& list) const {

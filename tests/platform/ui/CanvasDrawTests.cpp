@@ -106,6 +106,13 @@ TEST_F(CanvasDrawing, GroupAlphaMultipliesIntoEveryGraphicBelow) {
   EXPECT_NEAR(list.Commands()[2].runs[1].color.a, 0.25f * 128 / 255, 1e-4f) << "a run's own alpha is kept too";
   EXPECT_FLOAT_EQ(list.Commands()[3].color.a, 0.9f) << "ignoring the groups above";
 
+  // A canvas of its own inside the panel still fades with it.
+  Canvas* nested = MakeBox(&inner->gameObject(), "Nested", {10, 10})->gameObject().AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  AddImage(&nested->gameObject(), "NestedIcon");
+  ASSERT_EQ(DrawOf(*nested).size(), 1u);
+  EXPECT_FLOAT_EQ(DrawOf(*nested).Commands()[0].color.a, 0.25f);
+
   panel->GetComponent<CanvasGroup>()->SetEnabled(false);
   EXPECT_FLOAT_EQ(DrawOf(*canvas).Commands()[0].color.a, 0.8f) << "a disabled group does nothing";
 }
