@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,12 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "tests/platform/content/ContentTestTypes.hpp"
+#include "tests/support/TempFolder.hpp"
 #include "tests/support/EngineHost.hpp"
 
 using Engine::Scene;
 using Vantorel::Testing::EngineHost;
-using Vantorel::Testing::ContentTest::ContentFolder;
+using Vantorel::Testing::TempFolder;
 
 namespace {
 
@@ -46,6 +48,19 @@ struct ReferenceScreen {
   ~ReferenceScreen() { Engine::Canvas::SetScreenPixelRect({0, 0, 540, 960}); }
 };
 
+// A content root holding only the menu scene.
+class MenuFolder {
+ public:
+  explicit MenuFolder(const std::string& imageColor) {
+    std::filesystem::create_directories(folder_.Path() / "Scenes");
+    std::ofstream(folder_.Path() / "Scenes/Menu.json", std::ios::binary) << MenuScene(imageColor);
+  }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+
+ private:
+  TempFolder folder_;
+};
+
 std::string FailureOf(const Engine::Task<Scene>& task) {
   try {
     task.GetResult();
@@ -58,8 +73,7 @@ std::string FailureOf(const Engine::Task<Scene>& task) {
 }  // namespace
 
 TEST(UiContent, AMenuSceneLoadsWithItsDesignerFieldsAndWiredButton) {
-  ContentFolder folder;
-  folder.Write("Scenes/Menu.json", MenuScene(R"("#ff000080")"));
+  MenuFolder folder(R"("#ff000080")");
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   ReferenceScreen screen;
   auto load = host.Scenes().LoadSceneAsync("Menu", Engine::LoadSceneMode::Single);
@@ -93,8 +107,7 @@ TEST(UiContent, AMenuSceneLoadsWithItsDesignerFieldsAndWiredButton) {
 }
 
 TEST(UiContent, ABadColourNamesTheField) {
-  ContentFolder folder;
-  folder.Write("Scenes/Menu.json", MenuScene(R"("reddish")"));
+  MenuFolder folder(R"("reddish")");
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto load = host.Scenes().LoadSceneAsync("Menu", Engine::LoadSceneMode::Single);
   host.StepFrame();
