@@ -38,6 +38,8 @@ void GraphicRaycaster::Unregister() {
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   const Canvas* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isActiveAndEnabled() || !isActiveAndEnabled()) return;
+  // A canvas drawn by the one above it is hit through that one's raycaster, once.
+  if (!canvas->drawsItself()) return;
   const int sortingOrder = canvas->SortingOrder();
   const Vector2 point = eventData.position;
   canvas->ForEachGraphic([&](const Graphic& graphic, const UiElementState& state) {

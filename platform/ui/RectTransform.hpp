@@ -60,7 +60,7 @@ class RectTransform final : public Component {
   void Deserialize(const FieldReader& fields) override;
 
  private:
-  // How this element's local units map to screen pixels.
+  // How this element's local units turn into screen pixels.
   struct ScreenFrame {
     Vector2 origin;
     Vector2 scale{1, 1};

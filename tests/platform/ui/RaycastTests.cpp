@@ -65,6 +65,12 @@ TEST_F(GraphicRaycasting, TheTopMostCanvasHitsFirstAndAGroupThatDoesNotBlockLets
   EXPECT_EQ(HitsAt({100, 100}), std::vector<std::string>{}) << "nothing there";
   EXPECT_EQ(HitsAt({540 + 150, 960}), (std::vector<std::string>{"PopupPanel"})) << "the right edge is outside";
 
+  // A canvas inside the popup that does not override the sorting is part of it: one hit, not two.
+  Canvas* inner = MakeBox(&panel->gameObject(), "Inner", {100, 100}, {-200, -200})->gameObject().AddComponent<Canvas>();
+  inner->gameObject().AddComponent<GraphicRaycaster>();
+  AddImage(&inner->gameObject(), "InnerIcon", {100, 100});
+  EXPECT_EQ(HitsAt({340, 760}), (std::vector<std::string>{"InnerIcon", "PopupPanel"}));
+
   auto* group = panel->gameObject().AddComponent<Engine::CanvasGroup>();
   group->SetBlocksRaycasts(false);
   EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"HudButton"}));
