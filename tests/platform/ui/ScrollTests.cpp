@@ -61,6 +61,18 @@ TEST_F(ScrollViews, NormalizedPositionRunsFromBottomToTopAndMovesTheContent) {
   EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-4f);
 }
 
+TEST_F(ScrollViews, CentringOnAChildMovesTheContentAlongTheEnabledAxesOnly) {
+  ScrollRect* scroll = VerticalList();
+  // The tenth 100-high row from the top, indented: its centre starts at (350, 500 - 950).
+  auto* row = MakeElement(&scroll->content()->gameObject(), "Row9", {0, 1}, {1, 1}, {-100, 100}, {50, -900},
+                          {0.5f, 1});
+  scroll->CenterOn(*row);
+  EXPECT_NEAR(row->ScreenRect().center().y, 350, 0.01f) << "the view's centre";
+  EXPECT_NEAR(row->ScreenRect().center().x, 350, 0.01f) << "not moved sideways: horizontal scrolling is off";
+  // The last row centred takes the list 100 past its end: centring is not held in bounds.
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), -100.0f / 700.0f, 1e-4f);
+}
+
 TEST_F(ScrollViews, TheContentIsClippedToTheViewportForDrawingAndHits) {
   ScrollRect* scroll = VerticalList();
   auto* row = MakeElement(&scroll->content()->gameObject(), "Row", {0, 1}, {1, 1}, {0, 100}, {0, 0}, {0.5f, 1});
