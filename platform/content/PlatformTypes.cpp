@@ -3,6 +3,7 @@
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/tween/TweenTypes.hpp"
+#include "platform/ui/UiTypes.hpp"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
   RegisterTweenTypes(registry);
+  RegisterUiTypes(registry);
 }
 
 }  // namespace Engine

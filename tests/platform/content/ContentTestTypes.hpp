@@ -102,7 +102,8 @@ class Counter : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override { fields.Read("peer", peer); }
 };
 
-class Button : public Engine::Behaviour {
+// Named apart from the engine's own UI Button, which the platform types register.
+class WiredButton : public Engine::Behaviour {
  public:
   Engine::WiredEvent<> onClick;
   Engine::WiredEvent<int> onValue;
@@ -123,7 +124,7 @@ inline void RegisterTypes() {
   ENGINE_REGISTER_TYPE(registry, Health);
   ENGINE_REGISTER_TYPE(registry, HealthBar);
   ENGINE_REGISTER_TYPE(registry, Counter);
-  ENGINE_REGISTER_TYPE(registry, Button);
+  ENGINE_REGISTER_TYPE(registry, WiredButton);
   registry.RegisterOperation("Add", &Counter::Add);
   registry.RegisterOperation("SetText", &Counter::SetText);
   registry.RegisterOperation("Reset", &Counter::Reset);

@@ -38,7 +38,7 @@ std::vector<std::string> RootNames(const Scene& scene) {
 std::string ArenaScene(const std::string& name, const std::string& clicks, const std::string& extraComponent = "") {
   return R"({"$type": "Scene", "name": ")" + name + R"(", "address": "Scenes/)" + name + R"(", "objects": [
     {"name": "Button", "id": 1, "components": [
-      {"$type": "Button", "onClick": )" + clicks + R"(,
+      {"$type": "WiredButton", "onClick": )" + clicks + R"(,
        "onValue": [{"target": 2, "component": "Counter", "operation": "Add", "passArgument": true}]})" +
          extraComponent + R"(]},
     {"name": "Counter", "id": 2, "position": [1, 2, 0],
@@ -67,7 +67,7 @@ TEST(SceneLoad, BuildsTheObjectsAndBindsTheirWiredEvents) {
 
   GameObject* counterObject = arena.GetRootGameObjects()[1];
   auto* counter = counterObject->GetComponent<Counter>();
-  auto* button = arena.GetRootGameObjects()[0]->GetComponent<Button>();
+  auto* button = arena.GetRootGameObjects()[0]->GetComponent<WiredButton>();
   ASSERT_TRUE(counter && button);
   EXPECT_EQ(counterObject->transform().position(), (Engine::Vector3{1, 2, 0}));
   EXPECT_EQ(counter->peer.Get(), counter);
@@ -96,7 +96,7 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
     std::string extraComponent;
     std::string expected;  // part of the message
   };
-  const std::string at = "Unable to load scene 'Bad': Scenes/Bad.json: object 'Button': component 'Button': field 'onClick', binding 0: ";
+  const std::string at = "Unable to load scene 'Bad': Scenes/Bad.json: object 'Button': component 'WiredButton': field 'onClick', binding 0: ";
   const Case cases[] = {
       {R"([{"target": 2, "component": "Counter", "operation": "Explode"}])", "",
        at + "component 'Counter' has no operation 'Explode'"},
@@ -107,7 +107,7 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
       {R"([{"target": 1, "component": "Counter", "operation": "Add", "argument": 1}])", "",
        at + "the object 'Button' has no component 'Counter'"},
       {R"([{"target": 99, "operation": "Add", "argument": 1}])", "",
-       "Unable to load scene 'Bad': Scenes/Bad.json: object 'Button': component 'Button': field 'onClick', item 0: no "
+       "Unable to load scene 'Bad': Scenes/Bad.json: object 'Button': component 'WiredButton': field 'onClick', item 0: no "
        "object or component in this file has the local id 99"},
       {"[]", R"(, {"$type": "Nope"})",
        "Unable to load scene 'Bad': Scenes/Bad.json: object 'Button': component 'Nope': 'Nope' is not a registered component type"},
@@ -126,7 +126,7 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
     EXPECT_TRUE(old.isLoaded()) << c.expected;
     EXPECT_EQ(host.Scenes().GetActiveScene(), old);
     EXPECT_EQ(host.Scenes().FindObjectsOfType<Counter>(true).size(), 1u) << "nothing of the broken scene remains";
-    EXPECT_EQ(host.Scenes().FindObjectsOfType<Button>(true).size(), 0u);
+    EXPECT_EQ(host.Scenes().FindObjectsOfType<WiredButton>(true).size(), 0u);
   }
 
   EngineHost host(Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly);

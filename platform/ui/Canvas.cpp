@@ -1,0 +1,139 @@
+#include "platform/ui/Canvas.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/content/FieldReader.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/IClipper.hpp"
+#include "platform/ui/OverlayRegistration.hpp"
+#include "platform/ui/RectTransform.hpp"
+
+namespace Engine {
+
+namespace {
+
+Rect screenPixels{0, 0, 540, 960};
+
+struct PendingClip {
+  const GameObject* object;
+  Rect rect;
+};
+
+using GraphicVisitor = std::function<void(const Graphic&, const UiElementState&)>;
+
+void Walk(const GameObject& object, UiElementState state, std::vector<PendingClip> clips, int& depth,
+          const GraphicVisitor& visit, bool isStart) {
+  if (object.IsDestroyed() || !object.activeInHierarchy()) return;
+  if (!isStart) {
+    const Canvas* nested = object.GetComponent<Canvas>();
+    if (nested && nested->enabled() && nested->overrideSorting()) return;
+  }
+  for (const PendingClip& clip : clips) {
+    if (clip.object == &object) state.clip = state.clip ? Intersect(*state.clip, clip.rect) : clip.rect;
+  }
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    if (group->enabled()) state = group->ApplyTo(state);
+  }
+  for (const IClipper* clipper : object.GetComponents<IClipper>()) {
+    if (const GameObject* clipped = clipper->ClippedObject()) clips.push_back({clipped, clipper->ClipRect()});
+  }
+  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+    if (!graphic->enabled()) continue;
+    state.depth = depth++;
+    visit(*graphic, state);
+  }
+  for (int i = 0; i < object.childCount(); ++i) {
+    if (const GameObject* child = object.GetChild(i)) Walk(*child, state, clips, depth, visit, false);
+  }
+}
+
+}  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float left = std::max(a.xMin(), b.xMin()), right = std::min(a.xMax(), b.xMax());
+  float bottom = std::max(a.yMin(), b.yMin()), top = std::min(a.yMax(), b.yMax());
+  return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+Canvas::~Canvas() { Unregister(); }
+
+Rect Canvas::ScreenPixelRect() { return screenPixels; }
+void Canvas::SetScreenPixelRect(Rect pixels) { screenPixels = pixels; }
+
+bool Canvas::isRootCanvas() const {
+  const GameObject* parent = gameObject().parent();
+  return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* above = gameObject().parent(); above; above = above->parent()) {
+    if (const Canvas* canvas = above->GetComponent<Canvas>()) root = canvas;
+  }
+  return *root;
+}
+
+const Canvas& Canvas::drawingCanvas() const {
+  if (drawsItself()) return *this;
+  return gameObject().parent()->GetComponentInParent<Canvas>(true)->drawingCanvas();
+}
+
+float Canvas::scaleFactor() const {
+  const Canvas& root = rootCanvas();
+  const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+  if (!scaler || !scaler->enabled()) return 1.0f;
+  Rect pixels = root.pixelRect();
+  return scaler->ScaleFactorFor({pixels.width, pixels.height});
+}
+
+Rect Canvas::pixelRect() const {
+  if (isRootCanvas()) return screenPixels;
+  const RectTransform* rect = GetComponent<RectTransform>();
+  return rect ? rect->ScreenRect() : rootCanvas().pixelRect();
+}
+
+Vector2 Canvas::canvasSize() const {
+  Rect pixels = pixelRect();
+  float factor = scaleFactor();
+  return {pixels.width / factor, pixels.height / factor};
+}
+
+int Canvas::SortingOrder() const { return drawingCanvas().sortingOrder_; }
+
+void Canvas::ForEachGraphic(const GraphicVisitor& visit) const {
+  int depth = 0;
+  // A nested canvas that draws itself still fades and locks with the groups it sits in.
+  const GameObject* parent = gameObject().parent();
+  UiElementState start = parent ? CanvasGroup::StateOf(*parent) : UiElementState{};
+  Walk(gameObject(), start, {}, depth, visit, true);
+}
+
+void Canvas::Draw(DrawList& list) const {
+  if (!drawsItself() || !isActiveAndEnabled()) return;
+  ForEachGraphic([&](const Graphic& graphic, const UiElementState& state) { graphic.Populate(list, state); });
+}
+
+void Canvas::Deserialize(const FieldReader& fields) {
+  fields.Read("sortingOrder", sortingOrder_);
+  fields.Read("overrideSorting", overrideSorting_);
+}
+
+void Canvas::OnEnable() {
+  if (registered_) return;
+  AddOverlayToRenderWorld(this);
+  registered_ = true;
+}
+
+void Canvas::OnDisable() { Unregister(); }
+
+void Canvas::Unregister() {
+  if (!registered_) return;
+  RemoveOverlayFromRenderWorld(this);
+  registered_ = false;
+}
+
+}  // namespace Engine

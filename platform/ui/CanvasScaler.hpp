@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Behaviour.hpp"
+#include "platform/core/Vector.hpp"
+
+namespace Engine {
+
+class FieldReader;
+
+// Sets how many screen pixels a unit of its (root) canvas covers, so that a layout made for
+// the reference resolution fits other screens. matchWidthOrHeight 0 follows the width, 1 the
+// height; values between blend the two in log space, so that halving one side and doubling the
+// other at 0.5 keeps the scale at 1.
+//
+//   {"$type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}
+class CanvasScaler final : public Behaviour {
+ public:
+  CanvasScaler() = default;
+
+  const Vector2& referenceResolution() const { return referenceResolution_; }
+  // std::invalid_argument unless both sides are finite and above 0.
+  void SetReferenceResolution(Vector2 resolution);
+  float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+  // Clamped to 0..1.
+  void SetMatchWidthOrHeight(float match);
+
+  float ScaleFactorFor(Vector2 screenSize) const;
+
+  void Deserialize(const FieldReader& fields) override;
+
+ private:
+  Vector2 referenceResolution_{1080, 1920};
+  float matchWidthOrHeight_ = 0.0f;
+};
+
+}  // namespace Engine
