@@ -1,0 +1,38 @@
+#include "platform/render/TilemapRenderer.hpp"
+
+#include "platform/content/ColorFieldCodec.hpp"
+#include "platform/content/FieldReader.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteQuad.hpp"
+#include "platform/render/Tile.hpp"
+#include "platform/render/Tilemap.hpp"
+
+namespace Engine {
+
+TilemapRenderer::~TilemapRenderer() { RenderWorld::Current().Remove(this); }
+
+void TilemapRenderer::Draw(const Camera& camera, DrawList& list) const {
+  const Tilemap* map = GetComponent<Tilemap>();
+  if (!map) return;
+  const Color tint = map->color() * materialColor_;
+  for (const auto& [cell, tile] : map->Cells()) {
+    if (!tile->sprite()) continue;
+    DrawCommand command = SpriteQuad(camera, *tile->sprite(), transform(), map->GetCellCenterLocal(cell), false, false);
+    command.color = tile->color() * tint;
+    command.source = this;
+    list.Add(std::move(command));
+  }
+}
+
+void TilemapRenderer::Deserialize(const FieldReader& fields) {
+  fields.Read("materialColor", materialColor_);
+  std::string layer = layer_.name();
+  if (fields.Read("sortingLayer", layer)) layer_.Set(std::move(layer));
+  fields.Read("orderInLayer", order_);
+}
+
+void TilemapRenderer::OnEnable() { RenderWorld::Current().Add(this); }
+void TilemapRenderer::OnDisable() { RenderWorld::Current().Remove(this); }
+
+}  // namespace Engine
