@@ -1,6 +1,7 @@
 #include "app_core/AppCoreTypes.hpp"
 
 #include "app_core/build_setup/BuildConfig.hpp"
+#include "app_core/display/SpriteRendererBlink.hpp"
 #include "app_core/feedbacks/FeedbackGroup.hpp"
 #include "app_core/feedbacks/WaitForExternalTrigger.hpp"
 #include "app_core/feedbacks/WaitForMultipleDelays.hpp"
@@ -32,6 +33,7 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
       .Operation("Pause", &FeedbackSystem::DebugActions::EditorPause::Pause);
   registry.Register<SubscribeOnGameState>("SubscribeOnGameState");
   registry.Register<ApplicationQuitSafeGuard>("ApplicationQuitSafeGuard");
+  registry.Register<Core::SpriteRendererBlink>("SpriteRendererBlink");
 }
 
 }  // namespace Vantorel
