@@ -9,6 +9,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/ScreenProjection.hpp"
 
 namespace Engine {
 namespace {
@@ -48,13 +49,21 @@ void Camera::SetFieldOfView(float degrees) {
   fieldOfView_ = degrees;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
-  const Transform& view = transform();
-  Vector3 local = Quaternion::Inverse(view.rotation()) * (worldPoint - view.position());
-  Vector2 half = HalfExtents(orthographicSize_);
-  float x = (local.x / half.x + 1.0f) * 0.5f * static_cast<float>(Screen::width());
-  float y = (local.y / half.y + 1.0f) * 0.5f * static_cast<float>(Screen::height());
-  return {x, y, local.z};
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const { return ScreenProjection::Of(*this).Apply(worldPoint); }
+
+ScreenProjection ScreenProjection::Of(const Camera& camera) {
+  const Transform& view = camera.transform();
+  const Quaternion rotation = view.rotation();
+  const Vector2 half = HalfExtents(camera.orthographicSize());
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  ScreenProjection projection;
+  projection.cameraPosition = view.position();
+  projection.right = (rotation * Vector3::right()) * (width / (2.0f * half.x));
+  projection.up = (rotation * Vector3::up()) * (height / (2.0f * half.y));
+  projection.forward = rotation * Vector3::forward();
+  projection.centre = {width / 2.0f, height / 2.0f};
+  return projection;
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {

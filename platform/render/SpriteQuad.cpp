@@ -1,22 +1,25 @@
 #include "platform/render/SpriteQuad.hpp"
 
 #include "platform/core/Transform.hpp"
-#include "platform/render/Camera.hpp"
+#include "platform/render/ScreenProjection.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace Engine {
 
-DrawCommand SpriteQuad(const Camera& camera, const Sprite& sprite, const Transform& space, Vector3 localOffset,
-                       bool flipX, bool flipY) {
+PlaneOnScreen PlaneOnScreen::Of(const Transform& space, const ScreenProjection& projection) {
+  Vector2 origin(projection.Apply(space.TransformPoint(Vector3::zero())));
+  Vector2 x(projection.Apply(space.TransformPoint(Vector3::right())));
+  Vector2 y(projection.Apply(space.TransformPoint(Vector3::up())));
+  return {origin, x - origin, y - origin};
+}
+
+DrawCommand SpriteQuad(const PlaneOnScreen& plane, const Sprite& sprite, Vector2 local, bool flipX, bool flipY) {
   DrawCommand command;
   command.kind = DrawKind::Quad;
   command.image = sprite.image();
   command.uv = sprite.uv();
-  const auto local = sprite.LocalCorners(flipX, flipY);
-  for (size_t i = 0; i < local.size(); ++i) {
-    Vector3 world = space.TransformPoint(localOffset + Vector3(local[i].x, local[i].y, 0.0f));
-    command.corners[i] = Vector2(camera.WorldToScreenPoint(world));
-  }
+  const auto corners = sprite.LocalCorners(flipX, flipY);
+  for (size_t i = 0; i < corners.size(); ++i) command.corners[i] = plane.At(local.x + corners[i].x, local.y + corners[i].y);
   return command;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/render/ScreenProjection.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteQuad.hpp"
 
@@ -27,7 +28,8 @@ float SpriteRenderer::GetFloat(std::string_view name) const {
 
 void SpriteRenderer::Draw(const Camera& camera, DrawList& list) const {
   if (!sprite_) return;
-  DrawCommand command = SpriteQuad(camera, *sprite_, transform(), Vector3::zero(), flipX_, flipY_);
+  const PlaneOnScreen plane = PlaneOnScreen::Of(transform(), ScreenProjection::Of(camera));
+  DrawCommand command = SpriteQuad(plane, *sprite_, Vector2::zero(), flipX_, flipY_);
   command.color = color_;
   command.materialFloats = floats_;
   command.source = this;
