@@ -10,8 +10,6 @@
 
 namespace Engine {
 
-SpriteRenderer::~SpriteRenderer() { RenderWorld::Current().Remove(this); }
-
 void SpriteRenderer::SetFloat(std::string_view name, float value) {
   auto found = floats_.find(name);
   if (found != floats_.end()) {
@@ -41,12 +39,7 @@ void SpriteRenderer::Deserialize(const FieldReader& fields) {
   fields.Read("color", color_);
   fields.Read("flipX", flipX_);
   fields.Read("flipY", flipY_);
-  std::string layer = layer_.name();
-  if (fields.Read("sortingLayer", layer)) layer_.Set(std::move(layer));
-  fields.Read("orderInLayer", order_);
+  ReadSortingFields(fields);
 }
-
-void SpriteRenderer::OnEnable() { RenderWorld::Current().Add(this); }
-void SpriteRenderer::OnDisable() { RenderWorld::Current().Remove(this); }
 
 }  // namespace Engine

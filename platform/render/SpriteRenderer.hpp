@@ -6,10 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Behaviour.hpp"
 #include "platform/math/Color.hpp"
-#include "platform/render/RenderWorld.hpp"
-#include "platform/render/SortingLayers.hpp"
+#include "platform/render/WorldRenderer.hpp"
 
 namespace Engine {
 
@@ -22,10 +20,9 @@ class Sprite;
 //
 //   {"$type": "SpriteRenderer", "sprite": "Art/Knight", "color": [1, 1, 1, 0.5], "flipX": true,
 //    "sortingLayer": "Units", "orderInLayer": 3}
-class SpriteRenderer final : public Behaviour, public IWorldDrawer {
+class SpriteRenderer final : public WorldRenderer {
  public:
   SpriteRenderer() = default;
-  ~SpriteRenderer() override;
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -36,32 +33,19 @@ class SpriteRenderer final : public Behaviour, public IWorldDrawer {
   bool flipY() const { return flipY_; }
   void SetFlipY(bool flip) { flipY_ = flip; }
 
-  const std::string& sortingLayerName() const { return layer_.name(); }
-  void SetSortingLayerName(std::string name) { layer_.Set(std::move(name)); }
-  int sortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-
   // 0 for a name never set.
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
 
-  int SortingLayerIndex() const override { return layer_.Index(); }
-  int OrderInLayer() const override { return order_; }
   void Draw(const Camera& camera, DrawList& list) const override;
 
   void Deserialize(const FieldReader& fields) override;
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::shared_ptr<Sprite> sprite_;
   Color color_ = Color::White();
   bool flipX_ = false;
   bool flipY_ = false;
-  SortingLayerName layer_;
-  int order_ = 0;
   std::map<std::string, float, std::less<>> floats_;
 };
 

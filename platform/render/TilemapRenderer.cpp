@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-TilemapRenderer::~TilemapRenderer() { RenderWorld::Current().Remove(this); }
-
 void TilemapRenderer::Draw(const Camera& camera, DrawList& list) const {
   const Tilemap* map = GetComponent<Tilemap>();
   if (!map) return;
@@ -29,12 +27,7 @@ void TilemapRenderer::Draw(const Camera& camera, DrawList& list) const {
 
 void TilemapRenderer::Deserialize(const FieldReader& fields) {
   fields.Read("materialColor", materialColor_);
-  std::string layer = layer_.name();
-  if (fields.Read("sortingLayer", layer)) layer_.Set(std::move(layer));
-  fields.Read("orderInLayer", order_);
+  ReadSortingFields(fields);
 }
-
-void TilemapRenderer::OnEnable() { RenderWorld::Current().Add(this); }
-void TilemapRenderer::OnDisable() { RenderWorld::Current().Remove(this); }
 
 }  // namespace Engine

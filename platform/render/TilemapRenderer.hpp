@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Behaviour.hpp"
 #include "platform/math/Color.hpp"
-#include "platform/render/RenderWorld.hpp"
-#include "platform/render/SortingLayers.hpp"
+#include "platform/render/WorldRenderer.hpp"
 
 namespace Engine {
 
@@ -15,33 +13,19 @@ namespace Engine {
 // active object.
 //
 //   {"$type": "TilemapRenderer", "sortingLayer": "Board", "orderInLayer": 0, "materialColor": [1, 1, 1, 1]}
-class TilemapRenderer final : public Behaviour, public IWorldDrawer {
+class TilemapRenderer final : public WorldRenderer {
  public:
   TilemapRenderer() = default;
-  ~TilemapRenderer() override;
 
   Color materialColor() const { return materialColor_; }
   void SetMaterialColor(Color color) { materialColor_ = color; }
 
-  const std::string& sortingLayerName() const { return layer_.name(); }
-  void SetSortingLayerName(std::string name) { layer_.Set(std::move(name)); }
-  int sortingOrder() const { return order_; }
-  void SetSortingOrder(int order) { order_ = order; }
-
-  int SortingLayerIndex() const override { return layer_.Index(); }
-  int OrderInLayer() const override { return order_; }
   void Draw(const Camera& camera, DrawList& list) const override;
 
   void Deserialize(const FieldReader& fields) override;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   Color materialColor_ = Color::White();
-  SortingLayerName layer_;
-  int order_ = 0;
 };
 
 }  // namespace Engine
