@@ -6,6 +6,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/loop/Time.hpp"
 
 namespace Vantorel::Core {
@@ -57,7 +58,12 @@ void SpriteRendererBlink::OnStateChanged(GameStateNames state) {
 }
 
 void SpriteRendererBlink::StartBlinking() {
-  if (!spriteRenderer) throw std::logic_error("SpriteRendererBlink: '" + name() + "' has no sprite renderer");
+  if (!spriteRenderer) spriteRenderer = GetComponent<Engine::SpriteRenderer>();
+  if (!spriteRenderer) {
+    // Said here rather than thrown: the throw would fail the state change for everyone else.
+    Engine::Log::Error("SpriteRendererBlink: '" + name() + "' has no sprite renderer to blink");
+    return;
+  }
   // A set-up that comes while the last one still blinks starts over instead of running two.
   StopBlinking();
   spriteRenderer->SetEnabled(true);

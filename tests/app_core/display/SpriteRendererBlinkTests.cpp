@@ -125,3 +125,13 @@ TEST_F(SpriteRendererBlinkTest, BlinksThatTakeNoTimeStillLetEachFrameEnd) {
   EXPECT_EQ(blink_->currentBlinkCount, 3);
   EXPECT_FLOAT_EQ(renderer_->color().a, 0.0f);
 }
+
+TEST_F(SpriteRendererBlinkTest, ABlinkWithoutASpriteRendererSaysSoWithoutFailingTheStateChange) {
+  Engine::GameObject::Create("Bare")->AddComponent<SpriteRendererBlink>();
+  host_.StepFrame(kFrame);
+  auto change = states_->SetState(GameStateNames::RoomSetup);
+  EXPECT_TRUE(change.IsCompleted());
+  EXPECT_FALSE(change.IsFaulted());
+  EXPECT_EQ(quiet_->Count(Engine::LogType::Error), 1U);
+  EXPECT_TRUE(renderer_->enabled()) << "the other blink still runs";
+}
