@@ -2,6 +2,7 @@
 
 #include "app_core/async_tools/WaitInstructionAwaiterComponent.hpp"
 #include "app_core/build_setup/BuildConfig.hpp"
+#include "app_core/display/SpriteRendererBlink.hpp"
 #include "app_core/feedbacks/FeedbackGroup.hpp"
 #include "app_core/feedbacks/WaitForExternalTrigger.hpp"
 #include "app_core/feedbacks/WaitForMultipleDelays.hpp"
@@ -34,6 +35,7 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
   registry.Register<SubscribeOnGameState>("SubscribeOnGameState");
   registry.Register<ApplicationQuitSafeGuard>("ApplicationQuitSafeGuard");
   registry.Register<BrannicGames::AsyncTools::WaitInstructionAwaiterComponent>("WaitInstructionAwaiterComponent");
+  registry.Register<Core::SpriteRendererBlink>("SpriteRendererBlink");
 }
 
 }  // namespace Vantorel

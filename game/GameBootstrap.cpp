@@ -4,6 +4,7 @@
 
 #include "app_core/build_setup/ThreadingUtility.hpp"
 #include "game/GameTypes.hpp"
+#include "platform/render/RenderWorld.hpp"
 
 namespace Vantorel {
 
@@ -19,9 +20,11 @@ GameBootstrap::GameBootstrap(Engine::FrameLoop& loop, const std::filesystem::pat
   content_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
   scenes_ = std::make_unique<Engine::SceneManager>(loop);
   scenes_->SetSceneSource(content_.get());
+  drawListHook_ = loop.AddHook(Engine::FramePhase::Render, [] { Engine::RenderWorld::Current().BuildFrame(); });
 }
 
 GameBootstrap::~GameBootstrap() {
+  loop_.RemoveHook(drawListHook_);
   scenes_.reset();
   content_.reset();
   // The queue goes with the loop: a thread that posts later must find none, not a dangling one.

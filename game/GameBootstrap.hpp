@@ -11,7 +11,9 @@ namespace Vantorel {
 
 // What the game sets up over a frame loop before its first frame, shared by the executable, the
 // test fixtures and the benchmarks: every content type registered (RegisterGameTypes), the
-// content database over a root folder, and the scene manager that builds scenes from it.
+// content database over a root folder, the scene manager that builds scenes from it, and the
+// render-phase hook that builds the frame's draw list (added first, so that a Present hook the
+// executable adds afterwards draws this frame's list).
 // Destroyed in the reverse order: the scenes first (their objects' OnDestroy may still use
 // content), then the content.
 class GameBootstrap {
@@ -33,6 +35,7 @@ class GameBootstrap {
  private:
   Engine::FrameLoop& loop_;
   bool boundMainThread_ = false;
+  Engine::HookId drawListHook_ = 0;
   std::unique_ptr<Engine::ContentDatabase> content_;
   std::unique_ptr<Engine::SceneManager> scenes_;
 };

@@ -5,6 +5,7 @@
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
+#include "stages/grid/GridTypes.hpp"
 
 namespace Vantorel {
 
@@ -15,6 +16,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
+  RegisterGridTypes(registry);
 }
 
 }  // namespace Vantorel

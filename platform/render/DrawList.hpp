@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,9 @@ struct DrawCommand {
 
   // Multiplies the image (or fills the quad); alpha includes every group alpha above it.
   Color color;
+  // Named float inputs of the quad's shader ("_OffsetX" shifts the image inside the quad), as
+  // the renderer's property block sets them; empty for most commands.
+  std::map<std::string, float, std::less<>> materialFloats;
   // Drawing outside it is cut off (a scroll view's viewport).
   std::optional<Rect> clip;
   // The component that asked for this command, so tests can find what they look for.

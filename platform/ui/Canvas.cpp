@@ -5,18 +5,17 @@
 
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/render/RenderWorld.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/IClipper.hpp"
-#include "platform/ui/OverlayRegistration.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace Engine {
 
 namespace {
-
-Rect screenPixels{0, 0, 540, 960};
 
 struct PendingClip {
   const GameObject* object;
@@ -61,8 +60,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 Canvas::~Canvas() { Unregister(); }
 
-Rect Canvas::ScreenPixelRect() { return screenPixels; }
-void Canvas::SetScreenPixelRect(Rect pixels) { screenPixels = pixels; }
+// The screen is the one the video driver sets (Screen), so canvases and cameras agree on it.
+Rect Canvas::ScreenPixelRect() {
+  return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+void Canvas::SetScreenPixelRect(Rect pixels) {
+  Screen::SetResolution(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+}
 
 bool Canvas::isRootCanvas() const {
   const GameObject* parent = gameObject().parent();
@@ -91,7 +95,7 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::pixelRect() const {
-  if (isRootCanvas()) return screenPixels;
+  if (isRootCanvas()) return ScreenPixelRect();
   const RectTransform* rect = GetComponent<RectTransform>();
   return rect ? rect->ScreenRect() : rootCanvas().pixelRect();
 }
@@ -124,7 +128,7 @@ void Canvas::Deserialize(const FieldReader& fields) {
 
 void Canvas::OnEnable() {
   if (registered_) return;
-  AddOverlayToRenderWorld(this);
+  RenderWorld::Current().Add(this);
   registered_ = true;
 }
 
@@ -132,7 +136,7 @@ void Canvas::OnDisable() { Unregister(); }
 
 void Canvas::Unregister() {
   if (!registered_) return;
-  RemoveOverlayFromRenderWorld(this);
+  RenderWorld::Current().Remove(this);
   registered_ = false;
 }
 

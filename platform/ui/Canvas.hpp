@@ -25,8 +25,8 @@ class Canvas final : public Behaviour, public IOverlayDrawer {
   Canvas() = default;
   ~Canvas() override;
 
-  // The window's drawable area, which every root canvas covers. The video driver sets it at
-  // start-up and on every resize; until then it is the default 540 x 960 window.
+  // The window's drawable area, which every root canvas covers: the Screen's resolution, which
+  // the video driver sets at start-up and on every resize (until then 540 x 960).
   static Rect ScreenPixelRect();
   static void SetScreenPixelRect(Rect pixels);
 

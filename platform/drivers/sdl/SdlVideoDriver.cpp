@@ -5,13 +5,16 @@
 #include <string>
 
 #include "platform/core/AppInfo.hpp"
+#include "platform/render/Screen.hpp"
 
 namespace Engine {
 namespace {
 
 class SdlVideoDriver : public IVideoDriver {
  public:
-  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    UpdateScreenSize();
+  }
   ~SdlVideoDriver() override {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -23,6 +26,7 @@ class SdlVideoDriver : public IVideoDriver {
     bool open = true;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) open = false;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
     }
     return open;
   }
@@ -34,6 +38,16 @@ class SdlVideoDriver : public IVideoDriver {
   bool HasDisplay() const override { return true; }
 
  private:
+  // The model lays out in the pixels the renderer draws, which a high-density display makes
+  // more than the window's size in points.
+  void UpdateScreenSize() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
+      Screen::SetResolution(width, height);
+    }
+  }
+
   SDL_Window* window_;
   SDL_Renderer* renderer_;
 };

@@ -1,0 +1,96 @@
+#include "platform/render/Camera.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/content/FieldReader.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/ScreenProjection.hpp"
+
+namespace Engine {
+namespace {
+
+// The enabled cameras of this thread's game, in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+  thread_local std::vector<Camera*> cameras;
+  return cameras;
+}
+
+// Half the visible width and height in world units.
+Vector2 HalfExtents(float orthographicSize) {
+  float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  return {orthographicSize * aspect, orthographicSize};
+}
+
+}  // namespace
+
+Camera* Camera::main() {
+  for (Camera* camera : EnabledCameras()) {
+    if (camera->isMain_) return camera;
+  }
+  return nullptr;
+}
+
+void Camera::SetOrthographicSize(float size) {
+  if (!std::isfinite(size) || size <= 0.0f) {
+    throw std::invalid_argument("Camera: orthographic size " + std::to_string(size) + " must be finite and above 0");
+  }
+  orthographicSize_ = size;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+  if (!std::isfinite(degrees) || degrees <= 0.0f || degrees >= 180.0f) {
+    throw std::invalid_argument("Camera: field of view " + std::to_string(degrees) + " must lie between 0 and 180 degrees");
+  }
+  fieldOfView_ = degrees;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const { return ScreenProjection::Of(*this).Apply(worldPoint); }
+
+ScreenProjection ScreenProjection::Of(const Camera& camera) {
+  const Transform& view = camera.transform();
+  const Quaternion rotation = view.rotation();
+  const Vector2 half = HalfExtents(camera.orthographicSize());
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  ScreenProjection projection;
+  projection.cameraPosition = view.position();
+  projection.right = (rotation * Vector3::right()) * (width / (2.0f * half.x));
+  projection.up = (rotation * Vector3::up()) * (height / (2.0f * half.y));
+  projection.forward = rotation * Vector3::forward();
+  projection.centre = {width / 2.0f, height / 2.0f};
+  return projection;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+  const Transform& view = transform();
+  Vector2 half = HalfExtents(orthographicSize_);
+  Vector3 local{(screenPoint.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f) * half.x,
+                (screenPoint.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f) * half.y, screenPoint.z};
+  return view.position() + view.rotation() * local;
+}
+
+Vector3 Camera::forward() const { return transform().forward(); }
+
+void Camera::Deserialize(const FieldReader& fields) {
+  float size = orthographicSize_;
+  float fov = fieldOfView_;
+  fields.Read("orthographicSize", size);
+  fields.Read("fieldOfView", fov);
+  fields.Read("isMain", isMain_);
+  SetOrthographicSize(size);
+  SetFieldOfView(fov);
+}
+
+void Camera::OnEnable() {
+  auto& cameras = EnabledCameras();
+  if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "platform/render/RenderWorld.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/render/Camera.hpp"
+
+namespace Engine {
+
+RenderWorld& RenderWorld::Current() {
+  thread_local RenderWorld world;
+  return world;
+}
+
+// Adding a drawer that is already in keeps its first place: a component enabled twice without a
+// disable in between must not be drawn twice.
+void RenderWorld::Add(IWorldDrawer* drawer) {
+  if (!drawer) return;
+  auto known = std::find_if(world_.begin(), world_.end(), [drawer](const WorldEntry& e) { return e.drawer == drawer; });
+  if (known == world_.end()) world_.push_back({drawer, nextSequence_++});
+}
+
+void RenderWorld::Remove(IWorldDrawer* drawer) {
+  std::erase_if(world_, [drawer](const WorldEntry& e) { return e.drawer == drawer; });
+}
+
+void RenderWorld::Add(IOverlayDrawer* drawer) {
+  if (!drawer) return;
+  auto known =
+      std::find_if(overlays_.begin(), overlays_.end(), [drawer](const OverlayEntry& e) { return e.drawer == drawer; });
+  if (known == overlays_.end()) overlays_.push_back({drawer, nextSequence_++});
+}
+
+void RenderWorld::Remove(IOverlayDrawer* drawer) {
+  std::erase_if(overlays_, [drawer](const OverlayEntry& e) { return e.drawer == drawer; });
+}
+
+namespace {
+
+// A drawer with its sort key asked once per frame, not once per comparison.
+template <class Drawer>
+struct Keyed {
+  int layer;
+  int order;
+  std::uint64_t sequence;
+  Drawer* drawer;
+  bool operator<(const Keyed& other) const {
+    return std::tie(layer, order, sequence) < std::tie(other.layer, other.order, other.sequence);
+  }
+};
+
+}  // namespace
+
+const DrawList& RenderWorld::BuildFrame() {
+  list_.Clear();
+  if (const Camera* camera = Camera::main()) {
+    std::vector<Keyed<IWorldDrawer>> sorted;
+    sorted.reserve(world_.size());
+    for (const WorldEntry& entry : world_) {
+      sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
+    }
+    std::sort(sorted.begin(), sorted.end());
+    for (const auto& entry : sorted) entry.drawer->Draw(*camera, list_);
+  }
+  std::vector<Keyed<IOverlayDrawer>> overlays;
+  overlays.reserve(overlays_.size());
+  for (const OverlayEntry& entry : overlays_) overlays.push_back({0, entry.drawer->SortingOrder(), entry.sequence, entry.drawer});
+  std::sort(overlays.begin(), overlays.end());
+  for (const auto& entry : overlays) entry.drawer->Draw(list_);
+  return list_;
+}
+
+}  // namespace Engine
