@@ -16,41 +16,44 @@
 #include "platform/render/SortingLayers.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSprite.hpp"
 
 namespace {
 
-// Stands in for a canvas element until the UI model lands: one panel quad and one label, as an
-// image with a text over it draws. Swap for real images and texts when they exist.
-class StandInUiElement final : public Engine::IOverlayDrawer {
- public:
-  StandInUiElement(int index, int sortingOrder) : sortingOrder_(sortingOrder) {
-    float x = static_cast<float>(index % 10) * 54.0f;
-    float y = static_cast<float>(index / 10) * 48.0f;
-    panel_.image = "Art/UI/PanelBackground.svg";
-    panel_.corners = {Engine::Vector2{x, y}, Engine::Vector2{x + 50, y}, Engine::Vector2{x + 50, y + 40},
-                      Engine::Vector2{x, y + 40}};
-    label_.kind = Engine::DrawKind::Text;
-    label_.runs = {Engine::TextRun{"Gold 12,345", Engine::Color::White(), 24.0f}};
-    label_.font = "DejaVuSans";
-    label_.alignment = Engine::TextAnchor::MiddleCenter;
-    label_.rect = {x, y, 50, 40};
-    Engine::RenderWorld::Current().Add(this);
+// 200 canvas elements over four canvases of rising sorting order: panels with a label on each,
+// as a HUD or a card list draws them.
+void BuildHud(Engine::SceneManager& scenes) {
+  for (int c = 0; c < 4; ++c) {
+    Engine::GameObject* canvasObject = scenes.CreateGameObject("Canvas");
+    canvasObject->AddComponent<Engine::RectTransform>();
+    canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(c * 100);
+    canvasObject->AddComponent<Engine::CanvasScaler>();
+    for (int i = 0; i < 25; ++i) {
+      const int index = c * 25 + i;
+      Engine::GameObject* panel = scenes.CreateGameObject("Panel", canvasObject);
+      auto* rect = panel->AddComponent<Engine::RectTransform>();
+      rect->SetAnchorMin({0, 0});
+      rect->SetAnchorMax({0, 0});
+      rect->SetPivot({0, 0});
+      rect->SetSizeDelta({100, 80});
+      rect->SetAnchoredPosition({static_cast<float>(index % 10) * 108.0f, static_cast<float>(index / 10) * 96.0f});
+      panel->AddComponent<Engine::Image>()->SetSprite(Engine::UiSprite{"UI/Panel", "Art/UI/PanelBackground.svg"});
+      Engine::GameObject* label = scenes.CreateGameObject("Label", panel);
+      auto* labelRect = label->AddComponent<Engine::RectTransform>();
+      labelRect->SetAnchorMin({0, 0});
+      labelRect->SetAnchorMax({1, 1});
+      labelRect->SetSizeDelta({0, 0});
+      auto* text = label->AddComponent<Engine::Text>();
+      text->SetText(index % 2 == 0 ? "Gold <b>12,345</b>" : "<color=#ffcc00>Lv 7</color>");
+      text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    }
   }
-  ~StandInUiElement() override { Engine::RenderWorld::Current().Remove(this); }
-  StandInUiElement(const StandInUiElement&) = delete;
-  StandInUiElement& operator=(const StandInUiElement&) = delete;
-
-  int SortingOrder() const override { return sortingOrder_; }
-  void Draw(Engine::DrawList& list) const override {
-    list.Add(panel_);
-    list.Add(label_);
-  }
-
- private:
-  int sortingOrder_;
-  Engine::DrawCommand panel_;
-  Engine::DrawCommand label_;
-};
+}
 
 // The draw list of a busy board: 1,000 sprite renderers over two sorting layers and a spread of
 // orders (some turned, scaled, flipped or with material floats) and 200 UI elements.
@@ -82,8 +85,7 @@ void BuildDrawList(benchmark::State& state) {
       renderer->SetFlipX(i % 2 == 0);
       if (i % 10 == 0) renderer->SetFloat("_OffsetX", 0.1f);
     }
-    std::vector<std::unique_ptr<StandInUiElement>> ui;
-    for (int i = 0; i < 200; ++i) ui.push_back(std::make_unique<StandInUiElement>(i, (i % 4) * 100));
+    BuildHud(scenes);
 
     size_t commands = 0;
     for (auto _ : state) {
