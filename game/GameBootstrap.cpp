@@ -17,12 +17,14 @@ GameBootstrap::GameBootstrap(Engine::FrameLoop& loop, const std::filesystem::pat
     boundMainThread_ = true;
   }
   content_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
+  events_ = std::make_unique<Engine::EventSystem>(loop);
   scenes_ = std::make_unique<Engine::SceneManager>(loop);
   scenes_->SetSceneSource(content_.get());
 }
 
 GameBootstrap::~GameBootstrap() {
   scenes_.reset();
+  events_.reset();
   content_.reset();
   // The queue goes with the loop: a thread that posts later must find none, not a dangling one.
   if (boundMainThread_ && ThreadingUtility::MainThreadContext() == &loop_.GetMainThreadQueue()) {

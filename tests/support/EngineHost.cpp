@@ -12,6 +12,7 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
     game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
   } else {
     engineContent_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
+    engineEvents_ = std::make_unique<Engine::EventSystem>(*loop_);
     engineScenes_ = std::make_unique<Engine::SceneManager>(*loop_);
     engineScenes_->SetSceneSource(engineContent_.get());
   }
@@ -20,6 +21,7 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
 EngineHost::~EngineHost() {
   game_.reset();
   engineScenes_.reset();
+  engineEvents_.reset();
   engineContent_.reset();
   loop_.reset();
 }
