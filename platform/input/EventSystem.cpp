@@ -101,14 +101,14 @@ void EventSystem::Deliver() {
   }
 }
 
-GameObject* EventSystem::TopHit(PointerEventData& data) const {
-  const std::vector<RaycastResult> hits = RaycastAll(data);
+std::optional<RaycastResult> EventSystem::TopHit(PointerEventData& data) const {
+  std::vector<RaycastResult> hits = RaycastAll(data);
   if (hits.empty()) {
     data.pointerEnter = nullptr;
-    return nullptr;
+    return std::nullopt;
   }
   data.pointerEnter = hits.front().gameObject;
-  return hits.front().gameObject.Get();
+  return std::move(hits.front());
 }
 
 void EventSystem::DeliverPress(int pointerId, Vector2 position) {
@@ -122,10 +122,9 @@ void EventSystem::DeliverPress(int pointerId, Vector2 position) {
   data.pointerId = pointerId;
   data.position = data.pressPosition = position;
   data.delta = Vector2::zero();
-  const std::vector<RaycastResult> hits = RaycastAll(data);
-  GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
-  data.pointerEnter = hit;
-  data.pressEventCamera = hits.empty() ? nullptr : hits.front().camera;
+  const std::optional<RaycastResult> top = TopHit(data);
+  GameObject* hit = top ? top->gameObject.Get() : nullptr;
+  data.pressEventCamera = top ? top->camera : nullptr;
   gesture.pressedHit = hit;
   gesture.clickTarget = Detail::FindHandlerObject<IPointerClickHandler>(hit);
   GameObject* receiver = Detail::FindHandlerObject<IPointerDownHandler>(hit);
@@ -157,7 +156,8 @@ void EventSystem::DeliverRelease(int pointerId, Vector2 position) {
     PointerEventData& data = gesture.data;
     data.delta = position - data.position;
     data.position = position;
-    GameObject* over = TopHit(data);
+    const std::optional<RaycastResult> top = TopHit(data);
+    GameObject* over = top ? top->gameObject.Get() : nullptr;
     Detail::ExecuteHierarchy<IPointerUpHandler>(gesture.pressedHit.Get(), data, &IPointerUpHandler::OnPointerUp);
     // An up handler may have cancelled the gesture; then there is no click either.
     if (!gesture.cancelled && gesture.clickTarget &&

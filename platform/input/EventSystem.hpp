@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Vector.hpp"
@@ -94,7 +95,8 @@ class EventSystem {
   void DeliverMove(int pointerId, Vector2 position);
   void DeliverRelease(int pointerId, Vector2 position);
   void Cancel(Gesture& gesture);
-  GameObject* TopHit(PointerEventData& data) const;
+  // The best hit under the pointer, also recorded as the object the pointer is over.
+  std::optional<RaycastResult> TopHit(PointerEventData& data) const;
 
   FrameLoop& loop_;
   HookId hook_ = 0;

@@ -35,6 +35,11 @@ Touch* InputState::FindTouch(int fingerId) {
   return found == touches_.end() ? nullptr : &*found;
 }
 
+void InputState::MoveTouch(Touch& touch, Vector2 position) {
+  touch.deltaPosition += position - touch.position;
+  touch.position = position;
+}
+
 void InputState::PointerDown(int pointerId, Vector2 position) {
   if (pointerId < 0) {
     mouseDown_ = mouseHeld_ = true;
@@ -52,8 +57,7 @@ void InputState::PointerMoved(int pointerId, Vector2 position) {
   }
   Touch* touch = FindTouch(pointerId);
   if (!touch) return;
-  touch->deltaPosition += position - touch->position;
-  touch->position = position;
+  MoveTouch(*touch, position);
   if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
 }
 
@@ -66,8 +70,7 @@ void InputState::PointerUp(int pointerId, Vector2 position) {
   }
   Touch* touch = FindTouch(pointerId);
   if (!touch) return;
-  touch->deltaPosition += position - touch->position;
-  touch->position = position;
+  MoveTouch(*touch, position);
   touch->phase = TouchPhase::Ended;
 }
 

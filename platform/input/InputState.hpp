@@ -50,6 +50,7 @@ class InputState {
 
  private:
   Touch* FindTouch(int fingerId);
+  static void MoveTouch(Touch& touch, Vector2 position);
 
   std::set<KeyCode> keysDown_, keysHeld_, keysUp_;
   bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
