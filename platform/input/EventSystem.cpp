@@ -1,6 +1,8 @@
 #include "platform/input/EventSystem.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -70,11 +72,18 @@ Vector2 EventSystem::ToScreen(Vector3 worldPoint) const {
   return *screen;
 }
 
-void EventSystem::Press(int pointerId, Vector2 screenPoint) { pending_.push_back({Kind::Press, pointerId, screenPoint}); }
-void EventSystem::Move(int pointerId, Vector2 screenPoint) { pending_.push_back({Kind::Move, pointerId, screenPoint}); }
-void EventSystem::Release(int pointerId, Vector2 screenPoint) {
-  pending_.push_back({Kind::Release, pointerId, screenPoint});
+void EventSystem::Queue(Kind kind, int pointerId, Vector2 screenPoint) {
+  // Refused here, where the caller can see it, rather than failing a ray cast in the frame.
+  if (!std::isfinite(screenPoint.x) || !std::isfinite(screenPoint.y)) {
+    throw std::invalid_argument("EventSystem: pointer " + std::to_string(pointerId) +
+                                " was given a screen point that is not finite");
+  }
+  pending_.push_back({kind, pointerId, screenPoint});
 }
+
+void EventSystem::Press(int pointerId, Vector2 screenPoint) { Queue(Kind::Press, pointerId, screenPoint); }
+void EventSystem::Move(int pointerId, Vector2 screenPoint) { Queue(Kind::Move, pointerId, screenPoint); }
+void EventSystem::Release(int pointerId, Vector2 screenPoint) { Queue(Kind::Release, pointerId, screenPoint); }
 void EventSystem::PressAtWorld(int pointerId, Vector3 worldPoint) { Press(pointerId, ToScreen(worldPoint)); }
 void EventSystem::MoveAtWorld(int pointerId, Vector3 worldPoint) { Move(pointerId, ToScreen(worldPoint)); }
 void EventSystem::ReleaseAtWorld(int pointerId, Vector3 worldPoint) { Release(pointerId, ToScreen(worldPoint)); }

@@ -50,7 +50,8 @@ class EventSystem {
   // destroyed or inactive objects are left out.
   std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
 
-  // Injection; delivered in the next input phase, in the order given.
+  // Injection; delivered in the next input phase, in the order given. A point that is not
+  // finite throws std::invalid_argument.
   void Press(int pointerId, Vector2 screenPoint);
   void Move(int pointerId, Vector2 screenPoint);
   void Release(int pointerId, Vector2 screenPoint);
@@ -90,6 +91,7 @@ class EventSystem {
     bool cancelled = false;
   };
 
+  void Queue(Kind kind, int pointerId, Vector2 screenPoint);
   Vector2 ToScreen(Vector3 worldPoint) const;
   void DeliverPress(int pointerId, Vector2 position);
   void DeliverMove(int pointerId, Vector2 position);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,4 +97,7 @@ TEST(PointerRaycast, ThePhysicsRaycasterSeesOnlyItsLayersAndNothingWithoutACamer
   f.host.Events().SetPointerCamera(nullptr);
   EXPECT_EQ(Names(f.host.Events().RaycastAll(data)), Log{});
   EXPECT_THROW(f.host.Events().PressAtWorld(0, {0, 0, 0}), std::logic_error);
+  EXPECT_THROW(f.host.Events().Press(0, {std::numeric_limits<float>::quiet_NaN(), 0}), std::invalid_argument);
+  f.host.StepFrame();
+  EXPECT_FALSE(f.host.Events().IsPointerPressed(0)) << "nothing refused was queued";
 }
