@@ -7,7 +7,6 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/physics/Physics.hpp"
 
 namespace Engine {
 
@@ -16,8 +15,6 @@ namespace {
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
-
-BoxCollider::~BoxCollider() { Unregister(); }
 
 void BoxCollider::SetCenter(Vector2 center) {
   if (!IsFinite(center)) throw std::invalid_argument("BoxCollider: the centre must be finite");
@@ -54,7 +51,7 @@ void BoxCollider::Deserialize(const FieldReader& fields) {
 }
 
 void BoxCollider::OnEnable() {
-  if (registered_) return;
+  if (registration_.IsRegistered()) return;
   BoxColliderDesc desc;
   desc.instanceId = GetInstanceID();
   // Pulled at query time; the collider leaves the world before it goes away.
@@ -62,16 +59,9 @@ void BoxCollider::OnEnable() {
   desc.size = [this] { return worldSize(); };
   desc.layer = gameObject().layer();
   desc.userData = this;
-  Physics::World().AddBoxCollider(std::move(desc));
-  registered_ = true;
+  registration_.Add(std::move(desc));
 }
 
-void BoxCollider::OnDisable() { Unregister(); }
-
-void BoxCollider::Unregister() {
-  if (!registered_) return;
-  Physics::World().RemoveCollider(GetInstanceID());
-  registered_ = false;
-}
+void BoxCollider::OnDisable() { registration_.Remove(); }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/physics/ColliderRegistration.hpp"
 #include "platform/core/Vector.hpp"
 
 namespace Engine {
@@ -17,7 +18,6 @@ class FieldReader;
 class BoxCollider final : public Behaviour {
  public:
   BoxCollider() = default;
-  ~BoxCollider() override;
 
   Vector2 center() const { return center_; }
   // std::invalid_argument unless finite.
@@ -37,11 +37,9 @@ class BoxCollider final : public Behaviour {
   void OnDisable() override;
 
  private:
-  void Unregister();
-
   Vector2 center_ = Vector2::zero();
   Vector2 size_ = Vector2::one();
-  bool registered_ = false;
+  ColliderRegistration registration_;
 };
 
 }  // namespace Engine
