@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <stdexcept>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/input/PointerDispatch.hpp"
 #include "platform/input/PointerHandlers.hpp"
+#include "platform/log/Log.hpp"
 
 namespace Engine {
 
@@ -100,12 +102,17 @@ void EventSystem::Deliver() {
   // Events injected by handlers while these are delivered wait for the next frame.
   const std::vector<Pending> events = std::exchange(pending_, {});
   for (const Pending& event : events) {
-    switch (event.kind) {
-      case Kind::Press: DeliverPress(event.pointerId, event.position); break;
-      case Kind::Move: DeliverMove(event.pointerId, event.position); break;
-      case Kind::Release: DeliverRelease(event.pointerId, event.position); break;
-      case Kind::KeyDown: state_.KeyDown(event.key); break;
-      case Kind::KeyUp: state_.KeyUp(event.key); break;
+    // A raycaster that fails costs its own event only.
+    try {
+      switch (event.kind) {
+        case Kind::Press: DeliverPress(event.pointerId, event.position); break;
+        case Kind::Move: DeliverMove(event.pointerId, event.position); break;
+        case Kind::Release: DeliverRelease(event.pointerId, event.position); break;
+        case Kind::KeyDown: state_.KeyDown(event.key); break;
+        case Kind::KeyUp: state_.KeyUp(event.key); break;
+      }
+    } catch (...) {
+      Log::Exception(std::current_exception());
     }
   }
 }

@@ -27,7 +27,9 @@ class GameObject;
 // IDragHandler of the pressed hit (dragging set, delta since the previous event); the release
 // sends OnPointerUp to it, then OnPointerClick when the release is over the object whose click
 // handler the press found. SendCancel ends a gesture at once with OnCancel: nothing more of it
-// is delivered. Main thread only; the newest live system of the thread is Current().
+// is delivered. A handler or raycaster that throws is written to the engine log and the rest of
+// the frame's input is still delivered. Main thread only; the newest live system of the thread
+// is Current().
 class EventSystem {
  public:
   explicit EventSystem(FrameLoop& loop, std::shared_ptr<const IPointerCamera> pointerCamera = nullptr);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/PointerEventData.hpp"
+#include "platform/log/Log.hpp"
 
 namespace Engine::Detail {
 
@@ -42,7 +44,12 @@ GameObject* ExecuteHierarchy(GameObject* from, PointerEventData& data, void (Han
   for (Handler* handler : LiveHandlers<Handler>(*target)) {
     // A handler may destroy the object or disable the others.
     if (!alive) break;
-    (handler->*method)(data);
+    // One failing handler must not take the others, or the rest of the frame's input, with it.
+    try {
+      (handler->*method)(data);
+    } catch (...) {
+      Log::Exception(std::current_exception());
+    }
   }
   return target;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/input/EventSystem.hpp"
+#include "platform/log/Log.hpp"
 #include "tests/platform/input/PointerFixture.hpp"
 
 using Engine::EventSystem;
@@ -150,4 +152,24 @@ TEST(PointerGesture, HandlersOnDisabledBehavioursOrInactiveObjectsAreSkippedAndD
   events.ReleaseAtWorld(0, {2.5f, 1, 0});
   EXPECT_EQ(f.Frame(), Log{});
   EXPECT_FALSE(events.IsPointerPressed(0));
+}
+
+class ThrowsOnPress final : public Engine::Behaviour, public Engine::IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override { throw std::runtime_error("the press went wrong"); }
+};
+
+TEST(PointerGesture, AThrowingHandlerIsLoggedAndTheRestOfTheFramesInputStillArrives) {
+  Engine::ScopedLogCapture capture;
+  PointerFixture f;
+  PointerRecorder* unit = f.Unit("Unit", {2, 1, 0});
+  unit->gameObject().AddComponent<ThrowsOnPress>();
+  f.host.Events().PressAtWorld(0, {2, 1, 0});
+  f.host.Events().ReleaseAtWorld(0, {2, 1, 0});
+  f.host.Events().KeyDown(Engine::KeyCode::Escape);
+
+  EXPECT_EQ(f.Frame(), (Log{"down Unit 0", "up Unit 0", "click Unit 0"}));
+  EXPECT_TRUE(f.host.Events().State().GetKeyDown(Engine::KeyCode::Escape));
+  ASSERT_EQ(capture->Messages(Engine::LogType::Exception).size(), 1u);
+  EXPECT_NE(capture->Messages(Engine::LogType::Exception)[0].find("the press went wrong"), std::string::npos);
 }
