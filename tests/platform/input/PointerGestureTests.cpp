@@ -25,7 +25,7 @@ TEST(PointerGesture, PressMoveAndReleaseOnAWorldUnitDeliverDownDragUpAndClick) {
 
   events.PressAtWorld(0, {2.2f, 1.1f, 0});
   EXPECT_TRUE(unit->received.empty()) << "delivered in the input phase, not at injection";
-  EXPECT_EQ(f.Frame(), (Log{"down Unit 0"}));
+  ASSERT_EQ(f.Frame(), (Log{"down Unit 0"}));
   const PointerEventData& down = unit->received.back();
   EXPECT_EQ(down.position, (Vector2{72, 61}));
   EXPECT_EQ(down.pressPosition, (Vector2{72, 61}));
@@ -35,7 +35,7 @@ TEST(PointerGesture, PressMoveAndReleaseOnAWorldUnitDeliverDownDragUpAndClick) {
 
   events.MoveAtWorld(0, {2.4f, 1.1f, 0});
   events.MoveAtWorld(0, {-1.8f, 1.1f, 0});  // off the unit, over the other one
-  EXPECT_EQ(f.Frame(), (Log{"drag Unit 0", "drag Unit 0"}));
+  ASSERT_EQ(f.Frame(), (Log{"drag Unit 0", "drag Unit 0"}));
   const PointerEventData& drag = unit->received.back();
   EXPECT_TRUE(drag.dragging);
   EXPECT_EQ(drag.delta, (Vector2{-42, 0}));
@@ -94,7 +94,7 @@ TEST(PointerGesture, EachFingerHasItsOwnGestureAndACancelledOneEndsThere) {
   events.MoveAtWorld(1, {-2.5f, 1, 0});
   events.MoveAtWorld(0, {2.5f, 1, 0});
   events.ReleaseAtWorld(1, {-2, 1, 0});
-  EXPECT_EQ(f.Frame(), (Log{"drag First 0"})) << "nothing more of the cancelled gesture";
+  ASSERT_EQ(f.Frame(), (Log{"drag First 0"})) << "nothing more of the cancelled gesture";
   EXPECT_EQ(first->received.back().delta, (Vector2{5, 0})) << "the other finger's moves are not its own";
 
   events.ReleaseAtWorld(0, {2, 1, 0});

@@ -68,6 +68,7 @@ TEST(PointerRaycast, OverlayHitsOutrankWorldHitsAndEachGroupIsSortedBestFirst) {
   f.host.Events().Press(-1, {50, 50});
   f.host.Events().Release(-1, {50, 50});
   EXPECT_EQ(f.Frame(), (Log{"down High canvas, front -1", "up High canvas, front -1", "click High canvas, front -1"}));
+  ASSERT_FALSE(button->received.empty());
   EXPECT_EQ(button->received.front().pressEventCamera, nullptr) << "a screen-space canvas has no camera";
 
   f.host.Events().RemoveRaycaster(&overlay);
