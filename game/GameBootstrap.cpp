@@ -4,6 +4,7 @@
 
 #include "app_core/build_setup/ThreadingUtility.hpp"
 #include "game/GameTypes.hpp"
+#include "platform/input/MainCameraRays.hpp"
 #include "platform/render/RenderWorld.hpp"
 
 namespace Vantorel {
@@ -18,6 +19,7 @@ GameBootstrap::GameBootstrap(Engine::FrameLoop& loop, const std::filesystem::pat
     boundMainThread_ = true;
   }
   content_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
+  events_ = std::make_unique<Engine::EventSystem>(loop, std::make_shared<Engine::MainCameraRays>());
   scenes_ = std::make_unique<Engine::SceneManager>(loop);
   scenes_->SetSceneSource(content_.get());
   drawListHook_ = loop.AddHook(Engine::FramePhase::Render, [] { Engine::RenderWorld::Current().BuildFrame(); });
@@ -26,6 +28,7 @@ GameBootstrap::GameBootstrap(Engine::FrameLoop& loop, const std::filesystem::pat
 GameBootstrap::~GameBootstrap() {
   loop_.RemoveHook(drawListHook_);
   scenes_.reset();
+  events_.reset();
   content_.reset();
   // The queue goes with the loop: a thread that posts later must find none, not a dangling one.
   if (boundMainThread_ && ThreadingUtility::MainThreadContext() == &loop_.GetMainThreadQueue()) {

@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/input/EventSystem.hpp"
 #include "platform/loop/FrameLoop.hpp"
 
 namespace Vantorel {
@@ -31,12 +32,15 @@ class GameBootstrap {
 
   Engine::ContentDatabase& Content() { return *content_; }
   Engine::SceneManager& Scenes() { return *scenes_; }
+  Engine::EventSystem& Events() { return *events_; }
 
  private:
   Engine::FrameLoop& loop_;
   bool boundMainThread_ = false;
   Engine::HookId drawListHook_ = 0;
   std::unique_ptr<Engine::ContentDatabase> content_;
+  // Before the scenes: their raycasters leave it as the scenes go.
+  std::unique_ptr<Engine::EventSystem> events_;
   std::unique_ptr<Engine::SceneManager> scenes_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
+#include "platform/input/InputTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
 #include "platform/ui/UiTypes.hpp"
@@ -11,6 +12,7 @@ namespace Engine {
 void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
+  RegisterInputTypes(registry);
   RegisterRenderTypes(registry);
   RegisterTweenTypes(registry);
   RegisterUiTypes(registry);

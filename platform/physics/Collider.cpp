@@ -10,6 +10,7 @@ namespace Engine {
 
 Collider::Collider(SphereColliderDesc desc)
     : instanceId_(desc.instanceId),
+      shape_(ColliderShape::Sphere),
       center_(std::move(desc.center)),
       enabled_(desc.enabled),
       userData_(desc.userData) {
@@ -18,6 +19,26 @@ Collider::Collider(SphereColliderDesc desc)
   }
   SetRadius(desc.radius);
   SetLayer(desc.layer);
+}
+
+Collider::Collider(BoxColliderDesc desc)
+    : instanceId_(desc.instanceId),
+      shape_(ColliderShape::Box),
+      center_(std::move(desc.center)),
+      size_(std::move(desc.size)),
+      enabled_(desc.enabled),
+      userData_(desc.userData) {
+  if (!center_ || !size_) {
+    throw std::invalid_argument("Collider " + std::to_string(instanceId_) +
+                                ": a box needs a centre provider and a size provider");
+  }
+  SetLayer(desc.layer);
+}
+
+Vector2 Collider::BoxSize() const {
+  if (shape_ != ColliderShape::Box) return Vector2::zero();
+  const Vector2 size = size_();
+  return {std::fabs(size.x), std::fabs(size.y)};
 }
 
 void Collider::SetRadius(float radius) {

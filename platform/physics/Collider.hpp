@@ -21,17 +21,36 @@ struct SphereColliderDesc {
   void* userData = nullptr;            // the owning object, never dereferenced here
 };
 
-// A registered sphere. Owned by its PhysicsWorld; the address stays valid until the collider is
-// removed or the world destroyed.
+// What a box collider is registered with: a rectangle in the world's x/y plane at the depth of
+// its centre, axis-aligned (the object's rotation does not turn it). Centre and size are pulled
+// at query time, like a sphere's centre.
+struct BoxColliderDesc {
+  int instanceId = 0;                  // unique in its world, shared with the spheres
+  std::function<Vector3()> center;     // world centre; required
+  std::function<Vector2()> size;       // world width and height (scale applied), each >= 0; required
+  int layer = 0;                       // 0..31
+  bool enabled = true;
+  void* userData = nullptr;            // the owning object, never dereferenced here
+};
+
+enum class ColliderShape { Sphere, Box };
+
+// A registered sphere or box. Owned by its PhysicsWorld; the address stays valid until the
+// collider is removed or the world destroyed.
 class Collider {
  public:
   Collider(const Collider&) = delete;
   Collider& operator=(const Collider&) = delete;
 
   int InstanceId() const { return instanceId_; }
+  ColliderShape Shape() const { return shape_; }
   // Asks the centre provider.
   Vector3 Center() const { return center_(); }
+  // A sphere's radius; 0 for a box.
   float Radius() const { return radius_; }
+  // A box's world width and height from its size provider, each made at least 0 (a mirrored
+  // object's negative scale still covers its area); zero for a sphere.
+  Vector2 BoxSize() const;
   // std::invalid_argument when negative or not finite.
   void SetRadius(float radius);
   int Layer() const { return layer_; }
@@ -44,9 +63,12 @@ class Collider {
  private:
   friend class PhysicsWorld;
   explicit Collider(SphereColliderDesc desc);
+  explicit Collider(BoxColliderDesc desc);
 
   int instanceId_;
+  ColliderShape shape_;
   std::function<Vector3()> center_;
+  std::function<Vector2()> size_;
   float radius_ = 0.0f;
   int layer_ = 0;
   bool enabled_;

@@ -13,6 +13,7 @@ std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
     defaults[0] = "Default";
     defaults[8] = "BoardUnit";
     defaults[9] = "AbilityEntity";
+    defaults[10] = "PlayerInput";
     return defaults;
   }();
   return names;

@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-// The project's physics layers: 32 of them, some named. Layer 0 is always "Default"; "BoardUnit"
-// (8) and "AbilityEntity" (9) are named by default, and SetLayerName names the others. The table
-// is project configuration, read and written on the main thread only.
+// The project's physics layers: 32 of them, some named. Layer 0 is always "Default";
+// "BoardUnit" (8), "AbilityEntity" (9) and "PlayerInput" (10) are named by default, and
+// SetLayerName names the others. The table is project configuration, read and written on the
+// main thread only.
 class LayerMask {
  public:
   LayerMask() = delete;

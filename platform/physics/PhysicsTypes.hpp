@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// Registers the physics components ("SphereCollider") for scenes and templates.
+// Registers the physics components ("SphereCollider", "BoxCollider") for scenes and templates.
 void RegisterPhysicsTypes(TypeRegistry& registry = TypeRegistry::Instance());
 
 }  // namespace Engine

@@ -7,20 +7,15 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/physics/Physics.hpp"
 
 namespace Engine {
-
-SphereCollider::~SphereCollider() { Unregister(); }
 
 void SphereCollider::SetRadius(float radius) {
   if (!std::isfinite(radius) || radius < 0.0f) {
     throw std::invalid_argument("SphereCollider: radius " + std::to_string(radius) + " must be finite and not negative");
   }
   radius_ = radius;
-  if (registered_) {
-    if (Collider* collider = Physics::World().FindCollider(GetInstanceID())) collider->SetRadius(radius);
-  }
+  if (Collider* collider = registration_.Get()) collider->SetRadius(radius);
 }
 
 Vector3 SphereCollider::center() const { return transform().position(); }
@@ -32,7 +27,7 @@ void SphereCollider::Deserialize(const FieldReader& fields) {
 }
 
 void SphereCollider::OnEnable() {
-  if (registered_) return;
+  if (registration_.IsRegistered()) return;
   SphereColliderDesc desc;
   desc.instanceId = GetInstanceID();
   // Pulled at query time; the collider leaves the world before it goes away.
@@ -40,16 +35,9 @@ void SphereCollider::OnEnable() {
   desc.radius = radius_;
   desc.layer = gameObject().layer();
   desc.userData = this;
-  Physics::World().AddSphereCollider(std::move(desc));
-  registered_ = true;
+  registration_.Add(std::move(desc));
 }
 
-void SphereCollider::OnDisable() { Unregister(); }
-
-void SphereCollider::Unregister() {
-  if (!registered_) return;
-  Physics::World().RemoveCollider(GetInstanceID());
-  registered_ = false;
-}
+void SphereCollider::OnDisable() { registration_.Remove(); }
 
 }  // namespace Engine

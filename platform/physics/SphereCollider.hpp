@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/physics/ColliderRegistration.hpp"
 
 namespace Engine {
 
@@ -14,7 +15,6 @@ class FieldReader;
 class SphereCollider final : public Behaviour {
  public:
   SphereCollider() = default;
-  ~SphereCollider() override;
 
   float radius() const { return radius_; }
   // std::invalid_argument when negative or not finite.
@@ -29,10 +29,8 @@ class SphereCollider final : public Behaviour {
   void OnDisable() override;
 
  private:
-  void Unregister();
-
   float radius_ = 0.5f;
-  bool registered_ = false;
+  ColliderRegistration registration_;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.hpp"
+#include "platform/input/EventSystem.hpp"
 #include "platform/input/PointerEventData.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -25,6 +26,8 @@ void GraphicRaycaster::OnEnable() {
   if (registered_) return;
   ActiveList().push_back(this);
   registered_ = true;
+  joined_ = EventSystem::Current();
+  if (joined_) joined_->AddRaycaster(this);
 }
 
 void GraphicRaycaster::OnDisable() { Unregister(); }
@@ -33,6 +36,9 @@ void GraphicRaycaster::Unregister() {
   if (!registered_) return;
   std::erase(ActiveList(), this);
   registered_ = false;
+  // Only a system still alive can be the current one.
+  if (joined_ && joined_ == EventSystem::Current()) joined_->RemoveRaycaster(this);
+  joined_ = nullptr;
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class EventSystem;
+
 class Canvas;
 
 // Lets pointers hit the graphics of the canvas on its object: each enabled raycast-target
@@ -35,6 +37,8 @@ class GraphicRaycaster final : public Behaviour, public IPointerRaycaster {
  private:
   void Unregister();
   bool registered_ = false;
+  // The event system it joined when enabled, so pointer events reach the canvas.
+  EventSystem* joined_ = nullptr;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "tests/support/EngineHost.hpp"
 
+#include "platform/input/MainCameraRays.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
@@ -12,6 +13,7 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
     game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
   } else {
     engineContent_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
+    engineEvents_ = std::make_unique<Engine::EventSystem>(*loop_, std::make_shared<Engine::MainCameraRays>());
     engineScenes_ = std::make_unique<Engine::SceneManager>(*loop_);
     engineScenes_->SetSceneSource(engineContent_.get());
   }
@@ -20,6 +22,7 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
 EngineHost::~EngineHost() {
   game_.reset();
   engineScenes_.reset();
+  engineEvents_.reset();
   engineContent_.reset();
   loop_.reset();
 }

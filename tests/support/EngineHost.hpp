@@ -13,11 +13,11 @@
 namespace Vantorel::Testing {
 
 // A frame loop on a manual clock, with the game's start-up over it (GameBootstrap): every game
-// type registered, a content database and a scene manager attached to both. Each stepped frame
-// advances the real clock by the same delta, so real-time waits progress as frames are stepped;
-// tests never sleep. The scene manager goes first on destruction (its objects' OnDestroy may
-// still use content), then the content, then the loop. The application's main-thread services
-// are left alone (see GameBootstrap::MainThread).
+// type registered, a content database, an event system and a scene manager attached to both.
+// Each stepped frame advances the real clock by the same delta, so real-time waits progress as
+// frames are stepped; tests never sleep. The scene manager goes first on destruction (its
+// objects' OnDestroy may still use content), then the event system, the content, then the loop.
+// The application's main-thread services are left alone (see GameBootstrap::MainThread).
 class EngineHost {
  public:
   static constexpr double kFrame60 = 1.0 / 60.0;
@@ -38,6 +38,8 @@ class EngineHost {
   Engine::ManualClock& Clock() { return clock_; }
   Engine::SceneManager& Scenes() { return game_ ? game_->Scenes() : *engineScenes_; }
   Engine::ContentDatabase& Content() { return game_ ? game_->Content() : *engineContent_; }
+  // Where tests inject pointer and key input.
+  Engine::EventSystem& Events() { return game_ ? game_->Events() : *engineEvents_; }
 
   void StepFrame(double dt = kFrame60);
   void StepFrames(int count, double dt = kFrame60);
@@ -51,6 +53,7 @@ class EngineHost {
   std::unique_ptr<GameBootstrap> game_;
   // Without the game: the content and the scene manager the engine alone makes.
   std::unique_ptr<Engine::ContentDatabase> engineContent_;
+  std::unique_ptr<Engine::EventSystem> engineEvents_;
   std::unique_ptr<Engine::SceneManager> engineScenes_;
 };
 

@@ -185,6 +185,7 @@ TEST(OverlapLayerMask, DefaultLayersAndMasks) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
   EXPECT_EQ(LayerMask::NameToLayer("BoardUnit"), 8);
   EXPECT_EQ(LayerMask::NameToLayer("AbilityEntity"), 9);
+  EXPECT_EQ(LayerMask::NameToLayer("PlayerInput"), 10);
   EXPECT_EQ(LayerMask::NameToLayer("Nothing here"), -1);
   EXPECT_EQ(LayerMask::NameToLayer(""), -1);
   EXPECT_EQ(LayerMask::LayerToName(8), "BoardUnit");
@@ -194,6 +195,7 @@ TEST(OverlapLayerMask, DefaultLayersAndMasks) {
   EXPECT_EQ(LayerMask::GetMask("Default"), 1u);
   EXPECT_EQ(LayerMask::GetMask("BoardUnit"), 1u << 8);
   EXPECT_EQ(LayerMask::GetMask("BoardUnit", std::string("AbilityEntity")), (1u << 8) | (1u << 9));
+  EXPECT_EQ(LayerMask::GetMask("PlayerInput"), 1u << 10);
   EXPECT_EQ(LayerMask::GetMask(), 0u);
   EXPECT_THROW(LayerMask::GetMask("BoardUnits"), std::invalid_argument);
 }
