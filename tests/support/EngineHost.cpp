@@ -1,6 +1,7 @@
 #include "tests/support/EngineHost.hpp"
 
 #include "platform/input/MainCameraRays.hpp"
+#include "platform/render/RenderWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
@@ -16,6 +17,8 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
     engineEvents_ = std::make_unique<Engine::EventSystem>(*loop_, std::make_shared<Engine::MainCameraRays>());
     engineScenes_ = std::make_unique<Engine::SceneManager>(*loop_);
     engineScenes_->SetSceneSource(engineContent_.get());
+    // The frame's draw list, built in the render phase as the game's start-up does.
+    loop_->AddHook(Engine::FramePhase::Render, [] { Engine::RenderWorld::Current().BuildFrame(); });
   }
 }
 
