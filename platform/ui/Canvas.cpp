@@ -118,6 +118,7 @@ void Canvas::ForEachGraphic(const GraphicVisitor& visit) const {
 
 void Canvas::Draw(DrawList& list) const {
   if (!drawsItself() || !isActiveAndEnabled()) return;
+  RectTransform::FrozenLayout frozen;
   ForEachGraphic([&](const Graphic& graphic, const UiElementState& state) { graphic.Populate(list, state); });
 }
 

@@ -19,7 +19,19 @@ Canvas* RootCanvasOn(const RectTransform& rect) {
   return rect.GetComponent<Canvas>();
 }
 
+// The number of the FrozenLayout in force on this thread, 0 outside one.
+thread_local std::uint64_t frozenStamp = 0;
+thread_local std::uint64_t lastStamp = 0;
+
 }  // namespace
+
+RectTransform::FrozenLayout::FrozenLayout() : outermost_(frozenStamp == 0) {
+  if (outermost_) frozenStamp = ++lastStamp;
+}
+
+RectTransform::FrozenLayout::~FrozenLayout() {
+  if (outermost_) frozenStamp = 0;
+}
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject().parent();
@@ -38,6 +50,7 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
+  if (frozenStamp != 0 && rectStamp_ == frozenStamp) return cachedRect_;
   Vector2 size;
   if (Canvas* canvas = RootCanvasOn(*this)) {
     size = canvas->canvasSize();
@@ -45,7 +58,12 @@ Rect RectTransform::rect() const {
     Rect parent = ParentRect();
     size = Scale({parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
   }
-  return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  Rect result{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  if (frozenStamp != 0) {
+    cachedRect_ = result;
+    rectStamp_ = frozenStamp;
+  }
+  return result;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -64,6 +82,16 @@ void RectTransform::SetLocalPosition(Vector2 position) {
 }
 
 RectTransform::ScreenFrame RectTransform::Frame() const {
+  if (frozenStamp != 0 && frameStamp_ == frozenStamp) return cachedFrame_;
+  ScreenFrame result = ComputeFrame();
+  if (frozenStamp != 0) {
+    cachedFrame_ = result;
+    frameStamp_ = frozenStamp;
+  }
+  return result;
+}
+
+RectTransform::ScreenFrame RectTransform::ComputeFrame() const {
   Vector3 localScale = transform().localScale();
   Vector2 ownScale{localScale.x, localScale.y};
   if (Canvas* canvas = RootCanvasOn(*this)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 
 #include "platform/core/Component.hpp"
@@ -59,6 +61,19 @@ class RectTransform final : public Component {
 
   void Deserialize(const FieldReader& fields) override;
 
+  // While one lives, nothing about the UI changes (a canvas being drawn or hit-tested), so each
+  // element's rect and screen frame are worked out once instead of once per element below it.
+  class FrozenLayout {
+   public:
+    FrozenLayout();
+    ~FrozenLayout();
+    FrozenLayout(const FrozenLayout&) = delete;
+    FrozenLayout& operator=(const FrozenLayout&) = delete;
+
+   private:
+    bool outermost_;
+  };
+
  private:
   // How this element's local units turn into screen pixels.
   struct ScreenFrame {
@@ -66,6 +81,7 @@ class RectTransform final : public Component {
     Vector2 scale{1, 1};
   };
   ScreenFrame Frame() const;
+  ScreenFrame ComputeFrame() const;
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parent) const;
 
@@ -74,6 +90,12 @@ class RectTransform final : public Component {
   Vector2 pivot_{0.5f, 0.5f};
   Vector2 anchoredPosition_{0, 0};
   Vector2 sizeDelta_{100, 100};
+
+  // Worked out during the FrozenLayout numbered in the stamp (0: none yet).
+  mutable std::uint64_t rectStamp_ = 0;
+  mutable Rect cachedRect_;
+  mutable std::uint64_t frameStamp_ = 0;
+  mutable ScreenFrame cachedFrame_;
 };
 
 }  // namespace Engine

@@ -140,3 +140,18 @@ TEST_F(CanvasDrawing, ImagesCarryTheirSpriteAndFillFromTheLeft) {
   bar->SetFillAmount(0);
   EXPECT_TRUE(DrawOf(*canvas).Commands().empty());
 }
+
+// Each draw works an element's place out once for its whole subtree; a change between draws
+// (a moved parent, a resized window) must still show in the next one.
+TEST_F(CanvasDrawing, AChangeBetweenTwoDrawsShowsInTheSecond) {
+  Canvas* canvas = MakeCanvas("Hud");
+  auto* panel = MakeBox(&canvas->gameObject(), "Panel", {200, 100});
+  MakeBox(&panel->gameObject(), "Icon", {50, 50})->gameObject().AddComponent<Image>();
+  auto firstCorner = [&] { return DrawOf(*canvas).Commands().at(0).corners[0]; };
+
+  EXPECT_FLOAT_EQ(firstCorner().x, 540 - 25);
+  panel->SetAnchoredPosition({100, 0});
+  EXPECT_FLOAT_EQ(firstCorner().x, 640 - 25);
+  SetScreen(540, 960);
+  EXPECT_FLOAT_EQ(firstCorner().x, 270 + 50 - 12.5f);
+}
