@@ -111,7 +111,8 @@ TEST(GameContentTable, HoldsTheGamesContent) {
   std::vector<std::string> paths;
   for (const ContentItem& item : ContentOnDisk()) paths.push_back(item.path);
   EXPECT_THAT(paths, ::testing::IsSupersetOf({"Scenes/Boot.json", "Templates/BoardUnit.json",
-                                              "Graphs/DefaultUnitBehaviour.json", "Resources/PackageVersionInfos.json"}));
+                                              "Graphs/DefaultUnitBehaviour.json", "Resources/PackageVersionInfos.json",
+                                              "Sprites/Units/Ironhide.json", "Sprites/Icons/Coin.json"}));
 }
 
 TEST(GameTypes, RegisteringAgainChangesNothing) {
