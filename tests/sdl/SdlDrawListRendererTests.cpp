@@ -56,7 +56,8 @@ TEST_F(SdlDrawListRendererTest, SpritesStandWhereTheDrawListPutsThemAndTheCanvas
 
   const Engine::DrawCommand& redQuad = CommandOf(list, red);
   const SDL_Point redMiddle = Middle(redQuad);
-  // Above the panel the red sprite shows; the panel covers its lower part.
+  // The panel covers the sprites' middles; above it the sprites show.
+  EXPECT_TRUE(Near(Pixel(redMiddle), {0, 0, 255}));
   const SDL_Point redTop{redMiddle.x, static_cast<int>(kHeight - redQuad.corners[3].y) + 10};
   EXPECT_TRUE(Near(Pixel(redTop), {255, 0, 0})) << redTop.x << "," << redTop.y;
   const SDL_Point greenTop{Middle(CommandOf(list, green)).x, redTop.y};

@@ -32,12 +32,12 @@ class SdlSceneFixture : public UiFixture {
     Engine::GameObject* cameraObject = host_.Scenes().CreateGameObject("Main Camera");
     cameraObject->transform().SetPosition({0, 0, -10});
     cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(5);
-    red = MakeSprite("Red", "Red.png", {-1.5f, 2});
-    green = MakeSprite("Green", "Green.svg", {1.5f, 2});
+    red = MakeSprite("Red", "Red.png", {-1.5f, 0});
+    green = MakeSprite("Green", "Green.svg", {1.5f, 0});
 
     Engine::Canvas* canvas = MakeCanvas("Hud", 0);
     canvas->gameObject().AddComponent<Engine::GraphicRaycaster>();
-    // The panel stands over the red sprite's lower half: the canvas is drawn over the world.
+    // The panel stands over the middle of both sprites: the canvas is drawn over the world.
     panel = MakeBox(&canvas->gameObject(), "Panel", {800, 300}, {0, 0})->gameObject().AddComponent<Engine::Image>();
     panel->SetColor({0, 0, 1, 1});
     label = MakeBox(&canvas->gameObject(), "Label", {900, 160}, {0, -500})->gameObject().AddComponent<Engine::Text>();

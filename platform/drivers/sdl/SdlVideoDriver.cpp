@@ -96,6 +96,9 @@ std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindo
     return nullptr;
   }
   SDL_Renderer* renderer = nullptr;
+  // Offscreen, the software renderer's window surface must stay in memory too: otherwise SDL
+  // backs it with a GL texture and loads the system's EGL just to throw the pixels away.
+  if (mode == SdlWindowMode::Offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (mode == SdlWindowMode::Window) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
