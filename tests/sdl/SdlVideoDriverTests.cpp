@@ -54,6 +54,17 @@ class SdlVideoDriverTest : public Vantorel::Testing::SdlSceneFixture {
     event.button.y = at.y;
     SDL_PushEvent(&event);
   }
+  // A finger's touch: SDL gives its position in 0..1 of the window.
+  static void PushFinger(Uint32 type, SDL_FingerID finger, SDL_Point at) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = static_cast<float>(at.x) / kWidth;
+    event.tfinger.y = static_cast<float>(at.y) / kHeight;
+    event.tfinger.windowID = WindowId();
+    SDL_PushEvent(&event);
+  }
   static void PushKey(Uint32 type, SDL_Keycode key) {
     SDL_Event event{};
     event.type = type;
@@ -85,6 +96,28 @@ TEST_F(SdlVideoDriverTest, AMouseClickOnTheButtonsPixelReachesItsOnClick) {
   driver_->PumpEvents();
   host_.StepFrame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlVideoDriverTest, ATouchOnTheButtonClicksItAsPointerZeroAndTheNextFingerIsOne) {
+  ASSERT_TRUE(driver_);
+  int clicks = 0;
+  button->onClick().AddListener([&clicks] { ++clicks; });
+  const SDL_Point at = Middle(CommandOf(BuildFrame(), button->gameObject().GetComponent<Engine::Image>()));
+  const SDL_Point elsewhere = Middle(CommandOf(BuildFrame(), panel));
+
+  // A finger rests on the panel while another taps the button: SDL's own finger ids are large.
+  PushFinger(SDL_FINGERDOWN, 9001, elsewhere);
+  PushFinger(SDL_FINGERDOWN, 42, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_TRUE(host_.Events().IsPointerPressed(0));
+  EXPECT_TRUE(host_.Events().IsPointerPressed(1));
+  PushFinger(SDL_FINGERUP, 42, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(host_.Events().IsPointerPressed(1));
+  EXPECT_TRUE(host_.Events().IsPointerPressed(0));
 }
 
 TEST_F(SdlVideoDriverTest, EscapeIsTheBackKeyAndAQuitClosesTheGame) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/log/Log.hpp"
