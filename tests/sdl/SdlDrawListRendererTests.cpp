@@ -80,7 +80,7 @@ TEST_F(SdlDrawListRendererTest, AnUnchangedFrameRasterisesNoTextureOrTextAgain) 
   const long textures = drawer_->texturesRasterised();
   const long texts = drawer_->textsRasterised();
   EXPECT_EQ(textures, 2);  // the PNG and the SVG at its drawn size
-  EXPECT_GE(texts, 2);     // the plain and the bold run
+  EXPECT_EQ(texts, 2);      // the plain run and the bold one, each one piece on its line
 
   drawer_->Draw(BuildFrame());
   EXPECT_EQ(drawer_->texturesRasterised(), textures);
