@@ -12,6 +12,7 @@
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel {
@@ -25,13 +26,23 @@ constexpr const char* kFirstScene = "Scenes/Boot";
 int RunGame(const Options& options) {
   // Before anything reads a folder or opens the window: they are named after the game.
   Engine::AppInfo::Set(GameAppInfo());
-  std::string reason;
-  auto driver = Engine::CreateVideoDriver(options.headless, reason);
-  Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": " +
-                    driver->Name() + ", " + reason);
-
+  // The content root before the window: the driver reads images under it.
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
   Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
+
+  std::string reason;
+  std::unique_ptr<Engine::IVideoDriver> driver;
+  if (options.screenshot.empty()) {
+    driver = Engine::CreateVideoDriver(options.headless, reason);
+  } else {
+    driver = Engine::CreateScreenshotVideoDriver(options.headless, reason, Engine::SystemEnvironment::Instance());
+    if (!driver) {
+      Engine::Log::Error("Cannot take a screenshot: " + reason);
+      return 1;
+    }
+  }
+  Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": " +
+                    driver->Name() + ", " + reason);
   Engine::Log::Info("Content from " + Engine::StoragePaths::StreamingAssetsPath().string());
 
   Engine::RealClock clock;
@@ -48,7 +59,9 @@ int RunGame(const Options& options) {
     return 1;
   }
 
-  long frameLimit = options.frames.value_or(driver->HasDisplay() ? -1 : kDefaultHeadlessFrames);
+  // A screenshot run draws offscreen like a headless one, so it stops by itself too.
+  const bool paced = driver->HasDisplay() && options.screenshot.empty();
+  long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
   auto frameStart = std::chrono::steady_clock::now();
   double lastNow = clock.Now();
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
@@ -67,6 +80,15 @@ int RunGame(const Options& options) {
     } else {
       frameStart = std::chrono::steady_clock::now();
     }
+  }
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (!driver->SaveScreenshot(options.screenshot, error)) {
+      Engine::Log::Error(error);
+      loop.NotifyQuitting();
+      return 1;
+    }
+    Engine::Log::Info("Screenshot saved to " + options.screenshot);
   }
   loop.NotifyQuitting();
   Engine::Log::Info(Engine::Application::productName() + " stopped after " + std::to_string(loop.GetTime().frameCount) + " frames");

@@ -4,16 +4,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace Vantorel {
 
 const char* const kUsage =
     "Usage: vantorel [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
+    "                [--screenshot FILE.png]\n"
     "  --headless         run without a window, even where a display exists\n"
     "  --frames N         stop after N frames (headless runs default to 600, ten seconds)\n"
     "  --data-dir DIR     folder for the save file and preferences\n"
     "                     (default: $XDG_DATA_HOME/vantorel or ~/.local/share/vantorel)\n"
     "  --content-dir DIR  the game's content folder (default: the content/ folder beside the\n"
-    "                     executable, else the one of the source tree it was built from)\n";
+    "                     executable, else the one of the source tree it was built from)\n"
+    "  --screenshot FILE  after the last frame, save what it shows as a PNG (drawn offscreen\n"
+    "                     where there is no display)\n";
 
 namespace {
 
@@ -24,6 +29,23 @@ std::string UnreadableFolder(const std::string& folder) {
   if (!std::filesystem::is_directory(folder, error)) return "is not a folder";
   std::filesystem::directory_iterator listing(folder, error);
   if (error) return "cannot be read: " + error.message();
+  return {};
+}
+
+// Empty when a file can be written there, else why not; checked before the game runs so that a
+// long run does not end in nothing.
+std::string UnwritableFile(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::path path(file);
+  if (std::filesystem::is_directory(path, error)) return "is a folder";
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  if (!std::filesystem::is_directory(folder, error)) return "is in a folder that does not exist";
+  if (std::filesystem::exists(path, error)) {
+    if (access(path.c_str(), W_OK) != 0) return "cannot be overwritten";
+  } else if (access(folder.c_str(), W_OK) != 0) {
+    return "cannot be written: its folder is read-only";
+  }
   return {};
 }
 
@@ -74,6 +96,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.contentDir = *text;
+    } else if (arg == "--screenshot") {
+      const std::string* text = value("--screenshot");
+      if (!text) return std::nullopt;
+      if (text->empty()) {
+        error = "--screenshot needs a file";
+        return std::nullopt;
+      }
+      if (std::string why = UnwritableFile(*text); !why.empty()) {
+        error = "--screenshot: the file '" + *text + "' " + why;
+        return std::nullopt;
+      }
+      options.screenshot = *text;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;

@@ -11,6 +11,7 @@ struct Options {
   std::optional<long> frames;  // stop after this many frames
   std::string dataDir;         // persistent-data folder; empty for the default
   std::string contentDir;      // content root; empty for the default (see ContentRoot.hpp)
+  std::string screenshot;       // PNG written after the last frame; empty for none
   bool help = false;
 };
 

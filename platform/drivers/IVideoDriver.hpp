@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,13 @@ class IVideoDriver {
   virtual void Present() = 0;
   // Whether frames should be paced to the display (a headless run paces itself).
   virtual bool HasDisplay() const = 0;
+  // Draws the last built frame again and writes it to a PNG file; false (with why) when this
+  // back-end draws no pixels or the file cannot be written.
+  virtual bool SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    (void)file;
+    error = "the " + Name() + " driver draws no pixels";
+    return false;
+  }
 };
 
 // The SDL window when a display is reachable and not disabled, else the null driver.
@@ -25,5 +33,10 @@ std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string&
 // The same, with the display looked up in `environment` instead of the process's own.
 std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason,
                                                 const IEnvironment& environment);
+
+// A back-end that draws pixels for a screenshot: the SDL window where a display is reachable
+// and not disabled, else SDL offscreen with the software renderer; null (with why) without SDL.
+std::unique_ptr<IVideoDriver> CreateScreenshotVideoDriver(bool forceHeadless, std::string& reason,
+                                                          const IEnvironment& environment);
 
 }  // namespace Engine

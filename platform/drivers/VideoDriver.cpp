@@ -25,7 +25,7 @@ std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string&
   }
 #ifdef VANTOREL_HAS_SDL
   std::string sdlReason;
-  if (auto driver = CreateSdlVideoDriver(sdlReason)) {
+  if (auto driver = CreateSdlVideoDriver(sdlReason, SdlWindowMode::Window)) {
     reason = sdlReason;
     return driver;
   }
@@ -34,6 +34,21 @@ std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string&
   reason = "built without SDL2";
 #endif
   return std::make_unique<NullVideoDriver>();
+}
+
+std::unique_ptr<IVideoDriver> CreateScreenshotVideoDriver(bool forceHeadless, std::string& reason,
+                                                          const IEnvironment& environment) {
+#ifdef VANTOREL_HAS_SDL
+  const bool window = !forceHeadless && HasDesktopDisplay(environment);
+  auto driver = CreateSdlVideoDriver(reason, window ? SdlWindowMode::Window : SdlWindowMode::Offscreen);
+  if (driver && !window) reason = "offscreen for the screenshot (" + std::string(forceHeadless ? "--headless was given" : "no display is set") + ")";
+  return driver;
+#else
+  (void)forceHeadless;
+  (void)environment;
+  reason = "built without SDL2, SDL2_image and SDL2_ttf";
+  return nullptr;
+#endif
 }
 
 }  // namespace Engine

@@ -81,6 +81,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--content-dir", ""}, "--content-dir needs a folder"},
       {{"--content-dir", missing}, "--content-dir: the folder '" + missing + "' does not exist"},
       {{"--content-dir", file}, "--content-dir: the folder '" + file + "' is not a folder"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--screenshot", ""}, "--screenshot needs a file"},
+      {{"--screenshot", temp.Path().string()}, "--screenshot: the file '" + temp.Path().string() + "' is a folder"},
+      {{"--screenshot", missing + "/shot.png"},
+       "--screenshot: the file '" + missing + "/shot.png' is in a folder that does not exist"},
   };
   // A folder that may not be listed (root may list anything, so only for others).
   const std::string locked = (temp.Path() / "locked").string();
@@ -89,12 +94,33 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   if (::geteuid() != 0) {
     cases.push_back({{"--content-dir", locked}, "--content-dir: the folder '" + locked + "' cannot be read: Permission denied"});
   }
+  // A folder that may not be written to.
+  const std::string readOnly = (temp.Path() / "read-only").string();
+  std::filesystem::create_directories(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::geteuid() != 0) {
+    cases.push_back({{"--screenshot", readOnly + "/shot.png"},
+                     "--screenshot: the file '" + readOnly + "/shot.png' cannot be written: its folder is read-only"});
+  }
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseOptions(c.args, error)) << ::testing::PrintToString(c.args);
     EXPECT_EQ(error, c.error) << ::testing::PrintToString(c.args);
   }
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);  // so that it can be removed
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+TEST(Options, AScreenshotFileIsCheckedBeforeTheRunWithoutBeingWritten) {
+  TempFolder temp;
+  const std::string shot = (temp.Path() / "shot.png").string();
+  std::string error;
+  auto options = ParseOptions({"--headless", "--frames", "3", "--screenshot", shot}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->screenshot, shot);
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  // Without the option there is no screenshot.
+  EXPECT_EQ(ParseOptions({"--headless"}, error)->screenshot, "");
 }
 
 TEST(ContentRoot, TheGivenFolderThenTheOneBesideTheExecutableThenTheSourceTrees) {

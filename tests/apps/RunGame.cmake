@@ -1,6 +1,6 @@
 # Runs the game once and checks how it ends:
 #   cmake -DGAME=<executable> -DWORK=<folder> -DARGS="a|b" -DEXPECT_EXIT=<code>
-#         [-DEXPECT_OUTPUT=<regex>] -P RunGame.cmake
+#         [-DEXPECT_OUTPUT=<regex>] [-DEXPECT_PNG=<file it must write>] -P RunGame.cmake
 # WORK is emptied first and stands in for the home folder, so nothing is written to the
 # user's own; "@DATA@" in ARGS becomes WORK/data.
 foreach(required GAME WORK EXPECT_EXIT)
@@ -11,6 +11,9 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home")
+if(DEFINED EXPECT_PNG)
+  file(REMOVE "${EXPECT_PNG}")
+endif()
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "@DATA@" "${WORK}/data" args "${args}")
 
@@ -26,6 +29,15 @@ if(NOT "${exit_code}" STREQUAL "${EXPECT_EXIT}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT output MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "vantorel ${args} did not say '${EXPECT_OUTPUT}':\n${output}")
+endif()
+if(DEFINED EXPECT_PNG)
+  if(NOT EXISTS "${EXPECT_PNG}")
+    message(FATAL_ERROR "vantorel ${args} wrote no ${EXPECT_PNG}:\n${output}")
+  endif()
+  file(READ "${EXPECT_PNG}" signature LIMIT 8 HEX)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${EXPECT_PNG} is not a PNG file")
+  endif()
 endif()
 file(GLOB written "${WORK}/home/*" "${WORK}/home/.*")
 if(written)

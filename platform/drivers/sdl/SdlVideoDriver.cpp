@@ -1,18 +1,25 @@
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <string>
 
 #include "platform/core/AppInfo.hpp"
+#include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
+#include "platform/drivers/sdl/SdlInputPump.hpp"
+#include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/storage/StoragePaths.hpp"
 
 namespace Engine {
 namespace {
 
 class SdlVideoDriver : public IVideoDriver {
  public:
-  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer)
+      : window_(window), renderer_(renderer), drawer_(renderer, StoragePaths::StreamingAssetsPath()),
+        input_(window, renderer) {
     UpdateScreenSize();
   }
   ~SdlVideoDriver() override {
@@ -27,15 +34,29 @@ class SdlVideoDriver : public IVideoDriver {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      input_.Translate(event);
     }
     return open;
   }
   void Present() override {
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
-    SDL_RenderClear(renderer_);
+    drawer_.Draw(RenderWorld::Current().LastFrame());
     SDL_RenderPresent(renderer_);
   }
   bool HasDisplay() const override { return true; }
+
+  bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
+    drawer_.Draw(RenderWorld::Current().LastFrame());
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    bool saved = surface &&
+                 SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+                 IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!saved) error = "could not save the screenshot '" + file.string() + "': " + SDL_GetError();
+    if (surface) SDL_FreeSurface(surface);
+    return saved;
+  }
 
  private:
   // The model lays out in the pixels the renderer draws, which a high-density display makes
@@ -50,24 +71,37 @@ class SdlVideoDriver : public IVideoDriver {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  SdlDrawListRenderer drawer_;
+  SdlInputPump input_;
 };
 
 }  // namespace
 
-std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindowMode mode) {
+  // A hint, not the environment: only this process draws offscreen, nothing it starts does.
+  if (mode == SdlWindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (mode == SdlWindowMode::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) {
     reason = std::string("no video device: ") + SDL_GetError();
     return nullptr;
   }
   const std::string title = AppInfo::Current().windowTitle;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Screen::kDefaultWidth, Screen::kDefaultHeight,
                                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (!window) {
     reason = std::string("no window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer = nullptr;
+  // Offscreen, the software renderer's window surface must stay in memory too: otherwise SDL
+  // backs it with a GL texture and loads the system's EGL just to throw the pixels away.
+  if (mode == SdlWindowMode::Offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (mode == SdlWindowMode::Window) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     reason = std::string("no renderer: ") + SDL_GetError();
@@ -75,7 +109,7 @@ std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  reason = "a display is available";
+  reason = mode == SdlWindowMode::Window ? "a display is available" : "offscreen";
   return std::make_unique<SdlVideoDriver>(window, renderer);
 }
 

@@ -7,8 +7,17 @@
 
 namespace Engine {
 
-// Opens a portrait window like a phone screen; returns null (with the reason) when SDL cannot
-// start a video device here.
-std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason);
+enum class SdlWindowMode {
+  // A portrait window like a phone screen, accelerated with vsync where the machine allows.
+  Window,
+  // No display needed: SDL's offscreen video driver (for this process only) and the software
+  // renderer, for screenshots and tests.
+  Offscreen,
+};
+
+// Opens the window; returns null (with the reason) when SDL cannot start a video device here.
+// The driver draws the render world's last frame, with images under the content root as it is
+// when the driver opens. Its event pump feeds the current event system and Engine::Screen.
+std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindowMode mode = SdlWindowMode::Window);
 
 }  // namespace Engine

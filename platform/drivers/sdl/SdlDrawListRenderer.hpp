@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/drivers/sdl/SdlTextRenderer.hpp"
+#include "platform/drivers/sdl/SdlTextureCache.hpp"
+#include "platform/render/DrawList.hpp"
+
+namespace Engine {
+
+// Rasterises a frame's draw list into an SDL renderer: quads through SDL_RenderGeometry (any
+// rotation, tinted, images or solid colour), text through SdlTextRenderer, each cut by its clip
+// rect. The draw list's origin is the lower-left corner; SDL's is the upper-left one.
+class SdlDrawListRenderer {
+ public:
+  SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentRoot);
+
+  // Clears to the background colour and draws every command in order.
+  void Draw(const DrawList& list);
+
+  long texturesRasterised() const { return textures_.texturesRasterised(); }
+  long textsRasterised() const { return texts_.textsRasterised(); }
+
+  // What shows where nothing is drawn.
+  static constexpr SDL_Color kBackground{24, 28, 40, 255};
+
+ private:
+  void DrawQuad(const DrawCommand& quad, int screenHeight);
+  void SetClip(const DrawCommand& command, int screenHeight);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache textures_;
+  SdlTextRenderer texts_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/core/Vector.hpp"
+
+namespace Engine {
+
+// Turns SDL's mouse, touch and key events into the current event system's input: the left
+// mouse button is pointer -1, fingers are pointers 0, 1, … in the order they touch (a lifted
+// finger's id is free again), Escape and the Android back key are the back key. Positions
+// become the draw list's pixels (origin lower-left). Without an event system input is dropped.
+class SdlInputPump {
+ public:
+  SdlInputPump(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+  void Translate(const SDL_Event& event);
+
+ private:
+  Vector2 FromWindow(float x, float y) const;
+  Vector2 FromTouch(float x, float y) const;
+  int FingerPointer(SDL_FingerID finger, bool pressing);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,180 @@
+// The SDL driver offscreen: its event pump turns SDL's events into the event system's input and
+// the screen's size, and its screenshot is the frame the model built.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/drivers/sdl/SdlVideoDriver.hpp"
+#include "platform/input/Input.hpp"
+#include "platform/input/KeyCode.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/storage/StoragePaths.hpp"
+#include "tests/sdl/SdlFixture.hpp"
+
+namespace {
+
+class SdlVideoDriverTest : public Vantorel::Testing::SdlSceneFixture {
+ protected:
+  SdlVideoDriverTest() {
+    Engine::StoragePaths::SetStreamingAssetsPath(VANTOREL_SDL_TEST_DATA);
+    std::string reason;
+    driver_ = Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen);
+    if (!driver_) ADD_FAILURE() << reason;
+  }
+  ~SdlVideoDriverTest() override {
+    driver_.reset();
+    Engine::StoragePaths::ResetStreamingAssetsPath();
+  }
+
+  static Uint32 WindowId() { return SDL_GetWindowID(Window()); }
+  static SDL_Window* Window() {
+    // The driver's only window.
+    for (Uint32 id = 1; id < 16; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    return nullptr;
+  }
+  static void PushMouseButton(Uint32 type, SDL_Point at) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = WindowId();
+    event.button.which = 0;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    SDL_PushEvent(&event);
+  }
+  // A finger's touch: SDL gives its position in 0..1 of the window.
+  static void PushFinger(Uint32 type, SDL_FingerID finger, SDL_Point at) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = static_cast<float>(at.x) / kWidth;
+    event.tfinger.y = static_cast<float>(at.y) / kHeight;
+    event.tfinger.windowID = WindowId();
+    SDL_PushEvent(&event);
+  }
+  static void PushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = WindowId();
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+  }
+
+  std::unique_ptr<Engine::IVideoDriver> driver_;
+};
+
+TEST_F(SdlVideoDriverTest, AMouseClickOnTheButtonsPixelReachesItsOnClick) {
+  ASSERT_TRUE(driver_);
+  int clicks = 0;
+  button->onClick().AddListener([&clicks] { ++clicks; });
+  const SDL_Point at = Middle(CommandOf(BuildFrame(), button->gameObject().GetComponent<Engine::Image>()));
+
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, at);
+  PushMouseButton(SDL_MOUSEBUTTONUP, at);
+  ASSERT_TRUE(driver_->PumpEvents());
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1);
+
+  // Beside it (on the panel) nothing is clicked.
+  const SDL_Point beside = Middle(CommandOf(BuildFrame(), panel));
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, beside);
+  PushMouseButton(SDL_MOUSEBUTTONUP, beside);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SdlVideoDriverTest, ATouchOnTheButtonClicksItAsPointerZeroAndTheNextFingerIsOne) {
+  ASSERT_TRUE(driver_);
+  int clicks = 0;
+  button->onClick().AddListener([&clicks] { ++clicks; });
+  const SDL_Point at = Middle(CommandOf(BuildFrame(), button->gameObject().GetComponent<Engine::Image>()));
+  const SDL_Point elsewhere = Middle(CommandOf(BuildFrame(), panel));
+
+  // A finger rests on the panel while another taps the button: SDL's own finger ids are large.
+  PushFinger(SDL_FINGERDOWN, 9001, elsewhere);
+  PushFinger(SDL_FINGERDOWN, 42, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_TRUE(host_.Events().IsPointerPressed(0));
+  EXPECT_TRUE(host_.Events().IsPointerPressed(1));
+  PushFinger(SDL_FINGERUP, 42, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(host_.Events().IsPointerPressed(1));
+  EXPECT_TRUE(host_.Events().IsPointerPressed(0));
+}
+
+TEST_F(SdlVideoDriverTest, EscapeIsTheBackKeyAndAQuitClosesTheGame) {
+  ASSERT_TRUE(driver_);
+  PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_TRUE(Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
+  PushKey(SDL_KEYUP, SDLK_ESCAPE);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_FALSE(Engine::Input::GetKey(Engine::KeyCode::Escape));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(driver_->PumpEvents());
+}
+
+TEST_F(SdlVideoDriverTest, TheWindowOpensAtTheDefaultSizeAndAResizeReachesTheScreen) {
+  ASSERT_TRUE(driver_);
+  EXPECT_EQ(Engine::Screen::width(), Engine::Screen::kDefaultWidth);
+  EXPECT_EQ(Engine::Screen::height(), Engine::Screen::kDefaultHeight);
+  SDL_SetWindowSize(Window(), 600, 800);
+  driver_->PumpEvents();
+  EXPECT_EQ(Engine::Screen::width(), 600);
+  EXPECT_EQ(Engine::Screen::height(), 800);
+}
+
+TEST_F(SdlVideoDriverTest, TheScreenshotIsThePngOfTheLastFrame) {
+  ASSERT_TRUE(driver_);
+  BuildFrame();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-sdl-driver-shot.png";
+  std::string error;
+  ASSERT_TRUE(driver_->SaveScreenshot(file, error)) << error;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->w, kWidth);
+  EXPECT_EQ(picture->h, kHeight);
+  // Above the panel, the red sprite.
+  const Engine::DrawCommand& redQuad = CommandOf(Engine::RenderWorld::Current().LastFrame(), red);
+  Uint8 r = 0, g = 0, b = 0;
+  const int x = Middle(redQuad).x;
+  const int y = kHeight - static_cast<int>(redQuad.corners[3].y) + 10;
+  SDL_LockSurface(picture.get());
+  Uint32 pixel = 0;
+  std::memcpy(&pixel, static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * picture->format->BytesPerPixel,
+              picture->format->BytesPerPixel);
+  SDL_UnlockSurface(picture.get());
+  SDL_GetRGB(pixel, picture->format, &r, &g, &b);
+  EXPECT_GT(r, 200);
+  EXPECT_LT(g, 50);
+
+  // A file that cannot be written is an error, not a success.
+  EXPECT_FALSE(driver_->SaveScreenshot("/nonexistent-folder/shot.png", error));
+  EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
