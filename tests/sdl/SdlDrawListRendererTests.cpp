@@ -64,6 +64,8 @@ TEST_F(SdlDrawListRendererTest, SpritesStandWhereTheDrawListPutsThemAndTheCanvas
   EXPECT_TRUE(Near(Pixel(greenTop), {0, 255, 0}));
   EXPECT_TRUE(Near(Pixel(Middle(CommandOf(list, panel))), {0, 0, 255}));
   EXPECT_TRUE(Near(Pixel(Middle(CommandOf(list, button->gameObject().GetComponent<Engine::Image>()))), {255, 255, 0}));
+  // The board's first cell, left of the button: the red image at half brightness.
+  EXPECT_TRUE(Near(Pixel(Middle(CommandOf(list, tiles))), {128, 0, 0}));
   // Nothing is drawn in the corners.
   const SDL_Color back = Engine::SdlDrawListRenderer::kBackground;
   EXPECT_TRUE(Near(Pixel({2, 2}), {back.r, back.g, back.b}));

@@ -11,6 +11,9 @@
 #include "platform/render/Screen.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/Tile.hpp"
+#include "platform/render/Tilemap.hpp"
+#include "platform/render/TilemapRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/GraphicRaycaster.hpp"
 #include "platform/ui/Image.hpp"
@@ -34,6 +37,14 @@ class SdlSceneFixture : public UiFixture {
     cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(5);
     red = MakeSprite("Red", "Red.png", {-1.5f, 0});
     green = MakeSprite("Green", "Green.svg", {1.5f, 0});
+    // A row of board cells under the units, the red image darkened by the tile's colour.
+    Engine::GameObject* board = host_.Scenes().CreateGameObject("Board");
+    board->AddComponent<Engine::Tilemap>();
+    tiles = board->AddComponent<Engine::TilemapRenderer>();
+    auto tile = std::make_shared<Engine::Tile>();
+    tile->SetSprite(Engine::Sprite::Make("Red.png", {1, 1}));
+    tile->SetColor({0.5f, 0.5f, 0.5f, 1});
+    for (int x = -2; x <= 2; ++x) board->GetComponent<Engine::Tilemap>()->SetTile({x, -4, 0}, tile);
 
     Engine::Canvas* canvas = MakeCanvas("Hud", 0);
     canvas->gameObject().AddComponent<Engine::GraphicRaycaster>();
@@ -82,6 +93,7 @@ class SdlSceneFixture : public UiFixture {
 
   Engine::SpriteRenderer* red = nullptr;
   Engine::SpriteRenderer* green = nullptr;
+  Engine::TilemapRenderer* tiles = nullptr;
   Engine::Image* panel = nullptr;
   Engine::Text* label = nullptr;
   Engine::Button* button = nullptr;
