@@ -223,30 +223,30 @@ TEST(ContentDatabase, AssetReferencesResolveToTheSharedInstancesAndRefuseCycles)
 
 TEST(Resources, LoadsByPathUnderResourcesInPathOrder) {
   ContentFolder folder;
-  folder.Write("Resources/BuildConfig/b.json", R"({"$type": "BuildConfig"})");
-  folder.Write("Resources/BuildConfig/a.json", R"({"$type": "BuildConfig"})");
-  folder.Write("Resources/BuildConfig/sub/c.json", R"({"$type": "BuildConfig"})");
+  folder.Write("Resources/BuildConfig/b.json", R"({"$type": "TestBuildConfig"})");
+  folder.Write("Resources/BuildConfig/a.json", R"({"$type": "TestBuildConfig"})");
+  folder.Write("Resources/BuildConfig/sub/c.json", R"({"$type": "TestBuildConfig"})");
   folder.Write("Resources/BuildConfig/card.json", R"({"$type": "CardConfig"})");
-  folder.Write("Resources/BuildConfigExtra.json", R"({"$type": "BuildConfig"})");
-  folder.Write("Resources/PackageVersionInfos.json", R"({"$type": "PackageVersionAccess", "address": "R"})");
+  folder.Write("Resources/BuildConfigExtra.json", R"({"$type": "TestBuildConfig"})");
+  folder.Write("Resources/PackageVersionInfos.json", R"({"$type": "TestPackageVersionAccess", "address": "R"})");
   folder.Write("Resources/Broken.json", R"({"$type": "Unregistered"})");
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
 
   std::vector<std::string> paths;
-  for (const auto& config : Engine::Resources::LoadAll<BuildConfig>("BuildConfig")) paths.push_back(config->path());
+  for (const auto& config : Engine::Resources::LoadAll<TestBuildConfig>("BuildConfig")) paths.push_back(config->path());
   EXPECT_EQ(paths, (std::vector<std::string>{"Resources/BuildConfig/a.json", "Resources/BuildConfig/b.json",
                                              "Resources/BuildConfig/sub/c.json"}));
-  EXPECT_NE(Engine::Resources::Load<PackageVersionAccess>("PackageVersionInfos"), nullptr);
-  EXPECT_EQ(Engine::Resources::Load<BuildConfig>("PackageVersionInfos"), nullptr);
-  EXPECT_EQ(Engine::Resources::Load<BuildConfig>("Missing"), nullptr);
+  EXPECT_NE(Engine::Resources::Load<TestPackageVersionAccess>("PackageVersionInfos"), nullptr);
+  EXPECT_EQ(Engine::Resources::Load<TestBuildConfig>("PackageVersionInfos"), nullptr);
+  EXPECT_EQ(Engine::Resources::Load<TestBuildConfig>("Missing"), nullptr);
 
   Engine::ScopedLogCapture capture;
-  EXPECT_EQ(Engine::Resources::Load<BuildConfig>("Broken"), nullptr);
+  EXPECT_EQ(Engine::Resources::Load<TestBuildConfig>("Broken"), nullptr);
   EXPECT_EQ(capture->Messages(Engine::LogType::Error),
             (std::vector<std::string>{
                 "Unable to load resource 'Resources/Broken.json': Resources/Broken.json: the type 'Unregistered' is not registered"}));
 
-  auto byAddress = host.Content().LoadAssetAsync<PackageVersionAccess>("R");
+  auto byAddress = host.Content().LoadAssetAsync<TestPackageVersionAccess>("R");
   host.StepFrame();
   EXPECT_EQ(FailureOf(byAddress), "Unable to load asset with address 'R': not found") << "resources are not addressable";
 }

@@ -43,8 +43,9 @@ class StageConfig : public Engine::Asset {
 };
 
 class CardConfig : public Engine::Asset {};
-class BuildConfig : public Engine::Asset {};
-class PackageVersionAccess : public Engine::Asset {};
+// Named apart from the game's assets of similar purpose, whose types the game registers.
+class TestBuildConfig : public Engine::Asset {};
+class TestPackageVersionAccess : public Engine::Asset {};
 
 class Health : public Engine::Behaviour {
  public:
@@ -119,8 +120,8 @@ inline void RegisterTypes() {
   Engine::RegisterPlatformTypes(registry);
   ENGINE_REGISTER_TYPE(registry, StageConfig);
   ENGINE_REGISTER_TYPE(registry, CardConfig);
-  ENGINE_REGISTER_TYPE(registry, BuildConfig);
-  ENGINE_REGISTER_TYPE(registry, PackageVersionAccess);
+  ENGINE_REGISTER_TYPE(registry, TestBuildConfig);
+  ENGINE_REGISTER_TYPE(registry, TestPackageVersionAccess);
   ENGINE_REGISTER_TYPE(registry, Health);
   ENGINE_REGISTER_TYPE(registry, HealthBar);
   ENGINE_REGISTER_TYPE(registry, Counter);
