@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/UiColor.hpp"
+#include "platform/math/ColorText.hpp"
 
 namespace Engine {
 

@@ -1,11 +1,11 @@
 #include "platform/ui/UiFieldReaders.hpp"
 
-#include <array>
 #include <string>
 #include <utility>
 
+#include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
-#include "platform/ui/UiColor.hpp"
+#include "platform/math/ColorText.hpp"
 
 namespace Engine {
 
@@ -43,21 +43,13 @@ void ReadTextAnchorField(const FieldReader& fields, std::string_view name, TextA
 void ReadColorField(const FieldReader& fields, std::string_view name, Color& out) {
   const nlohmann::json* value = fields.Find(name);
   if (!value) return;
-  FieldScope scope = fields.Scope(name);
   if (value->is_string()) {
     auto parsed = ParseColorText(value->get<std::string>());
-    if (!parsed) scope.Fail("expected a colour, got " + Detail::DescribeJson(*value));
+    if (!parsed) fields.Scope(name).Fail("expected a colour, got " + Detail::DescribeJson(*value));
     out = *parsed;
     return;
   }
-  if (!value->is_array() || value->size() < 3 || value->size() > 4) {
-    scope.Fail("expected [r, g, b] or [r, g, b, a], got " + Detail::DescribeJson(*value));
-  }
-  std::array<float, 4> channels{1, 1, 1, 1};
-  for (size_t i = 0; i < value->size(); ++i) {
-    channels[i] = static_cast<float>(Detail::ReadNumber((*value)[i], scope));
-  }
-  out = Color{channels[0], channels[1], channels[2], channels[3]};
+  fields.Read(name, out);
 }
 
 }  // namespace Engine

@@ -12,7 +12,7 @@ class FieldReader;
 // Field formats the UI components share. Absent fields leave `out` alone; a bad value throws
 // ContentException naming the field.
 
-// [r, g, b] or [r, g, b, a] (0..1), or colour text ("#rrggbb", "#rrggbbaa", a name).
+// A colour as the engine's content reads it (Color's FieldCodec), or also a colour name.
 void ReadColorField(const FieldReader& fields, std::string_view name, Color& out);
 // A name ("UpperLeft" ... "LowerRight") or its number (0 ... 8).
 void ReadTextAnchorField(const FieldReader& fields, std::string_view name, TextAnchor& out);

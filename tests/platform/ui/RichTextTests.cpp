@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/RichText.hpp"
-#include "platform/ui/UiColor.hpp"
+#include "platform/math/ColorText.hpp"
 
 using Engine::Color;
 using Engine::ParseRichText;

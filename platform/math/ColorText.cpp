@@ -1,10 +1,9 @@
-#include "platform/ui/UiColor.hpp"
+#include "platform/math/ColorText.hpp"
 
 #include <array>
 #include <cctype>
 #include <string>
 #include <utility>
-
 
 namespace Engine {
 
