@@ -4,8 +4,6 @@
 
 #include "app_core/build_setup/ThreadingUtility.hpp"
 #include "game/GameTypes.hpp"
-#include "platform/input/MainCameraRays.hpp"
-#include "platform/render/RenderWorld.hpp"
 
 namespace Vantorel {
 
@@ -18,18 +16,11 @@ GameBootstrap::GameBootstrap(Engine::FrameLoop& loop, const std::filesystem::pat
     ThreadingUtility::MainThreadInitialize();
     boundMainThread_ = true;
   }
-  content_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
-  events_ = std::make_unique<Engine::EventSystem>(loop, std::make_shared<Engine::MainCameraRays>());
-  scenes_ = std::make_unique<Engine::SceneManager>(loop);
-  scenes_->SetSceneSource(content_.get());
-  drawListHook_ = loop.AddHook(Engine::FramePhase::Render, [] { Engine::RenderWorld::Current().BuildFrame(); });
+  runtime_ = std::make_unique<Engine::EngineRuntime>(loop, contentRoot);
 }
 
 GameBootstrap::~GameBootstrap() {
-  loop_.RemoveHook(drawListHook_);
-  scenes_.reset();
-  events_.reset();
-  content_.reset();
+  runtime_.reset();
   // The queue goes with the loop: a thread that posts later must find none, not a dangling one.
   if (boundMainThread_ && ThreadingUtility::MainThreadContext() == &loop_.GetMainThreadQueue()) {
     ThreadingUtility::SetMainThreadContext(nullptr);

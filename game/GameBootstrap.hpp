@@ -3,20 +3,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/content/ContentDatabase.hpp"
-#include "platform/core/SceneManager.hpp"
-#include "platform/input/EventSystem.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/runtime/EngineRuntime.hpp"
 
 namespace Vantorel {
 
 // What the game sets up over a frame loop before its first frame, shared by the executable, the
 // test fixtures and the benchmarks: every content type registered (RegisterGameTypes), the
-// content database over a root folder, the scene manager that builds scenes from it, and the
-// render-phase hook that builds the frame's draw list (added first, so that a Present hook the
-// executable adds afterwards draws this frame's list).
-// Destroyed in the reverse order: the scenes first (their objects' OnDestroy may still use
-// content), then the content.
+// application's main-thread services if asked, and the engine's runtime (content, events,
+// scenes, the frame's draw list: Engine::EngineRuntime).
 class GameBootstrap {
  public:
   // Whether the application's main-thread services follow this loop: ThreadingUtility's
@@ -30,18 +25,14 @@ class GameBootstrap {
   GameBootstrap(const GameBootstrap&) = delete;
   GameBootstrap& operator=(const GameBootstrap&) = delete;
 
-  Engine::ContentDatabase& Content() { return *content_; }
-  Engine::SceneManager& Scenes() { return *scenes_; }
-  Engine::EventSystem& Events() { return *events_; }
+  Engine::ContentDatabase& Content() { return runtime_->Content(); }
+  Engine::SceneManager& Scenes() { return runtime_->Scenes(); }
+  Engine::EventSystem& Events() { return runtime_->Events(); }
 
  private:
   Engine::FrameLoop& loop_;
   bool boundMainThread_ = false;
-  Engine::HookId drawListHook_ = 0;
-  std::unique_ptr<Engine::ContentDatabase> content_;
-  // Before the scenes: their raycasters leave it as the scenes go.
-  std::unique_ptr<Engine::EventSystem> events_;
-  std::unique_ptr<Engine::SceneManager> scenes_;
+  std::unique_ptr<Engine::EngineRuntime> runtime_;
 };
 
 }  // namespace Vantorel

@@ -1,7 +1,5 @@
 #include "tests/support/EngineHost.hpp"
 
-#include "platform/input/MainCameraRays.hpp"
-#include "platform/render/RenderWorld.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
@@ -13,20 +11,13 @@ EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
   if (types == Types::Game) {
     game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
   } else {
-    engineContent_ = std::make_unique<Engine::ContentDatabase>(contentRoot);
-    engineEvents_ = std::make_unique<Engine::EventSystem>(*loop_, std::make_shared<Engine::MainCameraRays>());
-    engineScenes_ = std::make_unique<Engine::SceneManager>(*loop_);
-    engineScenes_->SetSceneSource(engineContent_.get());
-    // The frame's draw list, built in the render phase as the game's start-up does.
-    loop_->AddHook(Engine::FramePhase::Render, [] { Engine::RenderWorld::Current().BuildFrame(); });
+    engine_ = std::make_unique<Engine::EngineRuntime>(*loop_, contentRoot);
   }
 }
 
 EngineHost::~EngineHost() {
   game_.reset();
-  engineScenes_.reset();
-  engineEvents_.reset();
-  engineContent_.reset();
+  engine_.reset();
   loop_.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/runtime/EngineRuntime.hpp"
 
 namespace Vantorel::Testing {
 
@@ -36,10 +37,10 @@ class EngineHost {
 
   Engine::FrameLoop& Loop() { return *loop_; }
   Engine::ManualClock& Clock() { return clock_; }
-  Engine::SceneManager& Scenes() { return game_ ? game_->Scenes() : *engineScenes_; }
-  Engine::ContentDatabase& Content() { return game_ ? game_->Content() : *engineContent_; }
+  Engine::SceneManager& Scenes() { return game_ ? game_->Scenes() : engine_->Scenes(); }
+  Engine::ContentDatabase& Content() { return game_ ? game_->Content() : engine_->Content(); }
   // Where tests inject pointer and key input.
-  Engine::EventSystem& Events() { return game_ ? game_->Events() : *engineEvents_; }
+  Engine::EventSystem& Events() { return game_ ? game_->Events() : engine_->Events(); }
 
   void StepFrame(double dt = kFrame60);
   void StepFrames(int count, double dt = kFrame60);
@@ -51,10 +52,8 @@ class EngineHost {
   Engine::ManualClock clock_;
   std::unique_ptr<Engine::FrameLoop> loop_;
   std::unique_ptr<GameBootstrap> game_;
-  // Without the game: the content and the scene manager the engine alone makes.
-  std::unique_ptr<Engine::ContentDatabase> engineContent_;
-  std::unique_ptr<Engine::EventSystem> engineEvents_;
-  std::unique_ptr<Engine::SceneManager> engineScenes_;
+  // Without the game: what the engine alone runs.
+  std::unique_ptr<Engine::EngineRuntime> engine_;
 };
 
 }  // namespace Vantorel::Testing

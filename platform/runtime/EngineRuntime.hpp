@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/content/ContentDatabase.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/input/EventSystem.hpp"
+#include "platform/loop/FrameLoop.hpp"
+
+namespace Engine {
+
+// What the engine runs over a frame loop, with no game in it: the content database over a root
+// folder, the event system (pointer rays through the main camera), the scene manager that builds
+// scenes from that content, and the render-phase hook that builds the frame's draw list (added
+// here, so a Present hook added afterwards draws this frame's list).
+// Destroyed in the reverse order: the scenes first (their objects' OnDestroy may still use
+// content, their raycasters leave the event system), then the event system, then the content.
+class EngineRuntime {
+ public:
+  EngineRuntime(FrameLoop& loop, const std::filesystem::path& contentRoot);
+  ~EngineRuntime();
+  EngineRuntime(const EngineRuntime&) = delete;
+  EngineRuntime& operator=(const EngineRuntime&) = delete;
+
+  ContentDatabase& Content() { return *content_; }
+  SceneManager& Scenes() { return *scenes_; }
+  EventSystem& Events() { return *events_; }
+
+ private:
+  FrameLoop& loop_;
+  HookId drawListHook_ = 0;
+  std::unique_ptr<ContentDatabase> content_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace Engine
