@@ -60,13 +60,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 Canvas::~Canvas() { Unregister(); }
 
-// The screen is the one the video driver sets (Screen), so canvases and cameras agree on it.
-Rect Canvas::ScreenPixelRect() {
-  return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
-void Canvas::SetScreenPixelRect(Rect pixels) {
-  Screen::SetResolution(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-}
 
 bool Canvas::isRootCanvas() const {
   const GameObject* parent = gameObject().parent();
@@ -95,7 +88,8 @@ float Canvas::scaleFactor() const {
 }
 
 Rect Canvas::pixelRect() const {
-  if (isRootCanvas()) return ScreenPixelRect();
+  // A root canvas covers the window the video driver reports, so canvases and cameras agree.
+  if (isRootCanvas()) return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const RectTransform* rect = GetComponent<RectTransform>();
   return rect ? rect->ScreenRect() : rootCanvas().pixelRect();
 }

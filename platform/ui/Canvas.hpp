@@ -25,11 +25,6 @@ class Canvas final : public Behaviour, public IOverlayDrawer {
   Canvas() = default;
   ~Canvas() override;
 
-  // The window's drawable area, which every root canvas covers: the Screen's resolution, which
-  // the video driver sets at start-up and on every resize (until then 540 x 960).
-  static Rect ScreenPixelRect();
-  static void SetScreenPixelRect(Rect pixels);
-
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting() const { return overrideSorting_; }

@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/PointerEventData.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/GraphicRaycaster.hpp"
 #include "platform/ui/Image.hpp"
@@ -44,8 +45,8 @@ std::string MenuScene(const std::string& imageColor) {
 
 // The reference screen for one test, and the default window again after it.
 struct ReferenceScreen {
-  ReferenceScreen() { Engine::Canvas::SetScreenPixelRect({0, 0, 1080, 1920}); }
-  ~ReferenceScreen() { Engine::Canvas::SetScreenPixelRect({0, 0, 540, 960}); }
+  ReferenceScreen() { Engine::Screen::SetResolution(1080, 1920); }
+  ~ReferenceScreen() { Engine::Screen::Reset(); }
 };
 
 // A content root holding only the menu scene.

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/math/Rect.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasScaler.hpp"
@@ -22,9 +23,9 @@ class UiFixture : public ::testing::Test {
   UiFixture() : host_(Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly) {
     SetScreen(1080, 1920);
   }
-  ~UiFixture() override { Engine::Canvas::SetScreenPixelRect({0, 0, 540, 960}); }
+  ~UiFixture() override { Engine::Screen::Reset(); }
 
-  static void SetScreen(float width, float height) { Engine::Canvas::SetScreenPixelRect({0, 0, width, height}); }
+  static void SetScreen(float width, float height) { Engine::Screen::SetResolution(static_cast<int>(width), static_cast<int>(height)); }
 
   static Engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0, float match = 0.0f) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
