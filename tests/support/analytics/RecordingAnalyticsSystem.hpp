@@ -16,7 +16,9 @@ namespace Vantorel::Testing {
 // (parameters as "key=value"), so a test compares whole calls at once.
 struct RecordedAnalyticsCall {
   std::string system;     // the recorder's name
-  std::string operation;  // "SendEvent", "SetUserProperty", ...
+  // The operation's name: "SendEvent" for the list form, "SendEventMap" for the map form, else
+  // the name of the IAnalyticsSystem operation ("SetUserProperty", ...).
+  std::string operation;
   std::vector<std::string> arguments;
   // The list-form event's parameters as received, for kinds and values.
   BrannicGames::Analytics::AnalyticsParameterList parameters;
