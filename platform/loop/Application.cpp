@@ -1,5 +1,7 @@
 #include "platform/loop/Application.hpp"
 
+#include <atomic>
+
 #include "platform/core/AppInfo.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/FrameLoop.hpp"
@@ -7,6 +9,12 @@
 
 namespace Engine {
 namespace {
+// -1: the build's own answer; 0 or 1: what a test asked for.
+std::atomic<int>& DebugBuildOverride() {
+  static std::atomic<int> value{-1};
+  return value;
+}
+
 std::string& AbsoluteUrl() {
   static std::string url;
   return url;
@@ -39,11 +47,16 @@ std::string Application::companyName() { return AppInfo::Current().companyName; 
 std::string Application::identifier() { return AppInfo::Current().identifier; }
 
 bool Application::isDebugBuild() {
+  if (const int forced = DebugBuildOverride().load(); forced >= 0) return forced == 1;
 #ifdef NDEBUG
   return false;
 #else
   return true;
 #endif
+}
+
+void Application::OverrideDebugBuildForTests(std::optional<bool> debugBuild) {
+  DebugBuildOverride().store(debugBuild ? (*debugBuild ? 1 : 0) : -1);
 }
 
 std::string Application::platform() { return "LinuxPlayer"; }
@@ -61,5 +74,12 @@ void Application::OpenURL(const std::string& url) {
 }
 
 std::string Application::systemLanguage() { return "English"; }
+
+Event<bool>& Application::focusChanged() {
+  static Event<bool> event;
+  return event;
+}
+
+void Application::NotifyFocusChanged(bool hasFocus) { focusChanged().Invoke(hasFocus); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/async/CancellationToken.hpp"
@@ -23,7 +24,10 @@ class Application {
   static std::string productName();
   static std::string companyName();
   static std::string identifier();
+  // Whether this is a development build (built without NDEBUG), unless a test said otherwise.
   static bool isDebugBuild();
+  // Tests run both sides of code that checks the flag; none puts the build's own answer back.
+  static void OverrideDebugBuildForTests(std::optional<bool> debugBuild);
   static std::string platform();
   static std::string absoluteURL();
   static void SetAbsoluteURL(std::string url);
@@ -31,6 +35,11 @@ class Application {
   // Opens a URL with the desktop's handler when there is one; headless it only logs.
   static void OpenURL(const std::string& url);
   static std::string systemLanguage();
+
+  // Raised on the main thread with true when the app's window gains the focus and false when it
+  // loses it. The window driver reports the changes; a headless run has none.
+  static Event<bool>& focusChanged();
+  static void NotifyFocusChanged(bool hasFocus);
 };
 
 }  // namespace Engine

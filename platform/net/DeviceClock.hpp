@@ -10,6 +10,8 @@ class DeviceClock {
   static IDeviceClock& Current();
   // Null puts the system clock back. The clock must outlive its use.
   static void SetCurrent(IDeviceClock* clock);
+  // The current clock's wall-clock time in the device's time zone.
+  static std::chrono::local_time<std::chrono::system_clock::duration> LocalNow();
 };
 
 // Puts a clock in place for a scope and restores the previous one.

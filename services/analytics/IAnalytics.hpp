@@ -30,7 +30,8 @@ class IAnalytics {
                                const std::string& unitId, const std::string& placementId) = 0;
   virtual void SetUserId(const std::string& userId) = 0;
   virtual std::vector<std::string> GetUserIds() = 0;
-  // A transaction id: device id, local date and time, ten random letters or digits.
+  // A transaction id: an identifier of the app run (never of the device), the local date and
+  // time, ten random letters or digits.
   virtual std::string GenerateUniqueString() = 0;
   virtual void SetUserTrackingConsent(bool agreed) = 0;
 

@@ -15,6 +15,7 @@
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
+#include "platform/loop/Application.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -178,3 +179,21 @@ TEST_F(SdlVideoDriverTest, TheScreenshotIsThePngOfTheLastFrame) {
 }
 
 }  // namespace
+
+TEST_F(SdlVideoDriverTest, TheWindowsFocusChangesReachTheApplicationsFocusNotification) {
+  ASSERT_TRUE(driver_);
+  // What the window's own opening queued comes first.
+  driver_->PumpEvents();
+  std::vector<bool> changes;
+  const auto subscription = Engine::Application::focusChanged().Add([&changes](bool hasFocus) { changes.push_back(hasFocus); });
+  for (Uint8 change : {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    event.window.windowID = WindowId();
+    SDL_PushEvent(&event);
+  }
+  driver_->PumpEvents();
+  Engine::Application::focusChanged().Remove(subscription);
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}

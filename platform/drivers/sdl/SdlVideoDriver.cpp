@@ -8,6 +8,7 @@
 #include "platform/core/AppInfo.hpp"
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
+#include "platform/loop/Application.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -34,6 +35,10 @@ class SdlVideoDriver : public IVideoDriver {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Application::NotifyFocusChanged(true);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        Application::NotifyFocusChanged(false);
       input_.Translate(event);
     }
     return open;
