@@ -199,3 +199,23 @@ TEST_F(ShopTest, TheCatalogueKeepsOneBuyablePerId) {
   bed.Host().StepUntil([&] { return failed.IsCompleted(); });
   EXPECT_THROW(failed.GetResult(), std::invalid_argument);
 }
+
+// A buy whose balances cannot be stored fails as a whole: no balance, notification or event.
+TEST_F(ShopTest, ABuyThatCannotBeStoredChangesNothing) {
+  bed.Provider()->CloseCachedConnections();
+  auto failed = shop->Buy("hc_to_sc_1");  // affordable: 10 of the 50 hard currency
+  bed.Host().StepUntil([&] { return failed.IsCompleted(); });
+  EXPECT_THROW(failed.GetResult(), std::exception);
+  EXPECT_EQ(shop->GetCreditValue("HardCurrency"), 50);
+  EXPECT_EQ(shop->GetCreditValue("SoftCurrency"), 500);
+  EXPECT_THAT(changed, IsEmpty());
+  EXPECT_THAT(bed.Analytics()->events, IsEmpty());
+
+  bed.Provider()->OpenCachedConnections();
+  EXPECT_TRUE(Buy("hc_to_sc_1").Success());
+  bed.Drain();
+  std::vector<std::pair<std::string, double>> rows;
+  for (const CreditsDAO& row : bed.Rows<CreditsDAO>()) rows.emplace_back(row.CreditId, row.CreditValue);
+  EXPECT_THAT(rows, ::testing::UnorderedElementsAre(std::pair<std::string, double>("SoftCurrency", 1300),
+                                                    std::pair<std::string, double>("HardCurrency", 40)));
+}
