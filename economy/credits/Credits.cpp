@@ -1,5 +1,6 @@
 #include "economy/credits/Credits.hpp"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -23,6 +24,42 @@ Engine::Task<std::shared_ptr<Credits>> Credits::Create(
   std::shared_ptr<Persistence::CreditsPersistenceManager> manager =
       co_await Persistence::CreditsPersistenceManager::Create(std::move(database), std::move(creditsConfigProvider));
   co_return std::make_shared<Credits>(std::move(manager), std::move(analytics));
+}
+
+Engine::Task<std::shared_ptr<Credits>> Credits::Create(
+    std::shared_ptr<Persistence::ICreditsConfigProvider> creditsConfigProvider,
+    std::shared_ptr<Database::IDatabaseProvider> databaseProvider,
+    std::shared_ptr<Analytics::IAnalyticsSettingsProvider> analyticsProvider) {
+  std::shared_ptr<Credits> credits =
+      co_await Create(std::move(creditsConfigProvider), std::move(databaseProvider), analyticsProvider->Analytics());
+  credits->analyticsSettingsProvider = std::move(analyticsProvider);
+  credits->EnableBatching();
+  co_return credits;
+}
+
+Credits::~Credits() { DisableBatching(); }
+
+void Credits::EnableBatching() {
+  cumulativeTransactions.emplace();
+  cumulativeTransactionsPlacements = analyticsSettingsProvider->CumulativeTransactionsPlacements();
+  flushSubscription = analyticsSettingsProvider->OnLogCumulativeTransaction().Add(
+      [this](const std::string& creditName, const std::string& placement) {
+        LogCumulativeTransaction(creditName, placement);
+      });
+}
+
+void Credits::DisableBatching() {
+  if (analyticsSettingsProvider) analyticsSettingsProvider->OnLogCumulativeTransaction().Remove(flushSubscription);
+  cumulativeTransactions.reset();
+}
+
+void Credits::LogCumulativeTransaction(const std::string& creditName, const std::string& placement) {
+  if (!cumulativeTransactions) return;
+  auto sum = cumulativeTransactions->find({creditName, placement});
+  if (sum == cumulativeTransactions->end() || sum->second == 0.0) return;
+  const std::string transactionId = NewTransactionId();
+  creditsAnalytics->LogVirtualTransaction(transactionId, creditName, GetCreditValue(creditName), sum->second, placement);
+  sum->second = 0.0;
 }
 
 Engine::Subscription Credits::SubscribeCreditChanged(CreditChangedHandler handler) {
@@ -56,7 +93,7 @@ void Credits::AddCredits(const std::vector<CreditAmount>& creditAmounts, const s
 void Credits::SetCredits(const std::string& creditName, double value, const std::string& placement) {
   const double before = persistenceManager->GetCredit(creditName);
   persistenceManager->SetCredit(creditName, value);
-  Report({Change{creditName, before, value - before}}, NewTransactionId(), placement);
+  Report({Change{creditName, before, value - before}}, NewTransactionId(), placement, false);
 }
 
 bool Credits::ExchangeCredits(const std::map<std::string, double>& toSpend,
@@ -85,7 +122,14 @@ bool Credits::PlayerHasCredits(const std::vector<CreditAmount>& credits) const {
   return true;
 }
 
-Engine::Task<void> Credits::Reset() { return persistenceManager->Reset(); }
+Engine::Task<void> Credits::Reset() {
+  co_await persistenceManager->Reset();
+  // Sums not sent yet are dropped.
+  if (analyticsSettingsProvider) {
+    DisableBatching();
+    EnableBatching();
+  }
+}
 
 void Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement) {
   std::vector<Change> changes;
@@ -105,15 +149,22 @@ void Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::s
   }
   if (changes.empty()) return;
   persistenceManager->SetCredits(rows);
-  Report(changes, NewTransactionId(), placement);
+  Report(changes, NewTransactionId(), placement, true);
 }
 
 void Credits::Report(const std::vector<Change>& changes, const std::string& transactionId,
-                     const std::string& placement) {
+                     const std::string& placement, bool batchable) {
+  const bool batched = batchable && cumulativeTransactions &&
+                       std::find(cumulativeTransactionsPlacements.begin(), cumulativeTransactionsPlacements.end(),
+                                 placement) != cumulativeTransactionsPlacements.end();
   for (const Change& change : changes) {
-    RunAfterBalancesWritten("Sending a credit transaction", [&] {
-      creditsAnalytics->LogVirtualTransaction(transactionId, change.name, change.before, change.delta, placement);
-    });
+    if (batched) {
+      (*cumulativeTransactions)[{change.name, placement}] += change.delta;
+    } else {
+      RunAfterBalancesWritten("Sending a credit transaction", [&] {
+        creditsAnalytics->LogVirtualTransaction(transactionId, change.name, change.before, change.delta, placement);
+      });
+    }
     creditChangedEvent.Raise(change.name);
   }
 }

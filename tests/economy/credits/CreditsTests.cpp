@@ -212,3 +212,59 @@ TEST(CreditsPersistenceManager, RefusesUseBeforeItsBalancesAreLoaded) {
   bed.Drain();
   EXPECT_THAT(bed.Rows<CreditsDAO>(), IsEmpty());
 }
+
+namespace {
+
+// Batches the placement "battle" and sends a sum when the test asks.
+class BattleBatching : public BrannicGames::Analytics::IAnalyticsSettingsProvider {
+ public:
+  explicit BattleBatching(std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics)
+      : analytics_(std::move(analytics)) {}
+  std::shared_ptr<BrannicGames::Analytics::IAnalytics> Analytics() override { return analytics_; }
+  std::vector<std::string> CumulativeTransactionsPlacements() override { return {"battle"}; }
+  Engine::Event<const std::string&, const std::string&>& OnLogCumulativeTransaction() override { return flush; }
+  void Flush(const std::string& credit) { flush.Invoke(credit, "battle"); }
+
+ private:
+  std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics_;
+  Engine::Event<const std::string&, const std::string&> flush;
+};
+
+}  // namespace
+
+TEST(CreditsBatching, ChangesOfABatchedPlacementAreSentAsOneSumWhenTheProviderAsks) {
+  EconomyTestBed bed;
+  auto batching = std::make_shared<BattleBatching>(bed.Analytics());
+  auto config = std::make_shared<FixedCreditsConfig>(std::vector<CreditConfigEntry>{{"SoftCurrency", 500}});
+  auto credits = bed.Await(Credits::Create(config, bed.Provider(), batching));
+  std::vector<std::string> changed;
+  credits->SubscribeCreditChanged([&](const std::string& name) { changed.push_back(name); });
+
+  credits->AddCredits("SoftCurrency", 10, "battle");
+  credits->AddCredits("SoftCurrency", 5, "battle");
+  credits->SetCredits("SoftCurrency", 520, "battle");  // a set is never summed
+  EXPECT_THAT(changed, ElementsAre("SoftCurrency", "SoftCurrency", "SoftCurrency"));
+  EXPECT_THAT(bed.Analytics()->EventTexts(),
+              ElementsAre("qv_virtual_transaction[transaction_id=tx-3,transaction_credit=SoftCurrency,"
+                          "credit_current=515,credit_delta=5,transaction_source=battle]"));
+
+  batching->Flush("SoftCurrency");
+  batching->Flush("SoftCurrency");  // the sum was sent: nothing more
+  batching->Flush("HardCurrency");  // nothing summed
+  EXPECT_THAT(bed.Analytics()->EventTexts(),
+              ElementsAre(::testing::_, "qv_virtual_transaction[transaction_id=tx-4,transaction_credit=SoftCurrency,"
+                                        "credit_current=520,credit_delta=15,transaction_source=battle]"));
+
+  // A reset drops what was summed and not sent.
+  credits->AddCredits("SoftCurrency", 1, "battle");
+  bed.Await(credits->Reset());
+  batching->Flush("SoftCurrency");
+  EXPECT_EQ(bed.Analytics()->events.size(), 2u);
+  credits.reset();
+  EXPECT_FALSE(batching->OnLogCumulativeTransaction().HasSubscribers());
+}
+
+TEST(CreditAmount, ADictionaryOfAmountsNamesEachCreditOnce) {
+  EXPECT_EQ(CreditAmount::ToDict({{"A", 1}, {"B", 2}}), (std::map<std::string, double>{{"A", 1}, {"B", 2}}));
+  EXPECT_THROW(CreditAmount::ToDict({{"A", 1}, {"A", 2}}), std::invalid_argument);
+}

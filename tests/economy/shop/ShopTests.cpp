@@ -219,3 +219,17 @@ TEST_F(ShopTest, ABuyThatCannotBeStoredChangesNothing) {
   EXPECT_THAT(rows, ::testing::UnorderedElementsAre(std::pair<std::string, double>("SoftCurrency", 1300),
                                                     std::pair<std::string, double>("HardCurrency", 40)));
 }
+
+TEST_F(ShopTest, ResetReadsTheCatalogueAgainAndReloadsTheCredits) {
+  shop->AddBuyable(std::make_shared<TestReward>("extra", std::vector<CreditAmount>{}, "reward"));
+  shop->AddCredits("Energy", 5, "test");
+  bed.Drain();
+  bed.Provider()->GetDatabase()->ClearTable<CreditsDAO>();
+  bed.Drain();
+
+  bed.Await(shop->Reset());
+  std::shared_ptr<IBuyable> extra;
+  EXPECT_FALSE(shop->TryGetBuyableById("extra", extra));
+  EXPECT_EQ(shop->GetBuyables().size(), 4u);
+  EXPECT_EQ(shop->GetCreditValue("Energy"), 30);  // back to its default
+}
