@@ -2,6 +2,7 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
+#include "economy/EconomyTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
@@ -17,6 +18,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterEconomyTypes(registry);
 }
 
 }  // namespace Vantorel
