@@ -2,6 +2,7 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
+#include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
@@ -18,6 +19,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
 }
 
