@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
+#include "economy/player_level/PlayerLevelTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
@@ -21,6 +22,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterGridTypes(registry);
   RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
+  Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
 }
 
 }  // namespace Vantorel

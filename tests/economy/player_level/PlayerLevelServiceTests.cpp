@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "economy/credits/Credits.hpp"
 #include "economy/player_level/PlayerLevelQATools.hpp"
 #include "economy/player_level/PlayerLevelService.hpp"
+#include "economy/player_level/PlayerLevelView.hpp"
+#include "platform/core/GameObject.hpp"
 #include "economy/rewards/IRewardsService.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
@@ -211,4 +214,32 @@ TEST_F(PlayerLevelTest, TheTesterButtonsAddTheirExperienceAndThePlusThousandButt
   EXPECT_THAT(labels, ElementsAre("+   10 Exp", "+  100 Exp", "+  200 Exp", "+  300 Exp", "+  400 Exp", "+ 1000 Exp",
                                   "+    1 Exp"));
   EXPECT_THAT(added, ElementsAre(10, 100, 200, 300, 400, 100, 1));
+}
+
+TEST_F(PlayerLevelTest, TheHudWidgetShowsTheLevelAndFillsItsBarUntilItIsDestroyed) {
+  Start(150);
+  Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+  hud->SetActive(false);
+  auto* label = hud->AddComponent<Engine::Text>();
+  auto* bar = hud->AddComponent<Engine::Image>();
+  auto* view = hud->AddComponent<Mvp::PlayerLevel::PlayerLevelView>();
+  view->levelText = label;
+  view->experienceFillImage = bar;
+  view->experienceFillStartOffset = 0.05f;
+  view->experienceFillEndOffset = 0.05f;
+  hud->SetActive(true);
+  EXPECT_EQ(label->text(), "") << "nothing is shown before the services are up";
+
+  GameServices::SetInitialized();
+  bed.Host().StepFrame();
+  EXPECT_EQ(label->text(), "Lv 2");
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.05f + 50.0f / 200.0f * 0.9f);
+  service->AddExperience(200);
+  EXPECT_EQ(label->text(), "Lv 3");
+  EXPECT_FLOAT_EQ(bar->fillAmount(), 0.05f + 50.0f / 300.0f * 0.9f);
+
+  Engine::Object::Destroy(hud);
+  bed.Host().StepFrame();
+  service->AddExperience(1000);  // reaches no destroyed view
+  EXPECT_EQ(service->CurrentLevel().OneBasedValue(), 4);
 }
