@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -17,6 +18,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterPresentationTypes(registry);
 }
 
 }  // namespace Vantorel
