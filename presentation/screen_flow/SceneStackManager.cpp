@@ -211,16 +211,16 @@ void SceneStackManager::OnFinishTransition() {
 
 // ---- transitions ----
 
-Engine::Task<void> SceneStackManager::PushScreen(std::string screenName) {
-  if (sceneStackLocks.IsLocked()) Refuse("Trying to call PushScreen while in Transition");
+Engine::Task<void> SceneStackManager::RunTransition(std::function<Engine::Task<void>()> steps,
+                                                    bool reportClosed) {
   TransitionKey key;
   sceneStackLocks.LockWith(&key);
-  // Whatever fails midway, the lock is released and the closed entries reported, so the next
-  // push works.
+  // Whatever fails midway, the loading scene goes and the lock is released, so the next
+  // transition works.
   std::exception_ptr failure;
   try {
-    Engine::Task<void> steps = PushScreenSteps(std::move(screenName));
-    co_await steps;
+    Engine::Task<void> running = steps();
+    co_await running;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -229,8 +229,14 @@ Engine::Task<void> SceneStackManager::PushScreen(std::string screenName) {
     co_await hidden;
   }
   sceneStackLocks.UnlockWith(&key);
-  OnFinishTransition();
+  if (reportClosed) OnFinishTransition();
   if (failure) std::rethrow_exception(failure);
+}
+
+Engine::Task<void> SceneStackManager::PushScreen(std::string screenName) {
+  if (sceneStackLocks.IsLocked()) Refuse("Trying to call PushScreen while in Transition");
+  Engine::Task<void> pushed = RunTransition([this, screenName] { return PushScreenSteps(screenName); }, true);
+  co_await pushed;
 }
 
 Engine::Task<void> SceneStackManager::PushScreenSteps(std::string screenName) {
@@ -319,42 +325,15 @@ Engine::Task<void> SceneStackManager::ReplaceTopScreen(bool drop) {
 
 Engine::Task<void> SceneStackManager::PopScreen() {
   if (sceneStackLocks.IsLocked()) Refuse("Trying to call PopScreen while in Transition");
-  TransitionKey key;
-  sceneStackLocks.LockWith(&key);
-  std::exception_ptr failure;
-  try {
-    Engine::Task<void> replaced = ReplaceTopScreen(true);
-    co_await replaced;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    Engine::Task<void> hidden = HideLoadingSceneAfterFailure();
-    co_await hidden;
-  }
-  sceneStackLocks.UnlockWith(&key);
-  OnFinishTransition();
-  if (failure) std::rethrow_exception(failure);
+  Engine::Task<void> popped = RunTransition([this] { return ReplaceTopScreen(true); }, true);
+  co_await popped;
 }
 
 Engine::Task<void> SceneStackManager::ReloadScreen() {
   if (sceneStackLocks.IsLocked()) Refuse("Trying to call PopScreen while in Transition");
-  TransitionKey key;
-  sceneStackLocks.LockWith(&key);
-  std::exception_ptr failure;
-  try {
-    Engine::Task<void> replaced = ReplaceTopScreen(false);
-    co_await replaced;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    Engine::Task<void> hidden = HideLoadingSceneAfterFailure();
-    co_await hidden;
-  }
-  // The entries it closed stay recorded: their promises complete with the next transition.
-  sceneStackLocks.UnlockWith(&key);
-  if (failure) std::rethrow_exception(failure);
+  // The entries it closes stay recorded: their promises complete with the next transition.
+  Engine::Task<void> reloaded = RunTransition([this] { return ReplaceTopScreen(false); }, false);
+  co_await reloaded;
 }
 
 }  // namespace BrannicGames::ScreenFlow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,9 @@ class SceneStackManager final : public ISceneStackManager {
   // After a failed transition: takes the loading scene away when it is still shown.
   Engine::Task<void> HideLoadingSceneAfterFailure();
 
+  // Holds the stack lock with a key of its own while the steps run; `reportClosed` completes the
+  // close promises of what they closed.
+  Engine::Task<void> RunTransition(std::function<Engine::Task<void>()> steps, bool reportClosed);
   Engine::Task<void> PushScreenSteps(std::string screenName);
   Engine::Task<void> PushFullScreenFlow(ScreenConfigPtr screen);
   Engine::Task<void> PushPopupFlow(ScreenConfigPtr popup);

@@ -10,12 +10,14 @@
 #include "platform/log/Log.hpp"
 #include "tests/platform/content/ContentTestTypes.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/TaskFailure.hpp"
 
 using Engine::AssetBundle;
 using Engine::ContentException;
 using Engine::LoadSceneMode;
 using Engine::Scene;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::FailureOf;
 using namespace Vantorel::Testing::ContentTest;
 
 namespace {
@@ -42,15 +44,6 @@ void WriteContent(ContentFolder& folder) {
   folder.Write(kBundles + "stages/Stages/card.json", R"({"$type": "CardConfig"})");
   WriteBundle(folder, "screens", {"Menu.json"});
   folder.Write(kBundles + "screens/Menu.json", R"({"$type": "Scene", "name": "Menu", "objects": [{"name": "Title"}]})");
-}
-
-std::string FailureOf(const Engine::Task<Scene>& task) {
-  try {
-    task.GetResult();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no failure";
 }
 
 }  // namespace

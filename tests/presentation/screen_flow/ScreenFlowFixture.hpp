@@ -11,6 +11,7 @@
 #include "presentation/screen_flow/SceneStackManager.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
+#include "tests/support/TaskFailure.hpp"
 #include "tests/support/TestPaths.hpp"
 
 namespace Vantorel::Testing::ScreenFlowTest {
@@ -32,16 +33,6 @@ class ScreenFlowFixture : public ::testing::Test {
   template <class T>
   void Finish(const Engine::Task<T>& task) {
     ASSERT_GE(host.StepUntil([&] { return task.IsCompleted(); }, 600), 0) << "still pending";
-  }
-  template <class T>
-  static std::string FailureOf(const Engine::Task<T>& task) {
-    if (!task.IsCompleted()) return "still pending";
-    try {
-      task.GetResult();
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return "no failure";
   }
   void Push(const std::string& name) {
     auto task = stack->PushScreen(name);
