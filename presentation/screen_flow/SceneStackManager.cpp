@@ -307,6 +307,10 @@ Engine::Task<void> SceneStackManager::RemovePopupAtIndex(int index) {
 }
 
 Engine::Task<void> SceneStackManager::ReplaceTopScreen(bool drop) {
+  // Refused before anything changes: there must be a screen to show afterwards.
+  if (screenStack.size() < (drop ? 2u : 1u)) {
+    throw std::logic_error(drop ? "PopScreen needs a screen below the top one" : "ReloadScreen needs an open screen");
+  }
   Engine::Task<void> loadingShown = LoadLoadingScene();
   co_await loadingShown;
   std::vector<ScreenConfigPtr> closing = GetCurrentOpenScreens();
@@ -316,7 +320,6 @@ Engine::Task<void> SceneStackManager::ReplaceTopScreen(bool drop) {
   // a later push of one of them opens it again instead of finding it open.
   popupStack.clear();
   if (drop) screenStack.pop_back();
-  if (screenStack.empty()) throw std::logic_error("No screen left to show");
   Engine::Task<void> opened = InstantiateScenes(screenStack.back());
   co_await opened;
   Engine::Task<void> loadingHidden = UnloadLoadingScene();

@@ -72,6 +72,16 @@ TEST_F(SceneStack, APushShowsTheLoadingSceneLoadsTheScreenInOrderThenCompletesTh
   EXPECT_TRUE(log.Sink().Messages(LogType::Error).empty());
 }
 
+TEST_F(SceneStack, PoppingTheLastScreenIsRefusedBeforeAnythingChanges) {
+  Push("HubScreen");
+  TakeSceneEvents();
+  auto pop = stack->PopScreen();
+  EXPECT_EQ(FailureOf(pop), "PopScreen needs a screen below the top one");
+  EXPECT_TRUE(TakeSceneEvents().empty());
+  EXPECT_FALSE(stack->IsInTransition());
+  EXPECT_EQ(Names(stack->GetOpenScreen()), (Strings{"HubScreen"}));
+}
+
 TEST_F(SceneStack, PushingTheScreenOnTopChangesNothingButEndsTheTransition) {
   Push("HubScreen");
   TakeSceneEvents();
