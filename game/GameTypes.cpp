@@ -5,6 +5,7 @@
 #include "economy/EconomyTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -18,6 +19,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterPresentationTypes(registry);
   RegisterEconomyTypes(registry);
 }
 
