@@ -32,11 +32,12 @@ void Record(const std::string& call) {
 }  // namespace
 
 void SingularSdk::SetCustomUserId(std::string_view userId) {
-  Record("SetCustomUserId");
+  // The SDK takes a custom user id only before it starts.
   if (State().started) {
-    Log::Warning("[AttributionSdk] the custom user id is taken only before the SDK starts");
+    Record("SetCustomUserId refused after the start");
     return;
   }
+  Record("SetCustomUserId");
   State().customUserId = std::string(userId);
 }
 

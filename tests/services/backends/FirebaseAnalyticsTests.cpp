@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/sdk/firebase/FirebaseException.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "services/analytics/FirebaseAnalytics.hpp"
+#include "services/analytics/RoutineHost.hpp"
 #include "tests/services/backends/BackendsFixture.hpp"
 
 namespace {
@@ -179,6 +181,16 @@ TEST_F(FirebaseAnalyticsTest, ThreeIncrementsLeaveTheSumInThePreferencesAndSetOn
   EXPECT_TRUE(Logged("[Analytics]Setting user property stages_won to 3"));
 }
 
+TEST_F(FirebaseAnalyticsTest, ARunningSumAtTheTopOfTheIntegerRangeWrapsInsteadOfOverflowing) {
+  Engine::Preferences::SetInt("user_property_coins", 2147483647);
+  FirebaseAnalytics backend(logger);
+  backend.Initialize();
+  backend.IncrementUserProperty("coins", 1);
+  EXPECT_EQ(Engine::Preferences::GetInt("user_property_coins"), -2147483647 - 1);
+  EXPECT_EQ(FirebaseAnalyticsSdk::UserPropertiesSet(),
+            (std::vector<std::pair<std::string, std::string>>{{"coins", "-2147483648"}}));
+}
+
 TEST_F(FirebaseAnalyticsTest, AScreenIsTheStandardScreenViewWithTheActiveSceneAsItsClass) {
   host.Scenes().CreateScene("HubScene", Engine::LoadSceneMode::Single);
   FirebaseAnalytics backend(logger);
@@ -219,6 +231,36 @@ TEST_F(FirebaseAnalyticsTest, WhileNeverReadyAtMost256CallsWaitAndTheOldestIsDro
   ASSERT_EQ(events.size(), FirebaseAnalytics::MaxPendingCalls);
   EXPECT_EQ(events.front().Name, "e1");
   EXPECT_EQ(events.back().Name, "e256");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FirebaseAnalyticsTest, TheMapFormSendsEveryPairAsText) {
+  FirebaseAnalytics backend(logger);
+  backend.Initialize();
+  backend.SendEvent("map_event", std::map<std::string, std::string>{{"a", "1"}, {"b", "two"}});
+  const auto events = FirebaseAnalyticsSdk::Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Parameters,
+            (std::vector<FirebaseParameter>{{"a", std::string("1")}, {"b", std::string("two")}}));
+}
+
+using RoutineHostTest = Vantorel::Testing::BackendsFixture;
+
+TEST_F(RoutineHostTest, OneHostUntilItIsDestroyedThenANewOne) {
+  auto* host1 = BrannicGames::Firebase::RoutineHost::Instance();
+  ASSERT_NE(host1, nullptr);
+  EXPECT_EQ(host1->gameObject().name(), "Behaviour");
+  EXPECT_EQ(BrannicGames::Firebase::RoutineHost::Instance(), host1);
+  const int firstId = host1->GetInstanceID();
+  Engine::Object::Destroy(&host1->gameObject());
+  host.StepFrame();
+  auto* host2 = BrannicGames::Firebase::RoutineHost::Instance();
+  ASSERT_NE(host2, nullptr);
+  EXPECT_FALSE(host2->IsDestroyed());
+  EXPECT_NE(host2->GetInstanceID(), firstId);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,23 @@ TEST_F(FirebaseCloudMessagingTest, AFailedSetUpIsTriedAgainAndFailsAgainOnTheSam
   EXPECT_FALSE(InitNow());
   EXPECT_TRUE(Logged("[Firebase]Firebase Cloud Message failed to initialize last time. Trying again."));
   EXPECT_FALSE(FirebaseMessagingSdk::TokenRegistrationOnInitEnabled());
+}
+
+TEST_F(FirebaseCloudMessagingTest, ASetUpThatThrowsAnswersFalseAndTheNextInitTriesAgain) {
+  FirebaseAppSdk::SetDependencyCheckFailure(std::make_exception_ptr(std::runtime_error("no services")));
+  EXPECT_FALSE(InitNow());
+  EXPECT_TRUE(Logged("[Firebase]Cloud Messaging setup failed."));
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 1u);
+
+  FirebaseAppSdk::SetDependencyCheckFailure(nullptr);
+  EXPECT_FALSE(InitNow()) << "the shared check keeps its false answer for the run";
+  EXPECT_TRUE(Logged("[Firebase]Firebase Cloud Message failed to initialize last time. Trying again."));
+}
+
+TEST_F(FirebaseCloudMessagingTest, AProblemReportedBeforeAnyInitStillReachesTheLog) {
+  FirebaseCloudMessaging::Error("early problem");
+  EXPECT_EQ(log->Messages(Engine::LogType::Error), std::vector<std::string>{"early problem"});
+  EXPECT_TRUE(analytics->events.empty());
 }
 
 TEST_F(FirebaseCloudMessagingTest, TheRegistrationTokenIsNeverWrittenToTheLog) {
