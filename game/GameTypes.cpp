@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
+#include "services/analytics/AnalyticsTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -12,6 +13,7 @@ namespace Vantorel {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
+  BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);

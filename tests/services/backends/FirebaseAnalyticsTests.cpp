@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/TypeRegistry.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/sdk/firebase/FirebaseAuthSdk.hpp"
 #include "platform/sdk/firebase/FirebaseCrashlyticsSdk.hpp"
@@ -250,6 +251,8 @@ TEST_F(FirebaseAnalyticsTest, TheMapFormSendsEveryPairAsText) {
 using RoutineHostTest = Vantorel::Testing::BackendsFixture;
 
 TEST_F(RoutineHostTest, OneHostUntilItIsDestroyedThenANewOne) {
+  EXPECT_NE(Engine::TypeRegistry::Instance().Find("RoutineHost"), nullptr);
+  EXPECT_NE(Engine::TypeRegistry::Instance().Find("SingularSdkComponent"), nullptr);
   auto* host1 = BrannicGames::Firebase::RoutineHost::Instance();
   ASSERT_NE(host1, nullptr);
   EXPECT_EQ(host1->gameObject().name(), "Behaviour");
