@@ -6,6 +6,7 @@
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "services/analytics/AnalyticsTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -14,6 +15,7 @@ namespace Vantorel {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
+  BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
