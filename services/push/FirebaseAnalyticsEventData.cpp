@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/analytics/SharedAnalytics.hpp"
+
 namespace BrannicGames::Firebase {
 
 using Analytics::AnalyticsEventData;
@@ -10,8 +12,8 @@ using Analytics::AnalyticsParameterList;
 
 // The launch-origin event of the app analytics, for a push notification.
 AnalyticsEventData FirebaseAnalyticsEventData::FirebaseLaunchOriginEventData(std::optional<std::string> pushId) {
-  return AnalyticsEventData("qv_launch_origin", AnalyticsParameterList{AnalyticsParameter("id", std::move(pushId)),
-                                                                       AnalyticsParameter("origin", "PushNotification")});
+  return Analytics::SharedAnalytics::LaunchOriginEventData(Analytics::SharedAnalytics::LaunchOrigin::PushNotification,
+                                                          pushId);
 }
 
 AnalyticsEventData FirebaseAnalyticsEventData::CloudMessagingErrorEventData(std::optional<std::string> errorValue) {
