@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
+#include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -13,6 +14,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
+  BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
