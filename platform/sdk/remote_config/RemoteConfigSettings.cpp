@@ -1,36 +1,19 @@
 #include "platform/sdk/remote_config/RemoteConfigSettings.hpp"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log/Log.hpp"
 #include "platform/os/SystemEnvironment.hpp"
+#include "platform/storage/SettingsFile.hpp"
 
 namespace Engine::Sdk {
-namespace {
-constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
-}
 
 RemoteConfigSettings RemoteConfigSettings::LoadFile(const std::filesystem::path& file) {
   RemoteConfigSettings settings;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return settings;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size > kMaxFileBytes) {
-    Log::Warning("Remote configuration settings file cannot be read: " + file.string());
-    return settings;
-  }
-  std::ifstream in(file, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) {
-    Log::Warning("Remote configuration settings file is not a JSON object: " + file.string());
-    return settings;
-  }
-  if (auto url = json.find("Url"); url != json.end() && url->is_string()) settings.Url = url->get<std::string>();
+  std::optional<nlohmann::json> json = SettingsFile::Read(file, "Remote configuration settings");
+  if (!json) return settings;
+  if (auto url = json->find("Url"); url != json->end() && url->is_string()) settings.Url = url->get<std::string>();
   return settings;
 }
 

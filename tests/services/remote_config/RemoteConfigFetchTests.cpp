@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
@@ -26,11 +28,14 @@ std::string DefaultOf(const std::string& key) { return ConfigDefaults::GetDefaul
 TEST_F(RemoteConfigFixture, AValidFetchOverridesTheDefaultsAndTheLaterTimeOutWritesNothing) {
   server.Answer(200, ValidRemoteAnswer());
   MakeRemoteOnServer();
+  std::optional<std::thread::id> finishedOn;
+  remote->FinishedInitialization().Add([&finishedOn] { finishedOn = std::this_thread::get_id(); });
   StartInitialize();
   ASSERT_TRUE(initialize.IsCompletedSuccessfully()) << "the fetch request is under way; Initialize does not wait for it";
   EXPECT_EQ(service->LastCacheExpiration().count(), 0);
   FinishFetch();
   ASSERT_TRUE(IsInitialized());
+  EXPECT_EQ(finishedOn, std::this_thread::get_id()) << "the fetch ends on a worker; completion runs on the main thread";
 
   EXPECT_EQ(RemoteConfigLines(), (Lines{"Fetch completed successfully.", "Applying fetched data ...",
                                         "Remote data is available now.", "Executing OnCompleteFetch",
