@@ -13,8 +13,11 @@ namespace BrannicGames::Firebase {
 
 struct Draft3Schema::Node {
   std::vector<std::string> types;  // empty: any
-  std::vector<std::pair<std::string, Node>> properties;
-  std::optional<std::vector<Node>> tupleItems;
+  // Parallel lists: a pair holding Node would need Node complete here.
+  std::vector<std::string> propertyNames;
+  std::vector<Node> propertySchemas;
+  bool itemsByPosition = false;
+  std::vector<Node> tupleItems;
   std::unique_ptr<Node> items;
   bool required = false;
   std::optional<nlohmann::json> enumValues;
@@ -132,15 +135,16 @@ void ParseNode(const nlohmann::json& schema, const std::string& path, Draft3Sche
       for (const auto& [name, sub] : value.items()) {
         Draft3Schema::Node child;
         ParseNode(sub, ChildPath(at, name), child);
-        node.properties.emplace_back(name, std::move(child));
+        node.propertyNames.push_back(name);
+        node.propertySchemas.push_back(std::move(child));
       }
     } else if (keyword == "items") {
       if (value.is_array()) {
-        node.tupleItems.emplace();
+        node.itemsByPosition = true;
         for (size_t i = 0; i < value.size(); ++i) {
           Draft3Schema::Node child;
           ParseNode(value[i], ChildPath(at, std::to_string(i)), child);
-          node.tupleItems->push_back(std::move(child));
+          node.tupleItems.push_back(std::move(child));
         }
       } else {
         node.items = ParseChild(value, at);
@@ -183,7 +187,9 @@ void ValidateNode(const Draft3Schema::Node& node, const nlohmann::json& value, c
       faults.push_back(path + ": the value " + Shorten(value) + " is above the maximum " + Shorten(*node.maximum));
   }
   if (value.is_object()) {
-    for (const auto& [name, child] : node.properties) {
+    for (size_t p = 0; p < node.propertyNames.size(); ++p) {
+      const std::string& name = node.propertyNames[p];
+      const Draft3Schema::Node& child = node.propertySchemas[p];
       auto member = value.find(name);
       if (member == value.end()) {
         if (child.required) faults.push_back(path + ": the required property \"" + name + "\" is missing");
@@ -192,8 +198,8 @@ void ValidateNode(const Draft3Schema::Node& node, const nlohmann::json& value, c
       ValidateNode(child, *member, ChildPath(path, name), faults);
     }
     for (const auto& [name, member] : value.items()) {
-      bool declared = std::any_of(node.properties.begin(), node.properties.end(),
-                                  [&](const auto& property) { return property.first == name; });
+      bool declared =
+          std::find(node.propertyNames.begin(), node.propertyNames.end(), name) != node.propertyNames.end();
       if (declared) continue;
       if (node.additionalSchema) {
         ValidateNode(*node.additionalSchema, member, ChildPath(path, name), faults);
@@ -205,8 +211,8 @@ void ValidateNode(const Draft3Schema::Node& node, const nlohmann::json& value, c
   if (value.is_array()) {
     for (size_t i = 0; i < value.size(); ++i) {
       const Draft3Schema::Node* itemSchema = nullptr;
-      if (node.tupleItems) {
-        if (i < node.tupleItems->size()) itemSchema = &(*node.tupleItems)[i];
+      if (node.itemsByPosition) {
+        if (i < node.tupleItems.size()) itemSchema = &node.tupleItems[i];
       } else {
         itemSchema = node.items.get();
       }
