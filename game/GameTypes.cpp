@@ -7,6 +7,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
+#include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -17,6 +18,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterAppCoreTypes(registry);
   BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
+  BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
