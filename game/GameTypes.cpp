@@ -7,6 +7,9 @@
 #include "economy/player_level/PlayerLevelTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
+#include "presentation/PresentationTypes.hpp"
+#include "services/analytics/AnalyticsTypes.hpp"
+#include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -15,11 +18,14 @@ namespace Vantorel {
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
+  BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
+  BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterPresentationTypes(registry);
   RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);

@@ -1,19 +1,23 @@
 #include "platform/content/PlatformTypes.hpp"
 
+#include "platform/content/AssetBundleManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
+#include "platform/sdk/SdkTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
 #include "platform/ui/UiTypes.hpp"
 
 namespace Engine {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
+  registry.Register<AssetBundleManifest>("AssetBundleManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
   RegisterInputTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterSdkTypes(registry);
   RegisterTweenTypes(registry);
   RegisterUiTypes(registry);
 }
