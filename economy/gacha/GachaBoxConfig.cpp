@@ -191,8 +191,8 @@ std::string GachaBoxConfig::GetAllGroupsAndEntriesLog() {
 }
 
 void GachaBoxConfig::Deserialize(const Engine::FieldReader& fields) {
-  fields.Read("boxName", boxName) || fields.Read("Name", boxName);
-  fields.Read("resultGroups", resultGroups) || fields.Read("ResultGroups", resultGroups);
+  if (!fields.Read("boxName", boxName)) fields.Read("Name", boxName);
+  if (!fields.Read("resultGroups", resultGroups)) fields.Read("ResultGroups", resultGroups);
 }
 
 }  // namespace BrannicGames::Gacha

@@ -113,7 +113,7 @@ std::shared_ptr<GachaResultGroup> GachaResultGroup::Clone() {
 }
 
 void GachaResultGroup::Deserialize(const Engine::FieldReader& fields) {
-  fields.Read("weight", weight) || fields.Read("Weight", weight);
+  if (!fields.Read("weight", weight)) fields.Read("Weight", weight);
   fields.Read("priority", priority);
   ReadList(fields, "selectionPityCounterIds", selectionPityCounterIds);
   ReadList(fields, "resetPityCounterIds", resetPityCounterIds);

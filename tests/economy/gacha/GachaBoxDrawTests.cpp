@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ std::map<std::string, int> CountChosenGroups(GachaBoxConfig& box, int draws) {
   std::map<std::string, int> counts;
   for (int i = 0; i < draws; ++i) ++counts[box.DrawResultEntry(false).SelectedEntryResultGroup->name()];
   return counts;
+}
+
+// The message of the logic error a draw fails with, or "" when it succeeds.
+std::string DrawError(GachaBoxConfig& box) {
+  try {
+    box.DrawResultEntry(false);
+  } catch (const std::logic_error& error) {
+    return error.what();
+  }
+  return "";
 }
 
 // Puts the build's own answer back after a test that pretends to be a release build.
@@ -210,24 +221,14 @@ TEST(GachaBoxDraw, TheDrawLogIsKeptOnlyWhenAskedInADevelopmentBuild) {
 TEST(GachaBoxDraw, ABoxThatCannotBeDrawnFromFailsWithAClearErrorBeforeAnyCounterMoves) {
   GachaWorld world({{"A", 0, 0, {"x"}}, {"B", 0, 1, {"x"}}}, {{"x", 1}});
   auto box = world.Box();
-  try {
-    box->DrawResultEntry(false);
-    ADD_FAILURE() << "the draw succeeded";
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "The gacha box 'TestBox' has no result group with a positive weight");
-  }
+  EXPECT_EQ(DrawError(*box), "The gacha box 'TestBox' has no result group with a positive weight");
   EXPECT_EQ(world.Service().GetPityCounterState("x").ToString(), "0/1");
 }
 
 TEST(GachaBoxDraw, AChosenGroupWithoutEntriesFailsBeforeItsCountersAreReset) {
   GachaWorld world({{"Base", 100000, 0}, {"Empty", 1, 1, {"x"}, {"x"}, {}}}, {{"x", 1}});
   auto box = world.Box();
-  try {
-    box->DrawResultEntry(false);
-    ADD_FAILURE() << "the draw succeeded";
-  } catch (const std::logic_error& error) {
-    EXPECT_STREQ(error.what(), "The result group 'Empty' has no result entries to draw");
-  }
+  EXPECT_EQ(DrawError(*box), "The result group 'Empty' has no result entries to draw");
   EXPECT_EQ(world.Service().GetPityCounterState("x").ToString(), "1/1") << "raised, as every draw does, not reset";
 }
 

@@ -11,7 +11,12 @@
 #include "economy/gacha/GachaBoxConfig.hpp"
 #include "economy/gacha/pity/PityCountersConfig.hpp"
 #include "economy/gacha/pity/PityCountersConstants.hpp"
+#include "economy/gacha/pity/PityCountersRemoteConfig.hpp"
+#include "economy/gacha/unit_card/GachaRemoteConfigs.hpp"
 #include "economy/gacha/unit_card/UnitCardGachaResultEntry.hpp"
+#include "economy/player_level/PlayerLevelConfigs.hpp"
+#include "platform/content/JsonReader.hpp"
+#include "services/remote_config/ConfigDefaults.hpp"
 #include "tests/support/EngineHost.hpp"
 
 using BrannicGames::Gacha::GachaBoxConfig;
@@ -93,4 +98,37 @@ TEST_F(StandardBox, HandsOutEachPlayerCardOfTheRosterOnceInTheGroupOfItsRarity) 
     }
   }
   EXPECT_EQ(handedOut.size(), RosterPlayerCards().size());
+}
+
+TEST_F(StandardBox, TheBuiltInRemoteDefaultsPriceTheBoxAndReadIntoTheGameRecords) {
+  using BrannicGames::Firebase::ConfigDefaults;
+  ConfigDefaults::ResetForTests();
+  const std::map<std::string, std::string> defaults = ConfigDefaults::GetDefaultValues();
+  ConfigDefaults::ResetForTests();
+  auto box = Load<GachaBoxConfig>("Gacha/Standard");
+  auto pity = Load<PityCountersConfig>(BrannicGames::Gacha::PitySystem::Constants::PityCountersConfigAddress);
+
+  const auto prices = Engine::JsonReader::Parse(defaults.at("GachaRemoteConfig")).get<Meta::Gacha::GachaRemoteConfigs>();
+  ASSERT_TRUE(prices.GachaNameToConfigDict.contains(box->BoxName()));
+  const Meta::Gacha::GachaRemoteConfig& standard = prices.GachaNameToConfigDict.at(box->BoxName());
+  EXPECT_EQ(standard.DefaultGachaPrice.Name(), "StandardGachaToken");
+  EXPECT_GT(standard.DefaultGachaPrice.Amount(), 0);
+  EXPECT_EQ(standard.AlternativeGachaPrice.Name(), "HardCurrency");
+  EXPECT_GT(standard.AlternativeGachaPrice.Amount(), 0);
+
+  // A remote threshold for an id the asset lacks would be ignored without a word.
+  const auto overrides = Engine::JsonReader::Parse(defaults.at("PityCounters"))
+                             .get<BrannicGames::Gacha::PitySystem::PityCountersRemoteConfig>();
+  BrannicGames::Gacha::PitySystem::PityCounterData data;
+  for (const auto& remote : overrides.PityCountersRemoteData)
+    EXPECT_TRUE(pity->TryGetPityCounterData(remote.PityCounterId, data)) << remote.PityCounterId;
+
+  const auto levels = Engine::JsonReader::Parse(defaults.at("PlayerLevelConfigs")).get<Mvp::PlayerLevel::PlayerLevelConfigs>();
+  ASSERT_FALSE(levels.Configs.empty());
+  for (const auto& level : levels.Configs) {
+    EXPECT_GT(level.TargetExp, 0) << "a threshold of 0 or below is passed on entering the level";
+    ASSERT_NE(level.LevelUpReward, nullptr);
+    EXPECT_EQ(level.LevelUpReward->StrategyID(), "singleCollectReward");
+    EXPECT_FALSE(level.LevelUpReward->CreditsToAdd().empty()) << level.LevelUpReward->Id();
+  }
 }
