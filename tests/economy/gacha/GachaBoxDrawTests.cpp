@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +16,8 @@
 #include "platform/loop/Application.hpp"
 #include "platform/random/Random.hpp"
 #include "tests/economy/gacha/support/GachaWorld.hpp"
+#include "tests/support/EngineHost.hpp"
+#include "tests/support/TempFolder.hpp"
 
 using BrannicGames::Gacha::GachaBoxConfig;
 using BrannicGames::Gacha::GachaResult;
@@ -279,4 +283,22 @@ TEST(GachaResultGroupTools, AClonedGroupCopiesItsNumbersAndListsAndAnOverrideLas
   EXPECT_THAT(box->ResultGroups(), IsEmpty());
   box->ResetResultGroupsOverride();
   EXPECT_EQ(box->ResultGroups().size(), 1u);
+}
+
+TEST(GachaBoxAssets, AssetsOfTheOlderLayoutReadTheirCapitalisedFields) {
+  Vantorel::Testing::TempFolder content;
+  std::filesystem::create_directories(content.Path() / "Gacha");
+  std::ofstream(content / "Gacha/OldGroup.json")
+      << R"({"$type": "GachaResultGroup", "address": "Gacha/OldGroup", "Weight": 4, "ResultEntries": []})";
+  std::ofstream(content / "Gacha/OldBox.json")
+      << R"({"$type": "GachaBoxConfig", "address": "Gacha/OldBox", "Name": "Old", "ResultGroups": [{"$ref": "Gacha/OldGroup"}]})";
+  Vantorel::Testing::EngineHost host(content.Path());
+  Engine::ScopedLogCapture log;
+  auto load = host.Content().LoadAssetAsync<GachaBoxConfig>("Gacha/OldBox");
+  host.StepUntil([&] { return load.IsCompleted(); }, 10);
+  std::shared_ptr<GachaBoxConfig> box = load.GetResult();
+  EXPECT_EQ(box->BoxName(), "Old");
+  ASSERT_EQ(box->ResultGroups().size(), 1u);
+  EXPECT_EQ(box->ResultGroups()[0]->Weight(), 4);
+  EXPECT_THAT(log.Sink().Messages(Engine::LogType::Warning), IsEmpty()) << "every field was read";
 }
