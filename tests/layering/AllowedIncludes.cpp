@@ -23,7 +23,7 @@ const std::map<std::string, FolderSet, std::less<>>& Allowed() {
       {"stages", {"platform", "app_core", "persistence", "services", "battle"}},
       {"presentation", {"platform", "app_core", "persistence", "services"}},
       {"battle_view", {"platform", "app_core", "persistence", "services", "battle", "stages", "presentation"}},
-      {"economy", {"platform", "app_core", "persistence", "services"}},
+      {"economy", {"platform", "app_core", "persistence", "services", "battle"}},
       {"meta_view",
        {"platform", "app_core", "persistence", "services", "battle", "stages", "presentation", "battle_view",
         "economy"}},

@@ -100,6 +100,8 @@ TEST(Layering, EachLayerMayIncludeOnlyThoseBelowIt) {
       {"battle", "tests", false},           {"platform", "apps", false},
       {"battle", "nlohmann", true},         {"tests", "stages", true},
       {"apps", "qa_tools", true},           {"bench", "stages", true},
+      {"economy", "battle", true},          {"battle", "economy", false},
+      {"economy", "stages", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
