@@ -96,9 +96,13 @@ Engine::Task<void> LocalizationService::CacheTableKeys(std::shared_ptr<Localizat
   Engine::Task<std::shared_ptr<Engine::StringTable>> loading =
       self->localizationSettings_->GetStringTableAsync(tableName, code);
   std::shared_ptr<Engine::StringTable> table = co_await loading;
-  if (!table || !table->sharedData()) {
-    throw std::runtime_error("There is no string table '" + tableName + "' for the locale '" + code + "'");
+  // The keys are shared by every locale's table of the collection: a locale that lacks the
+  // table still has its keys through another locale's.
+  for (const auto& locale : self->localizationSettings_->AvailableLocales()) {
+    if (table) break;
+    table = self->localizationSettings_->GetStringTable(tableName, locale.code);
   }
+  if (!table || !table->sharedData()) throw std::runtime_error("There is no string table '" + tableName + "'");
   for (const auto& entry : table->sharedData()->entries()) {
     if (std::find(self->keys_.begin(), self->keys_.end(), entry.key) == self->keys_.end()) {
       self->keys_.push_back(entry.key);

@@ -40,7 +40,17 @@ void LocalizeText::OnEnable() {
     });
   }
   auto settings = Engine::LocalizationSettings::Current();
-  if (settings && !settings->IsPreloaded() && !key_.IsEmpty()) {
+  if (settings && !settings->IsPreloaded()) ShowCurrentTranslation();
+}
+
+void LocalizeText::ShowCurrentTranslation() {
+  if (key_.IsEmpty()) return;
+  auto settings = Engine::LocalizationSettings::Current();
+  if (!settings) return;
+  if (settings->IsPreloaded()) {
+    OnTextChanged(key_.GetLocalizedString());
+  } else if (isActiveAndEnabled()) {
+    // Until the tables are there the label keeps what it shows rather than a missing-text mark.
     StartRoutine([this](Engine::CancellationToken token) { return ShowOncePreloaded(this, token); });
   }
 }
@@ -84,7 +94,7 @@ void LocalizeText::SetKey(const std::string& key, const std::string& table) {
   StopListeningToKey();
   key_ = Engine::LocalizedString(tableName, key);
   ListenToKey();
-  OnTextChanged(key_.GetLocalizedString());
+  ShowCurrentTranslation();
 }
 
 void LocalizeText::OnTextChanged(const std::string& translation) {

@@ -48,6 +48,7 @@ class LocalizeText : public Engine::Behaviour {
  private:
   static Engine::Task<void> ShowOncePreloaded(LocalizeText* self, Engine::CancellationToken token);
   void FindComponents();
+  void ShowCurrentTranslation();
   void ListenToKey();
   void StopListeningToKey();
   void OnTextChanged(const std::string& translation);
