@@ -56,6 +56,9 @@ void UIButtonWrapper::OnClick(const std::function<void()>& clickCallback, const 
 }
 
 Engine::Task<void> UIButtonWrapper::OpenAfterCooldown(std::shared_ptr<UIButtonWrapper> self, Condition cooldown) {
+  // The first check is in the next frame's update phase, never inside the tap itself.
+  Engine::Task<void> nextFrame = Engine::Async::NextFrame();
+  co_await nextFrame;
   Engine::Task<void> cooled = Engine::Async::WaitUntil(std::move(cooldown));
   co_await cooled;
   self->SetInteractable(true);
