@@ -29,15 +29,7 @@ void AssetTable::SetEntry(const std::string& key, std::shared_ptr<Asset> asset,
 }
 
 void AssetTable::Deserialize(const FieldReader& fields) {
-  fields.Read("shared", shared_);
-  if (!shared_) fields.Scope("shared").Fail("an asset table needs its collection's shared data");
-  fields.Read("collection", collection_);
-  if (collection_.empty()) collection_ = shared_->collection();
-  if (collection_ != shared_->collection()) {
-    fields.Scope("collection").Fail("'" + collection_ + "' differs from the shared data's '" + shared_->collection() + "'");
-  }
-  fields.Read("locale", localeCode_);
-  if (localeCode_.empty()) fields.Scope("locale").Fail("an asset table needs a locale code");
+  ReadTableIdentity(fields, "an asset table", shared_, collection_, localeCode_);
   entries_.clear();
   if (const nlohmann::json* entries = fields.Find("entries")) {
     FieldScope scope = fields.Scope("entries");

@@ -37,4 +37,17 @@ void SharedTableData::Deserialize(const FieldReader& fields) {
   }
 }
 
+void ReadTableIdentity(const FieldReader& fields, const std::string& kind, std::shared_ptr<SharedTableData>& shared,
+                       std::string& collection, std::string& localeCode) {
+  fields.Read("shared", shared);
+  if (!shared) fields.Scope("shared").Fail(kind + " needs its collection's shared data");
+  fields.Read("collection", collection);
+  if (collection.empty()) collection = shared->collection();
+  if (collection != shared->collection()) {
+    fields.Scope("collection").Fail("'" + collection + "' differs from the shared data's '" + shared->collection() + "'");
+  }
+  fields.Read("locale", localeCode);
+  if (localeCode.empty()) fields.Scope("locale").Fail(kind + " needs a locale code");
+}
+
 }  // namespace Engine

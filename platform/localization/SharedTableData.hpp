@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,11 @@ class SharedTableData final : public Asset {
   std::string collection_;
   std::vector<SharedTableEntry> entries_;
 };
+
+// Reads what makes a table one of its collection: "shared" (required), "collection" (the shared
+// data's when absent, and it must match) and "locale" (required). `kind` names the table in
+// faults ("a string table"); throws ContentException.
+void ReadTableIdentity(const FieldReader& fields, const std::string& kind, std::shared_ptr<SharedTableData>& shared,
+                       std::string& collection, std::string& localeCode);
 
 }  // namespace Engine

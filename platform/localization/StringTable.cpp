@@ -26,15 +26,7 @@ void StringTable::SetEntry(const std::string& key, std::string translation) {
 }
 
 void StringTable::Deserialize(const FieldReader& fields) {
-  fields.Read("shared", shared_);
-  if (!shared_) fields.Scope("shared").Fail("a string table needs its collection's shared data");
-  fields.Read("collection", collection_);
-  if (collection_.empty()) collection_ = shared_->collection();
-  if (collection_ != shared_->collection()) {
-    fields.Scope("collection").Fail("'" + collection_ + "' differs from the shared data's '" + shared_->collection() + "'");
-  }
-  fields.Read("locale", localeCode_);
-  if (localeCode_.empty()) fields.Scope("locale").Fail("a string table needs a locale code");
+  ReadTableIdentity(fields, "a string table", shared_, collection_, localeCode_);
   byKeyId_.clear();
   if (const nlohmann::json* entries = fields.Find("entries")) {
     FieldScope scope = fields.Scope("entries");
