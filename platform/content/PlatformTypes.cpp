@@ -4,6 +4,7 @@
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
+#include "platform/localization/LocalizationTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/sdk/SdkTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
   RegisterInputTypes(registry);
+  RegisterLocalizationTypes(registry);
   RegisterRenderTypes(registry);
   RegisterSdkTypes(registry);
   RegisterTweenTypes(registry);
