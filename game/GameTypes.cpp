@@ -7,6 +7,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
+#include "services/notifications/NotificationTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
   BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
+  Mvp::LocalNotification::RegisterNotificationTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ struct HttpRequest {
   HttpHeaders headers;
   // The whole exchange, connection included. Zero or less means LongestTimeout.
   std::chrono::milliseconds timeout{LongestTimeout};
+  // The most of the answer's body that is kept; a longer body ends the exchange as a failure,
+  // so an outside server cannot make the game hold whatever it sends.
+  size_t maxBodyBytes = 1024 * 1024;
 
   std::chrono::milliseconds EffectiveTimeout() const {
     return timeout.count() > 0 ? timeout : LongestTimeout;

@@ -28,6 +28,9 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 struct Received {
   HttpHeaders headers;
   std::string statusLine;
+  std::string body;
+  size_t maxBodyBytes = 0;
+  bool bodyTooLarge = false;
 };
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -37,6 +40,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.rfind("HTTP/", 0) == 0) {
     // A new answer starts (after a redirect or an interim 1xx): only the last one counts.
     received.headers.clear();
+    received.body.clear();
     received.statusLine = std::string(line);
   } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
     received.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
@@ -44,7 +48,16 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
-size_t DropBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t KeepBody(char* data, size_t size, size_t count, void* user) {
+  auto& received = *static_cast<Received*>(user);
+  size_t length = size * count;
+  if (received.body.size() + length > received.maxBodyBytes) {
+    received.bodyTooLarge = true;
+    return 0;  // ends the transfer with a write error
+  }
+  received.body.append(data, length);
+  return length;
+}
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto& abort = *static_cast<const std::atomic<bool>*>(user);
@@ -88,6 +101,7 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   }
 
   Received received;
+  received.maxBodyBytes = request.maxBodyBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   long timeoutMs = static_cast<long>(request.EffectiveTimeout().count());
   CURL* handle = curl.get();
@@ -104,19 +118,25 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DropBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &KeepBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
 
   CURLcode code = curl_easy_perform(handle);
+  if (received.bodyTooLarge)
+    return HttpResponse::ConnectionFailure("HTTP answer body is larger than " + std::to_string(request.maxBodyBytes) +
+                                           " bytes");
   if (code != CURLE_OK)
     return HttpResponse::ConnectionFailure(errorBuffer[0] != '\0' ? std::string(errorBuffer)
                                                                    : std::string(curl_easy_strerror(code)));
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  return HttpResponse::FromStatus(status, std::move(received.headers), received.statusLine);
+  HttpResponse response = HttpResponse::FromStatus(status, std::move(received.headers), received.statusLine);
+  response.body = std::move(received.body);
+  return response;
 }
 
 }  // namespace Engine::Detail
