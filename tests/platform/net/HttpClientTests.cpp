@@ -104,6 +104,30 @@ TEST(HttpClient, ReportsErrorStatusesAsProtocolErrorsWithTheStatusLine) {
   }
 }
 
+TEST(HttpClient, HandsBackTheBodyUpToItsLimitAndFailsALongerOne) {
+  LoopbackHttpServer server;
+  server.Server().Get("/body", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(1000, 'x'), "text/plain");
+  });
+  server.Start();
+  EngineHost host;
+  HttpClient client;
+
+  struct Case {
+    size_t limit;
+    HttpResult result;
+    size_t bodySize;
+  };
+  for (const Case& c : {Case{1000, HttpResult::Success, 1000}, Case{999, HttpResult::ConnectionError, 0}}) {
+    HttpRequest request{server.Url("/body"), {}, 5s};
+    request.maxBodyBytes = c.limit;
+    Task<HttpResponse> answer = client.GetAsync(request);
+    ASSERT_GE(StepFramesWithHttp(host, client, [&] { return answer.IsCompleted(); }, 10), 0) << c.limit;
+    EXPECT_EQ(answer.GetResult().result, c.result) << c.limit;
+    EXPECT_EQ(answer.GetResult().body.size(), c.bodySize) << c.limit;
+  }
+}
+
 TEST(HttpClient, ASilentServerEndsTheRequestAtItsTimeOut) {
   SilentLoopbackListener silent;
   EngineHost host;
