@@ -3,11 +3,14 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
 #include "economy/EconomyTypes.hpp"
+#include "economy/gacha/GachaTypes.hpp"
+#include "economy/player_level/PlayerLevelTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
+#include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 
@@ -19,12 +22,15 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
   Mvp::LocalNotification::RegisterNotificationTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
+  BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterEconomyTypes(registry);
+  BrannicGames::Gacha::RegisterGachaTypes(registry);
+  Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
 }
 
 }  // namespace Vantorel

@@ -19,8 +19,7 @@ struct HttpResponse {
   // The final answer's headers in the order received (earlier redirects' or interim
   // answers' headers are dropped).
   HttpHeaders headers;
-  // The final answer's body as received (also that of an error answer), at most the request's
-  // maxBodyBytes.
+  // The body, when the request asked to keep it (HttpRequest::maxBodyBytes); else empty.
   std::string body;
   // Empty on success; the transport's text, or the status line of an error answer.
   std::string error;

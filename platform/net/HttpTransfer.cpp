@@ -29,7 +29,7 @@ struct Received {
   HttpHeaders headers;
   std::string statusLine;
   std::string body;
-  size_t maxBodyBytes = 0;
+  std::size_t maxBodyBytes = 0;
   bool bodyTooLarge = false;
 };
 
@@ -40,7 +40,6 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   if (line.rfind("HTTP/", 0) == 0) {
     // A new answer starts (after a redirect or an interim 1xx): only the last one counts.
     received.headers.clear();
-    received.body.clear();
     received.statusLine = std::string(line);
   } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
     received.headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
@@ -48,12 +47,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
-size_t KeepBody(char* data, size_t size, size_t count, void* user) {
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& received = *static_cast<Received*>(user);
   size_t length = size * count;
+  if (received.maxBodyBytes == 0) return length;
   if (received.body.size() + length > received.maxBodyBytes) {
+    // Returning less than was given makes curl stop the transfer.
     received.bodyTooLarge = true;
-    return 0;  // ends the transfer with a write error
+    return 0;
   }
   received.body.append(data, length);
   return length;
@@ -118,7 +119,7 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &KeepBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
@@ -127,7 +128,7 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
 
   CURLcode code = curl_easy_perform(handle);
   if (received.bodyTooLarge)
-    return HttpResponse::ConnectionFailure("HTTP answer body is larger than " + std::to_string(request.maxBodyBytes) +
+    return HttpResponse::ConnectionFailure("The answer is larger than " + std::to_string(request.maxBodyBytes) +
                                            " bytes");
   if (code != CURLE_OK)
     return HttpResponse::ConnectionFailure(errorBuffer[0] != '\0' ? std::string(errorBuffer)

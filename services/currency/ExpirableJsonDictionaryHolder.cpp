@@ -53,6 +53,7 @@ Engine::Task<void> ExpirableJsonDictionaryHolder::FillDictionaryFromWebRequest()
     Engine::HttpRequest request;
     request.url = JsonAddress();
     request.timeout = RequestTimeout;
+    request.maxBodyBytes = MaxTableBytes;
     Engine::HttpResponse response =
         co_await WebRequestExtensions::SendWithExponentialBackoff(client_, request, kInitialBackoffDelay, kMaxTries);
     dictionary = ParseJsonNumberMap(response.body);

@@ -11,11 +11,14 @@
 #include "platform/sdk/firebase/FirebaseCrashlyticsSdk.hpp"
 #include "platform/text/Format.hpp"
 #include "services/analytics/AnalyticsService.hpp"
+#include "services/remote_config/ConfigDefaults.hpp"
 #include "services/currency/CurrencyRateProvider.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "services/revenue/UserRevenueEventsConfig.hpp"
 #include "tests/services/currency/RatesTestBed.hpp"
+#include "tests/support/EngineHost.hpp"
 #include "tests/support/analytics/RecordingAnalyticsSystem.hpp"
+#include "platform/content/JsonReader.hpp"
 
 using BrannicGames::Analytics::AnalyticsService;
 using BrannicGames::Currency::CurrencyRateProvider;
@@ -203,4 +206,15 @@ TEST(UserRevenueRanges, TheRecordReadsItsJsonFormAndSortsItsThresholds) {
   EXPECT_TRUE(nlohmann::json::parse("{}").get<UserRevenueEventsConfig>().Ranges().empty());
   for (const char* bad : {R"({"ranges": 5})", R"({"ranges": ["a"]})", "[1]"})
     EXPECT_THROW(nlohmann::json::parse(bad).get<UserRevenueEventsConfig>(), nlohmann::json::exception) << bad;
+}
+
+TEST(UserRevenueRanges, TheShippedDefaultReadsIntoTheRecordWithAtLeastOneThreshold) {
+  using BrannicGames::Firebase::ConfigDefaults;
+  Vantorel::Testing::EngineHost host;
+  ConfigDefaults::ResetForTests();
+  // Read as the remote configuration reads every record.
+  const auto config =
+      Engine::JsonReader::Parse(ConfigDefaults::GetDefaultValues().at("user_revenue_ranges")).get<UserRevenueEventsConfig>();
+  EXPECT_EQ(config.Ranges(), (std::vector<float>{1, 5, 10, 20, 50, 100}));
+  ConfigDefaults::ResetForTests();
 }

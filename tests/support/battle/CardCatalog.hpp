@@ -17,6 +17,8 @@ class CardCatalog final : public ICardService {
     card = found->second;
     return true;
   }
+  // The battle never hands out cards.
+  void GiveCardCredits(const std::string&, int, const std::string&) override {}
 
   std::map<std::string, std::shared_ptr<UnitCard>> cards;
 };
