@@ -13,7 +13,8 @@ namespace BrannicGames::Settings {
 // comes from its environment variable or, when that is not set, from the member of the same
 // purpose in the local settings file: the file named by VANTOREL_SERVICE_SETTINGS (default
 // local/services.json in the working folder), one JSON object of texts kept out of version
-// control. A missing file is no error; one that cannot be read is named in one warning.
+// control. A missing file is no error; one that cannot be read is named in one warning
+// (Engine::SettingsFile).
 class LocalServiceSettings {
  public:
   LocalServiceSettings() = delete;
