@@ -19,10 +19,7 @@ CurrencyRateProvider::CurrencyRateProvider(Dictionary startingRates, std::shared
 Engine::Task<std::shared_ptr<CurrencyRateProvider>> CurrencyRateProvider::Create(
     std::shared_ptr<IPersistentData> persistentData, std::shared_ptr<ILogger> logger, int timeToLive,
     Engine::HttpClient& client) {
-  auto provider =
-      std::make_shared<CurrencyRateProvider>(std::move(persistentData), std::move(logger), timeToLive, client);
-  co_await provider->UpdateDictionary();
-  co_return provider;
+  return Updated(std::make_shared<CurrencyRateProvider>(std::move(persistentData), std::move(logger), timeToLive, client));
 }
 
 std::string CurrencyRateProvider::StandardCurrencyCode() const { return CommonCurrencyCodes::USD; }

@@ -13,10 +13,7 @@ CurrencyTaxProvider::CurrencyTaxProvider(std::shared_ptr<IPersistentData> persis
 Engine::Task<std::shared_ptr<CurrencyTaxProvider>> CurrencyTaxProvider::Create(
     std::shared_ptr<IPersistentData> persistentData, std::shared_ptr<ILogger> logger, int cacheTimeToLive,
     Engine::HttpClient& client) {
-  auto provider =
-      std::make_shared<CurrencyTaxProvider>(std::move(persistentData), std::move(logger), cacheTimeToLive, client);
-  co_await provider->UpdateDictionary();
-  co_return provider;
+  return Updated(std::make_shared<CurrencyTaxProvider>(std::move(persistentData), std::move(logger), cacheTimeToLive, client));
 }
 
 double CurrencyTaxProvider::GetStoreTaxRate(TaxableStore store) {

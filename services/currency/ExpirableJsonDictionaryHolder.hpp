@@ -52,6 +52,13 @@ class ExpirableJsonDictionaryHolder {
                                          std::shared_ptr<ILogger> logger, int cacheTimeToLive,
                                          Engine::HttpClient& client = Engine::HttpClient::Default());
 
+  // The providers' Create: the provider once its first update has finished.
+  template <class Provider>
+  static Engine::Task<std::shared_ptr<Provider>> Updated(std::shared_ptr<Provider> provider) {
+    co_await provider->UpdateDictionary();
+    co_return provider;
+  }
+
   virtual std::string JsonAddress() const = 0;
   virtual std::string PersistentDataJsonKey() const = 0;
   virtual std::string PersistentDataEpochKey() const = 0;
