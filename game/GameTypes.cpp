@@ -9,6 +9,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
+#include "services/notifications/NotificationTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
@@ -19,6 +20,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
   BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
+  Mvp::LocalNotification::RegisterNotificationTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
