@@ -6,6 +6,7 @@
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/audio/AudioTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
@@ -24,6 +25,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
   RegisterPresentationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
 }
 
