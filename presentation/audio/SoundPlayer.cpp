@@ -5,6 +5,7 @@
 #include "app_core/async_tools/ConditionalAwaiter.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/loop/FrameLoop.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/random/Random.hpp"
 #include "presentation/audio/IAudioService.hpp"
@@ -126,7 +127,10 @@ Engine::Task<void> SoundPlayer::FadeAndWait(Engine::Ref<SoundPlayer> self, float
   self->fadeRoutine = self->StartRoutine([self, from, to, time, stopWhenOver](Engine::CancellationToken token) {
     return Fade(self, from, to, time, stopWhenOver, token);
   });
-  AsyncTools::ConditionalAwaiter ended([self, serial] { return !self || self->fadeEndedSerial >= serial; });
+  // Polled until the fade ends, or the frame loop quits (then nobody waits for the fade).
+  Engine::CancellationToken quitting = Engine::FrameLoop::Current() ? Engine::FrameLoop::Current()->QuitToken()
+                                                                    : Engine::CancellationToken();
+  AsyncTools::ConditionalAwaiter ended([self, serial] { return !self || self->fadeEndedSerial >= serial; }, quitting);
   co_await ended;
 }
 
