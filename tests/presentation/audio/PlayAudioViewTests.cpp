@@ -3,6 +3,7 @@
 #include "persistence/database/PersistentData.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/loop/Time.hpp"
+#include "presentation/audio/PlayAudioSelectableViews.hpp"
 #include "presentation/audio/PlayAudioView.hpp"
 #include "presentation/audio/SoundPlayer.hpp"
 #include "tests/presentation/audio/AudioTestBed.hpp"
@@ -63,6 +64,27 @@ TEST_F(PlayAudioViews, DelayedPlayCountsGameTime) {
   bed.host->StepFrames(20);
   Engine::Time::SetTimeScale(1.0f);
   EXPECT_EQ(Playing("BGM"), std::vector<std::string>{"bgm_lobby"});
+}
+
+TEST_F(PlayAudioViews, ButtonAndToggleViewsPlayOnlyWhenUsed) {
+  ServiceLocator::GameServices::SetInitialized();
+  auto* object = Engine::GameObject::Create("Settings");
+  object->SetActive(false);
+  auto* button = object->AddComponent<Engine::Button>();
+  auto* toggle = object->AddComponent<Engine::Toggle>();
+  auto* onClick = object->AddComponent<Vantorel::View::Audio::Players::PlayAudioButtonView>();
+  onClick->soundGroup = BrannicGames::SoundGroupsEnum::SFX;
+  auto* onToggle = object->AddComponent<Vantorel::View::Audio::Players::PlayAudioToggleView>();
+  onToggle->soundGroup = BrannicGames::SoundGroupsEnum::SFX;
+  onToggle->sfxName = BrannicGames::SFXSoundEnum::sfx_toggle_click;
+  object->SetActive(true);
+  bed.host->StepFrames(2);
+  EXPECT_TRUE(Playing("SFX").empty()) << "neither plays on creation, start or enabling";
+
+  button->onClick().Invoke();
+  toggle->SetIsOn(!toggle->isOn());
+  bed.host->StepFrames(2);
+  EXPECT_EQ(Playing("SFX"), (std::vector<std::string>{"sfx_button_click", "sfx_toggle_click"}));
 }
 
 }  // namespace
