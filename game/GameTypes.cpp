@@ -8,6 +8,7 @@
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/audio/AudioTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
@@ -28,6 +29,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
   RegisterPresentationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);

@@ -1,5 +1,6 @@
 #include "platform/content/PlatformTypes.hpp"
 
+#include "platform/audio/AudioTypes.hpp"
 #include "platform/content/AssetBundleManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<AssetBundleManifest>("AssetBundleManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
+  RegisterAudioTypes(registry);
   RegisterInputTypes(registry);
   RegisterLocalizationTypes(registry);
   RegisterRenderTypes(registry);
