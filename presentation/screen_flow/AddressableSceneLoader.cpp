@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/async/Async.hpp"
@@ -99,7 +100,10 @@ Engine::Task<bool> AddressableSceneLoader::Load(std::string addressableKey, Engi
   auto operation = Scenes().LoadSceneOperation(addressableKey, loadSceneMode);
   operation->SetAllowSceneActivation(false);
   Engine::Async::Forget(WatchProgress(operation, std::move(progressors)));
-  co_await Engine::Async::WaitUntil([operation] { return LoadFinished(*operation); });
+  // Named first: a capturing temporary inside the awaited expression is not safe with GCC 12.
+  std::function<bool()> loadFinished = [operation] { return LoadFinished(*operation); };
+  Engine::Task<void> loading = Engine::Async::WaitUntil(loadFinished);
+  co_await loading;
   if (!*alive) co_return false;
   // A held load has not built its scene yet: a scene that cannot be built fails on activation.
   if (operation->isDone() && operation->Completion().IsFaulted()) {
@@ -114,7 +118,8 @@ Engine::Task<bool> AddressableSceneLoader::Load(std::string addressableKey, Engi
   operation->SetAllowSceneActivation(true);
   Engine::Scene scene;
   try {
-    scene = co_await operation->Completion();
+    Engine::Task<Engine::Scene> activation = operation->Completion();
+    scene = co_await activation;
   } catch (const std::exception&) {
     if (*alive) {
       addressableScenesLoaded_.erase(addressableKey);
