@@ -141,3 +141,37 @@ TEST(NavigationGraphReading, RefusesGraphsItCannotRun) {
 
 }  // namespace
 }  // namespace Vantorel::Testing::Navigation
+
+namespace Vantorel::Testing::Navigation {
+namespace {
+
+class SceneNodeTest : public NavigationFixture {};
+
+// Loading and unloading nodes pass on in the step they start; a waiting unload passes on only
+// once its scene is gone, and stays where it is when there was nothing to unload.
+TEST_F(SceneNodeTest, LoadAndUnloadNodesPassControlOn) {
+  NavigationSignals signals;
+  auto graph = NavigationGraph::Parse(R"({"Nodes": [
+      {"Id": "load", "Type": "LoadAddressableSceneNode", "SceneAddressKey": "Scenes/A", "LoadSceneMode": 1,
+       "Outputs": [{"Next": "hold"}]},
+      {"Id": "hold", "Type": "HoldActiveSceneNode", "SceneAddressKey": "Scenes/Held",
+       "Outputs": [{"Trigger": 1, "Signal": "Done", "Next": "unload"}]},
+      {"Id": "unload", "Type": "UnloadAddressableSceneNode", "ScenePath": "Scenes/A", "WaitForSceneToUnload": true,
+       "Outputs": [{"Next": "again"}]},
+      {"Id": "again", "Type": "UnloadAddressableSceneNode", "ScenePath": "Scenes/A", "WaitForSceneToUnload": true,
+       "Outputs": [{"Next": "hold"}]}]})",
+                                      signals);
+  graph->Start();
+  EXPECT_EQ(graph->current()->id(), "hold");  // in the same step
+  host.StepFrames(30);                        // the default activation delay of 0.2 s
+  EXPECT_TRUE(Loader().IsSceneLoaded("Scenes/A"));
+
+  signals.signal.Invoke("Done");
+  host.StepFrames(3);
+  EXPECT_FALSE(Loader().IsSceneLoaded("Scenes/A"));
+  EXPECT_EQ(graph->current()->id(), "again");  // its own unload failed: it stays
+  EXPECT_TRUE(log->Contains("Scene is not loaded: Scenes/A"));
+}
+
+}  // namespace
+}  // namespace Vantorel::Testing::Navigation
