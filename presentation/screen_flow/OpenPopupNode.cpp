@@ -19,6 +19,7 @@ void OpenPopupNode::Read(const nlohmann::json& stored) {
 }
 
 void OpenPopupNode::Run() {
+  popup = nullptr;  // the one of an earlier visit went with its scene
   if (!PopupInfoAddressKey.empty()) Engine::Async::Forget(OpenFromInfo());
 }
 
@@ -60,12 +61,14 @@ void OpenPopupNode::OnUIButtonSignal(const ButtonSignal& data) {
 Engine::Task<void> OpenPopupNode::UnloadHeldSceneAndExitNode(NavigationOutputPort exitPort) {
   std::shared_ptr<bool> alive = alive_;
   const bool closed = co_await AddressablePopup::CloseFromAddressable(popup, SceneAddressKey);
+  if (closed && *alive) popup = nullptr;
   if (closed && *alive && IsCurrent()) GoToNextNode(exitPort);
 }
 
 Engine::Task<void> OpenPopupNode::UnloadHeldSceneAndGoBack(int playerIndex) {
   std::shared_ptr<bool> alive = alive_;
   const bool closed = co_await AddressablePopup::CloseFromAddressable(popup, SceneAddressKey);
+  if (closed && *alive) popup = nullptr;
   if (closed && *alive && IsCurrent()) graph().GoBack(playerIndex);
 }
 
