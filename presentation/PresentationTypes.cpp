@@ -1,8 +1,12 @@
 #include "presentation/PresentationTypes.hpp"
 
+#include "presentation/screen_flow/AddressableSceneLoader.hpp"
 #include "presentation/screen_flow/BackKeyTrigger.hpp"
+#include "presentation/screen_flow/NavigationNodeTypes.hpp"
+#include "presentation/screen_flow/OpenPopup.hpp"
 #include "presentation/screen_flow/SceneStackManagerConfig.hpp"
 #include "presentation/screen_flow/StackableScreenConfig.hpp"
+#include "presentation/screen_flow/UIPopupInfo.hpp"
 #include "presentation/views/common/AwaitableButton.hpp"
 #include "presentation/views/common/SliderLateFill.hpp"
 #include "presentation/views/common/SpriteView.hpp"
@@ -25,6 +29,10 @@ void RegisterPresentationTypes(Engine::TypeRegistry& registry) {
   registry.Register<BrannicGames::ScreenFlow::StackableScreenConfig>("StackableScreenConfig");
   registry.Register<BrannicGames::ScreenFlow::SceneStackManagerConfig>("SceneStackManagerConfig");
   registry.Register<BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger>("BackKeyTrigger");
+  registry.Register<BrannicGames::UI::UIPopupInfo>("UIPopupInfo");
+  registry.Register<BrannicGames::UI::OpenPopup>("OpenPopup");
+  registry.Register<BrannicGames::UI::AddressableSceneLoader>("AddressableSceneLoader");
+  BrannicGames::UI::RegisterNavigationNodeTypes();
 
   registry.Register<BrannicGames::Localization::FontMaterialPresetMetadata>("FontMaterialPresetMetadata");
   registry.Register<BrannicGames::Localization::LocalizeText>("LocalizeText");

@@ -15,6 +15,7 @@
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/UIContainer.hpp"
+#include "platform/ui/navigation/UIPopup.hpp"
 
 namespace Engine {
 
@@ -36,6 +37,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, ScrollRect);
   ENGINE_REGISTER_TYPE(registry, ScrollSnap);
   ENGINE_REGISTER_TYPE(registry, UIContainer);
+  registry.Register<UINavigation::UIPopup>("UIPopup");
   // What designers wire other events to.
   registry.RegisterOperation("GoToNextPanel", &ScrollSnap::GoToNextPanel);
   registry.RegisterOperation("GoToPreviousPanel", &ScrollSnap::GoToPreviousPanel);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Scene.hpp"
+#include "platform/ui/navigation/NavigationNode.hpp"
+
+namespace BrannicGames::UI {
+
+// Starts loading a scene by address and passes on to its output in the same step.
+class LoadAddressableSceneNode : public Engine::UINavigation::NavigationNode {
+ public:
+  void Read(const nlohmann::json& stored) override;
+  void OnEnter() override;
+  bool IsPassthrough() const override { return true; }
+
+  std::string SceneAddressKey;
+  Engine::LoadSceneMode LoadSceneMode = Engine::LoadSceneMode::Single;
+  bool AllowSceneActivation = true;
+  float SceneActivationDelay = 0.2f;
+  bool WaitForSceneToLoad = true;
+};
+
+// Unloads a scene by address; when waiting, passes on only once the unload succeeded.
+class UnloadAddressableSceneNode : public Engine::UINavigation::NavigationNode {
+ public:
+  void Read(const nlohmann::json& stored) override;
+  void OnEnter() override;
+  bool IsPassthrough() const override { return true; }
+
+  std::string ScenePath;
+  bool WaitForSceneToUnload = false;
+};
+
+}  // namespace BrannicGames::UI

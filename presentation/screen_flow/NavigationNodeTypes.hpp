@@ -1,0 +1,8 @@
+#pragma once
+
+namespace BrannicGames::UI {
+
+// Makes the game's navigation-graph nodes known to the graph reader by their stored names.
+void RegisterNavigationNodeTypes();
+
+}  // namespace BrannicGames::UI

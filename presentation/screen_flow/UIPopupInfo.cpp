@@ -1,0 +1,13 @@
+#include "presentation/screen_flow/UIPopupInfo.hpp"
+
+#include "platform/content/FieldReader.hpp"
+
+namespace BrannicGames::UI {
+
+void UIPopupInfo::Deserialize(const Engine::FieldReader& fields) {
+  fields.Read("PopupSceneAddressKey", PopupSceneAddressKey);
+  fields.Read("LocalizedLabels", LocalizedLabels);
+  fields.Read("Labels", Labels);
+}
+
+}  // namespace BrannicGames::UI
