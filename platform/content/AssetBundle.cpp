@@ -9,6 +9,23 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   return names;
 }
 
+const ContentEntry* AssetBundle::FindEntry(const std::string& assetName) const {
+  const std::string prefix = "Bundles/Android/" + name_ + "/";
+  for (const auto& entry : entries_) {
+    const std::string relative = entry.path.substr(prefix.size());
+    if (entry.name == assetName || relative == assetName || relative == assetName + ".json") return &entry;
+  }
+  return nullptr;
+}
+
+const ContentEntry* AssetBundle::FindScene(const std::string& sceneName) const {
+  if (!loaded_) return nullptr;
+  for (const auto& entry : entries_) {
+    if (entry.type == "Scene" && entry.name == sceneName) return &entry;
+  }
+  return nullptr;
+}
+
 ContentDatabase& AssetBundle::RequireLoaded() const {
   auto link = database_.lock();
   if (!loaded_ || !link || !link->database) throw ContentException("The bundle '" + name_ + "' is not loaded");

@@ -14,7 +14,7 @@ namespace Engine {
 
 // A loaded bundle folder (see ContentDatabase::LoadBundle). Its assets are built on demand and
 // cached in the bundle until it is unloaded.
-class AssetBundle {
+class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
  public:
   const std::string& name() const { return name_; }
   // The bundles it needs, as its manifest lists them (they are not loaded with it).
@@ -27,6 +27,16 @@ class AssetBundle {
   // bundle is unloaded or one of them cannot be read.
   template <class T>
   std::vector<std::shared_ptr<T>> LoadAllAssets();
+  // The asset named so (its "name", or its file relative to the bundle folder, with or without
+  // ".json"), or null when there is none or it is not a T. Throws as LoadAllAssets does.
+  template <class T>
+  std::shared_ptr<T> LoadAsset(const std::string& assetName);
+  // The same, completing at the start of the next frame; they fail when the bundle was unloaded
+  // meanwhile.
+  template <class T>
+  Task<std::vector<std::shared_ptr<T>>> LoadAllAssetsAsync();
+  template <class T>
+  Task<std::shared_ptr<T>> LoadAssetAsync(const std::string& assetName);
 
   // Drops the assets loaded from it; the bundle can then be loaded again.
   void Unload();
@@ -41,6 +51,9 @@ class AssetBundle {
         entries_(std::move(entries)) {}
   ContentDatabase& RequireLoaded() const;
   std::shared_ptr<Asset> Load(ContentDatabase& database, const ContentEntry& entry);
+  const ContentEntry* FindEntry(const std::string& assetName) const;
+  // The entry of a scene asset of this name, or null.
+  const ContentEntry* FindScene(const std::string& sceneName) const;
 
   std::weak_ptr<Detail::DatabaseLink> database_;
   std::string name_;
@@ -58,6 +71,36 @@ std::vector<std::shared_ptr<T>> AssetBundle::LoadAllAssets() {
     if (auto typed = std::dynamic_pointer_cast<T>(Load(database, entry))) found.push_back(std::move(typed));
   }
   return found;
+}
+
+template <class T>
+std::shared_ptr<T> AssetBundle::LoadAsset(const std::string& assetName) {
+  ContentDatabase& database = RequireLoaded();
+  const ContentEntry* entry = FindEntry(assetName);
+  return entry ? std::dynamic_pointer_cast<T>(Load(database, *entry)) : nullptr;
+}
+
+template <class T>
+Task<std::vector<std::shared_ptr<T>>> AssetBundle::LoadAllAssetsAsync() {
+  std::weak_ptr<AssetBundle> self = weak_from_this();
+  return RequireLoaded().Deferred<std::vector<std::shared_ptr<T>>>(
+      "Unable to load the assets of the bundle '" + name_ + "'", [self, name = name_](ContentDatabase&) {
+        auto bundle = self.lock();
+        if (!bundle) throw ContentException("The bundle '" + name + "' is not loaded");
+        return bundle->template LoadAllAssets<T>();
+      });
+}
+
+template <class T>
+Task<std::shared_ptr<T>> AssetBundle::LoadAssetAsync(const std::string& assetName) {
+  std::weak_ptr<AssetBundle> self = weak_from_this();
+  return RequireLoaded().Deferred<std::shared_ptr<T>>(
+      "Unable to load '" + assetName + "' of the bundle '" + name_ + "'",
+      [self, assetName, name = name_](ContentDatabase&) {
+        auto bundle = self.lock();
+        if (!bundle) throw ContentException("The bundle '" + name + "' is not loaded");
+        return bundle->template LoadAsset<T>(assetName);
+      });
 }
 
 }  // namespace Engine

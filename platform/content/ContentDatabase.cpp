@@ -279,10 +279,23 @@ void ContentDatabase::Release(const std::string& address) {
 
 // ---- scenes ----
 
-const ContentEntry* ContentDatabase::FindScene(const std::string& nameOrAddress) const {
+const ContentEntry* ContentDatabase::FindScene(const std::string& nameOrAddress,
+                                               std::shared_ptr<AssetBundle>* bundle) const {
   if (const ContentEntry* entry = FindByAddress(nameOrAddress); entry && entry->type == kSceneType) return entry;
   for (const auto& entry : entries_) {
     if (entry.type == kSceneType && !IsResource(entry) && entry.name == nameOrAddress) return &entry;
+  }
+  // Bundles in name order, so two bundles with a scene of one name always give the same one.
+  std::vector<std::string> names;
+  for (const auto& [name, loaded] : bundles_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  for (const auto& name : names) {
+    auto loaded = bundles_.at(name).lock();
+    if (!loaded) continue;
+    if (const ContentEntry* entry = loaded->FindScene(nameOrAddress)) {
+      if (bundle) *bundle = loaded;
+      return entry;
+    }
   }
   return nullptr;
 }
@@ -294,9 +307,10 @@ std::string ContentDatabase::ResolveSceneName(const std::string& nameOrAddress) 
 }
 
 void ContentDatabase::BuildScene(const std::string& nameOrAddress, SceneManager& manager, const Scene& scene) {
-  const ContentEntry* entry = FindScene(nameOrAddress);
+  std::shared_ptr<AssetBundle> bundle;
+  const ContentEntry* entry = FindScene(nameOrAddress, &bundle);
   if (!entry) throw ContentException("not found");
-  auto asset = std::dynamic_pointer_cast<SceneAsset>(LoadEntry(*entry, cache_));
+  auto asset = std::dynamic_pointer_cast<SceneAsset>(bundle ? bundle->Load(*this, *entry) : LoadEntry(*entry, cache_));
   if (!asset) throw ContentException(entry->path + ": not a scene");
   ObjectTreeBuilder builder(this, entry->path);
   builder.Build(manager, asset->Objects(), scene);
@@ -353,6 +367,17 @@ std::shared_ptr<AssetBundle> ContentDatabase::LoadBundle(const std::string& name
   auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle(link_, name, std::move(dependencies), std::move(entries)));
   bundles_[name] = bundle;
   return bundle;
+}
+
+Task<std::shared_ptr<AssetBundle>> ContentDatabase::LoadBundleAsync(const std::string& name) {
+  if (auto running = bundleLoadsInFlight_.find(name); running != bundleLoadsInFlight_.end()) return running->second;
+  Task<std::shared_ptr<AssetBundle>> load = Deferred<std::shared_ptr<AssetBundle>>(
+      "Unable to load bundle '" + name + "'", [name](ContentDatabase& database) {
+        database.bundleLoadsInFlight_.erase(name);
+        return database.LoadBundle(name);
+      });
+  bundleLoadsInFlight_[name] = load;
+  return load;
 }
 
 }  // namespace Engine

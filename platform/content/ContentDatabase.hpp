@@ -86,7 +86,11 @@ class ContentDatabase final : public ISceneSource {
   //    "dependencies": ["other-bundle"]}
   // Throws ContentException when the name is not a plain folder name, the bundle is missing or
   // already loaded, or the manifest or a listed file is broken or outside the bundle folder.
+  // Scenes of a loaded bundle load by name like the other scenes (see ResolveSceneName).
   std::shared_ptr<AssetBundle> LoadBundle(const std::string& name);
+  // The same at the start of the next frame. While one load of a name is under way, asking
+  // again gives that same load, so both callers get the one bundle.
+  Task<std::shared_ptr<AssetBundle>> LoadBundleAsync(const std::string& name);
 
   // For loaders: the asset at an address, now; throws ContentException as LoadAssetAsync fails.
   std::shared_ptr<Asset> LoadByAddress(const std::string& address);
@@ -94,7 +98,8 @@ class ContentDatabase final : public ISceneSource {
   // that go through all content. Throws ContentException naming the file and the fault.
   std::shared_ptr<Asset> LoadEntryNow(const ContentEntry& entry);
 
-  // Scenes are assets of type "Scene", found by address or by name.
+  // Scenes are assets of type "Scene", found by address or by name, then by name in the loaded
+  // bundles.
   std::string ResolveSceneName(const std::string& nameOrAddress) override;
   void BuildScene(const std::string& nameOrAddress, SceneManager& manager, const Scene& scene) override;
 
@@ -112,7 +117,8 @@ class ContentDatabase final : public ISceneSource {
   std::vector<const ContentEntry*> EntriesWithLabel(const std::string& label) const;
   std::vector<const ContentEntry*> ResourceEntries(std::string_view path) const;
   const ContentEntry* ResourceFile(std::string_view path) const;
-  const ContentEntry* FindScene(const std::string& nameOrAddress) const;
+  // The scene's entry and, for a scene of a loaded bundle, that bundle.
+  const ContentEntry* FindScene(const std::string& nameOrAddress, std::shared_ptr<AssetBundle>* bundle = nullptr) const;
   void CountLoad(const Asset& asset);
   std::string TypeNameOf(const Asset& asset) const;
 
@@ -137,6 +143,7 @@ class ContentDatabase final : public ISceneSource {
   AssetCache cache_;
   std::unordered_map<std::string, int> loadCounts_;
   std::unordered_map<std::string, std::weak_ptr<AssetBundle>> bundles_;
+  std::unordered_map<std::string, Task<std::shared_ptr<AssetBundle>>> bundleLoadsInFlight_;
   int loadDepth_ = 0;
   std::unordered_set<std::string> loading_;  // being read now, for telling cycles apart
   std::vector<std::pair<AssetCache*, std::string>> addedThisLoad_;

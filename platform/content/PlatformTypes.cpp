@@ -1,5 +1,6 @@
 #include "platform/content/PlatformTypes.hpp"
 
+#include "platform/content/AssetBundleManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
+  registry.Register<AssetBundleManifest>("AssetBundleManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
   RegisterInputTypes(registry);

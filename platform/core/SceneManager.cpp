@@ -140,29 +140,44 @@ void SceneManager::UnloadNow(const SceneRef& scene, bool pickNewActive) {
 }
 
 Task<Scene> SceneManager::LoadSceneAsync(const std::string& nameOrAddress, LoadSceneMode mode) {
-  TaskCompletionSource<Scene> source;
-  Task<Scene> task = source.GetTask();
+  return LoadSceneOperation(nameOrAddress, mode)->Completion();
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneOperation(const std::string& nameOrAddress,
+                                                                     LoadSceneMode mode) {
+  auto operation = std::shared_ptr<SceneLoadOperation>(new SceneLoadOperation({}));
+  std::weak_ptr<SceneLoadOperation> weak = operation;
   std::weak_ptr<bool> alive = alive_;
-  loop_.GetMainThreadQueue().Post([this, alive, source, nameOrAddress, mode]() mutable {
-    if (alive.expired()) {
-      source.SetException(std::make_exception_ptr(
-          std::runtime_error("Unable to load scene '" + nameOrAddress + "': the scene manager was shut down")));
-      return;
-    }
-    Scene scene;
-    std::exception_ptr error;
-    try {
-      scene = LoadSceneNow(nameOrAddress, mode);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    if (error) {
-      source.SetException(error);
-    } else {
-      source.SetResult(scene);
-    }
-  });
-  return task;
+  // The posted work holds the operation, so a load nobody keeps a handle to still happens.
+  operation->resume_ = [this, alive, weak, nameOrAddress, mode]() {
+    loop_.GetMainThreadQueue().Post([this, alive, op = weak.lock(), nameOrAddress, mode]() {
+      if (!op) return;
+      if (alive.expired()) {
+        op->completion_.SetException(std::make_exception_ptr(
+            std::runtime_error("Unable to load scene '" + nameOrAddress + "': the scene manager was shut down")));
+        return;
+      }
+      if (!op->allowActivation_) {
+        op->waiting_ = true;
+        op->progress_ = 0.9f;
+        return;
+      }
+      Scene scene;
+      std::exception_ptr error;
+      try {
+        scene = LoadSceneNow(nameOrAddress, mode);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      if (error) {
+        op->completion_.SetException(error);
+      } else {
+        op->completion_.SetResult(scene);
+      }
+    });
+  };
+  operation->resume_();
+  return operation;
 }
 
 void SceneManager::DiscardBuild(const SceneRef& scene) {

@@ -13,6 +13,7 @@
 #include "platform/core/ISceneSource.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Scene.hpp"
+#include "platform/core/SceneLoadOperation.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/loop/FrameLoop.hpp"
 
@@ -52,6 +53,11 @@ class SceneManager {
   // raised; their Start follows in the next frame. Fails with an exception naming the scene
   // ("Unable to load scene 'X': not found") when it cannot be loaded.
   Task<Scene> LoadSceneAsync(const std::string& nameOrAddress, LoadSceneMode mode = LoadSceneMode::Single);
+  // The same load as an operation that reports progress and can hold activation: with
+  // SetAllowSceneActivation(false) before the load's frame, the scene waits unbuilt and
+  // unannounced until activation is allowed again.
+  std::shared_ptr<SceneLoadOperation> LoadSceneOperation(const std::string& nameOrAddress,
+                                                         LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads now: its objects get OnDisable/OnDestroy, then sceneUnloaded is raised. Returns a
   // completed task, or an invalid one (IsValid() false) when no loaded scene has that name.
   Task<void> UnloadSceneAsync(const std::string& name);

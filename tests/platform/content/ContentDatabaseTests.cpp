@@ -10,24 +10,15 @@
 #include "platform/log/Log.hpp"
 #include "tests/platform/content/ContentTestTypes.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/TaskFailure.hpp"
 
 using Engine::ContentException;
 using Engine::Task;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::FailureOf;
 using namespace Vantorel::Testing::ContentTest;
 
 namespace {
-
-template <class T>
-std::string FailureOf(const Task<T>& task) {
-  if (!task.IsCompleted()) return "still pending";
-  try {
-    task.GetResult();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no failure";
-}
 
 std::string Stage(const std::string& address, const std::string& fields = "") {
   return "{\"$type\": \"StageConfig\", \"address\": \"" + address + "\"" + (fields.empty() ? "" : ", " + fields) + "}";

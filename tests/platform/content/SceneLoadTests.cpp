@@ -8,25 +8,17 @@
 #include "platform/core/Transform.hpp"
 #include "tests/platform/content/ContentTestTypes.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/TaskFailure.hpp"
 
 using Engine::GameObject;
 using Engine::LoadSceneMode;
 using Engine::Scene;
 using Engine::Task;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::FailureOf;
 using namespace Vantorel::Testing::ContentTest;
 
 namespace {
-
-std::string FailureOf(const Task<Scene>& task) {
-  if (!task.IsCompleted()) return "still pending";
-  try {
-    task.GetResult();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no failure";
-}
 
 std::vector<std::string> RootNames(const Scene& scene) {
   std::vector<std::string> names;

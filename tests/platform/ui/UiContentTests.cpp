@@ -16,9 +16,11 @@
 #include "platform/ui/Toggle.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/EngineHost.hpp"
+#include "tests/support/TaskFailure.hpp"
 
 using Engine::Scene;
 using Vantorel::Testing::EngineHost;
+using Vantorel::Testing::FailureOf;
 using Vantorel::Testing::TempFolder;
 
 namespace {
@@ -61,15 +63,6 @@ class MenuFolder {
  private:
   TempFolder folder_;
 };
-
-std::string FailureOf(const Engine::Task<Scene>& task) {
-  try {
-    task.GetResult();
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return "no failure";
-}
 
 }  // namespace
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+namespace BrannicGames::Shop {
+
+enum class PurchaseAvailability : int32_t { Unknown = 0, Available = 1, Unavailable = 2 };
+
+}  // namespace BrannicGames::Shop

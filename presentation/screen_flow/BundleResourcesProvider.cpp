@@ -1,0 +1,116 @@
+#include "presentation/screen_flow/BundleResourcesProvider.hpp"
+
+#include <stdexcept>
+
+#include "platform/content/ContentException.hpp"
+#include "platform/log/Log.hpp"
+
+namespace BrannicGames::AssetBundleSimplified {
+
+BundleResourcesProvider::BundleResourcesProvider(Engine::ContentDatabase& content, Engine::SceneManager& scenes)
+    : content(content), scenes(scenes) {
+  Init();
+}
+
+BundleResourcesProvider::~BundleResourcesProvider() = default;
+
+void BundleResourcesProvider::Init() {
+  manifestBundle = content.LoadBundle(BUNDLE_MANIFEST_NAME);
+  bundlesManifest = manifestBundle->LoadAsset<Engine::AssetBundleManifest>(MANIFEST_ASSET_NAME);
+  if (!bundlesManifest) {
+    throw Engine::ContentException(std::string("The bundle '") + BUNDLE_MANIFEST_NAME + "' holds no '" +
+                                   MANIFEST_ASSET_NAME + "'");
+  }
+  assetBundleCache = std::make_unique<AssetBundleCache>(bundlesManifest);
+  debugInterface = std::make_unique<DebugInterface>(*assetBundleCache);
+  currentAsyncBundleLoadOperations.clear();
+}
+
+void BundleResourcesProvider::UnloadAll() {
+  manifestBundle->Unload();
+  assetBundleCache->Clear();
+  Init();
+}
+
+void BundleResourcesProvider::UnloadBundle(const std::string& bundleName) {
+  Engine::Log::Info("Unloading bundle: " + bundleName);
+  assetBundleCache->RemoveBundle(bundleName, false);
+}
+
+std::shared_ptr<Engine::AssetBundle> BundleResourcesProvider::LoadBundle(const std::string& bundleName) {
+  if (auto cached = assetBundleCache->Get(bundleName)) return cached;
+  Engine::Log::Info("Loading bundle: " + bundleName);
+  auto loadFile = [this](const std::string& name) -> std::shared_ptr<Engine::AssetBundle> {
+    try {
+      return content.LoadBundle(name);
+    } catch (const Engine::ContentException& error) {
+      Engine::Log::Error(error.what());
+      return nullptr;
+    }
+  };
+  auto bundle = loadFile(bundleName);
+  if (!bundle) return nullptr;
+  assetBundleCache->AddBundle(bundleName, bundle, false);
+  for (const auto& dependency : bundlesManifest->GetAllDependencies(bundleName)) {
+    if (assetBundleCache->Contains(dependency)) continue;
+    if (auto loaded = loadFile(dependency)) assetBundleCache->AddBundle(dependency, loaded, true);
+  }
+  return bundle;
+}
+
+BundleLoadRequest::BundleTask BundleResourcesProvider::LoadBundleFileAsync(const std::string& bundleName,
+                                                                          bool isDependency) {
+  if (auto running = currentAsyncBundleLoadOperations.find(bundleName);
+      running != currentAsyncBundleLoadOperations.end()) {
+    return running->second;
+  }
+  BundleLoadRequest::BundleTask load = content.LoadBundleAsync(bundleName);
+  currentAsyncBundleLoadOperations[bundleName] = load;
+  std::weak_ptr<bool> living = alive;
+  load.ContinueWith([this, living, bundleName, isDependency, load] {
+    // Failures reach whoever waits on the request; here they only end the load.
+    auto error = load.Exception();
+    if (living.expired()) return;
+    currentAsyncBundleLoadOperations.erase(bundleName);
+    if (!error) assetBundleCache->AddBundle(bundleName, load.GetResult(), isDependency);
+  });
+  return load;
+}
+
+std::shared_ptr<BundleLoadRequest> BundleResourcesProvider::LoadBundleAsync(const std::string& bundleName) {
+  if (auto cached = assetBundleCache->Get(bundleName)) return BundleLoadRequest::Loaded(cached);
+  BundleLoadRequest::BundleTask main = LoadBundleFileAsync(bundleName, false);
+  std::vector<BundleLoadRequest::BundleTask> dependencies;
+  for (const auto& dependency : bundlesManifest->GetAllDependencies(bundleName)) {
+    if (!assetBundleCache->Contains(dependency)) dependencies.push_back(LoadBundleFileAsync(dependency, true));
+  }
+  return BundleLoadRequest::Over(main, std::move(dependencies));
+}
+
+std::shared_ptr<SceneLoadRequest> BundleResourcesProvider::LoadScene(const std::string& bundleName,
+                                                                     const std::string& sceneName,
+                                                                     Engine::LoadSceneMode loadMode) {
+  auto request = std::make_shared<SceneLoadRequest>();
+  auto bundleLoaded = LoadBundleAsync(bundleName)->Completion();
+  std::weak_ptr<bool> living = alive;
+  bundleLoaded.ContinueWith([this, living, request, bundleLoaded, sceneName, loadMode] {
+    if (auto error = bundleLoaded.Exception()) return request->Fail(error);
+    if (living.expired()) {
+      return request->Fail(std::make_exception_ptr(std::runtime_error("The bundle loader was shut down")));
+    }
+    request->Start(scenes.LoadSceneOperation(sceneName, loadMode));
+  });
+  return request;
+}
+
+Engine::Task<void> BundleResourcesProvider::UnloadScene(const std::string& bundleName, const std::string& sceneName) {
+  Engine::Task<void> unload = scenes.UnloadSceneAsync(sceneName);
+  if (!unload.IsValid()) return unload;
+  std::weak_ptr<bool> living = alive;
+  unload.ContinueWith([this, living, bundleName] {
+    if (!living.expired()) UnloadBundle(bundleName);
+  });
+  return unload;
+}
+
+}  // namespace BrannicGames::AssetBundleSimplified
