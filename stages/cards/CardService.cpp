@@ -1,6 +1,7 @@
 #include "stages/cards/CardService.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "persistence/PlayerDeckDao.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/ContentDatabase.hpp"
+#include "services/remote_config/IRemoteConfig.hpp"
 #include "stages/cards/UnitCardFactory.hpp"
 
 namespace Vantorel {
@@ -63,10 +65,23 @@ CardService::~CardService() {
   if (auto credits = GameServices::GetService<ICardCredits>()) credits->CreditChangedEvent().Remove(*creditSubscription_);
 }
 
+Engine::Task<CardProgressionRemoteConfig> CardService::ReadCardProgression() {
+  auto remote = GameServices::GetService<BrannicGames::Firebase::IRemoteConfig>();
+  if (!remote) throw std::logic_error("CardService: the remote configuration is not registered");
+  std::optional<CardProgressionRemoteConfig> config =
+      remote->GetValue<CardProgressionRemoteConfig>(CardProgressionRemoteConfig::RemoteConfigKey);
+  co_return config ? std::move(*config) : CardProgressionRemoteConfig{};
+}
+
 void CardService::UseCardProgression(CardProgressionRemoteConfig config) {
   // Short tables would fail every look-up past their end (screens and the summary alike), so
   // they are reported once here and the look-ups take the last entry instead.
   for (const std::string& problem : config.Problems()) Core::Units::BattleLogger()->LogError(kTag, problem);
+  // Without any entry there is no price to charge: nothing can be bought until the tables are
+  // mended, and the units keep their base attributes.
+  constexpr int32_t kUnaffordable = std::numeric_limits<int32_t>::max();
+  if (config.LevelConfigs.empty()) config.LevelConfigs.push_back(CardLevelConfig{kUnaffordable, 1.0f});
+  if (config.RankConfigs.empty()) config.RankConfigs.emplace_back(kUnaffordable, 0, 0.0f, 0.0f);
   cardProgressionRemoteConfigs_ = std::move(config);
 }
 
