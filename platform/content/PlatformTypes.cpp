@@ -5,6 +5,7 @@
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
+#include "platform/sdk/SdkTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
 #include "platform/ui/UiTypes.hpp"
 
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<SceneAsset>("Scene");
   RegisterInputTypes(registry);
   RegisterRenderTypes(registry);
+  RegisterSdkTypes(registry);
   RegisterTweenTypes(registry);
   RegisterUiTypes(registry);
 }

@@ -52,8 +52,10 @@ const char* ToString(LogType type) {
   return "Log";
 }
 
-void Log::Write(LogType type, std::string_view message) {
-  LogEntry entry{type, std::string(message)};
+void Log::Write(LogType type, std::string_view message) { Write(type, message, {}); }
+
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+  LogEntry entry{type, std::string(message), std::string(stackTrace)};
   std::vector<std::shared_ptr<ILogSink>> sinks;
   {
     std::lock_guard lock(State().mutex);

@@ -17,9 +17,13 @@ enum class StackTraceLogType { None, ScriptOnly, Full };
 struct LogEntry {
   LogType type = LogType::Log;
   std::string message;
+  // Where the line was written from, when the writer knows it; empty otherwise (C++ keeps no
+  // stack trace by itself).
+  std::string stackTrace;
 };
 
-// A destination for engine log entries. Sinks may be called from any thread.
+// A destination for engine log entries. Sinks are called on the thread that writes the line, which
+// may be any thread (a sink is the engine's threaded log callback).
 class ILogSink {
  public:
   virtual ~ILogSink() = default;
@@ -30,6 +34,7 @@ class ILogSink {
 class Log {
  public:
   static void Write(LogType type, std::string_view message);
+  static void Write(LogType type, std::string_view message, std::string_view stackTrace);
   static void Info(std::string_view message) { Write(LogType::Log, message); }
   static void Warning(std::string_view message) { Write(LogType::Warning, message); }
   static void Error(std::string_view message) { Write(LogType::Error, message); }

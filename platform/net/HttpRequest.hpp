@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ struct HttpRequest {
   HttpHeaders headers;
   // The whole exchange, connection included. Zero or less means LongestTimeout.
   std::chrono::milliseconds timeout{LongestTimeout};
+  // How much of the answer's body the caller keeps (HttpResponse::body). Zero: the body is read
+  // and dropped. A body longer than this ends the exchange as a failure, so an answer that is
+  // too large is never half kept.
+  std::size_t maxBodyBytes = 0;
 
   std::chrono::milliseconds EffectiveTimeout() const {
     return timeout.count() > 0 ? timeout : LongestTimeout;

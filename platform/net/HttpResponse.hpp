@@ -19,6 +19,8 @@ struct HttpResponse {
   // The final answer's headers in the order received (earlier redirects' or interim
   // answers' headers are dropped).
   HttpHeaders headers;
+  // The body, when the request asked to keep it (HttpRequest::maxBodyBytes); else empty.
+  std::string body;
   // Empty on success; the transport's text, or the status line of an error answer.
   std::string error;
 

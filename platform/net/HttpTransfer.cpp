@@ -28,6 +28,9 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 struct Received {
   HttpHeaders headers;
   std::string statusLine;
+  std::string body;
+  std::size_t maxBodyBytes = 0;
+  bool bodyTooLarge = false;
 };
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -44,7 +47,18 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
-size_t DropBody(char*, size_t size, size_t count, void*) { return size * count; }
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto& received = *static_cast<Received*>(user);
+  size_t length = size * count;
+  if (received.maxBodyBytes == 0) return length;
+  if (received.body.size() + length > received.maxBodyBytes) {
+    // Returning less than was given makes curl stop the transfer.
+    received.bodyTooLarge = true;
+    return 0;
+  }
+  received.body.append(data, length);
+  return length;
+}
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   const auto& abort = *static_cast<const std::atomic<bool>*>(user);
@@ -88,6 +102,7 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   }
 
   Received received;
+  received.maxBodyBytes = request.maxBodyBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   long timeoutMs = static_cast<long>(request.EffectiveTimeout().count());
   CURL* handle = curl.get();
@@ -104,19 +119,25 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
   curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &received);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DropBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBody);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &received);
   curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&abort));
   curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
 
   CURLcode code = curl_easy_perform(handle);
+  if (received.bodyTooLarge)
+    return HttpResponse::ConnectionFailure("The answer is larger than " + std::to_string(request.maxBodyBytes) +
+                                           " bytes");
   if (code != CURLE_OK)
     return HttpResponse::ConnectionFailure(errorBuffer[0] != '\0' ? std::string(errorBuffer)
                                                                    : std::string(curl_easy_strerror(code)));
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  return HttpResponse::FromStatus(status, std::move(received.headers), received.statusLine);
+  HttpResponse response = HttpResponse::FromStatus(status, std::move(received.headers), received.statusLine);
+  response.body = std::move(received.body);
+  return response;
 }
 
 }  // namespace Engine::Detail

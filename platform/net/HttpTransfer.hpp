@@ -13,7 +13,8 @@ void ValidateHttpRequest(const HttpRequest& request);
 
 // Runs one GET on the calling thread and blocks until the answer, the time-out, or `abort`
 // becoming true (checked while the transfer runs). Certificates are always verified. The
-// answer's body is read and dropped: callers need only the status and the headers.
+// answer's body is kept up to the request's maxBodyBytes (dropped when that is zero); a longer
+// body ends the transfer as a connection failure that says so.
 HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>& abort);
 
 }  // namespace Engine::Detail

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/net/HttpClient.hpp"
 #include "tests/platform/net/support/HttpFrames.hpp"
@@ -163,6 +164,37 @@ TEST(HttpClient, TheBlockingGetIsRefusedWhereItWouldFreezeFramesAndWorksOnAWorke
   worker.join();
   EXPECT_EQ(fromWorker.result, HttpResult::Success);
   EXPECT_EQ(fromWorker.statusCode, 200);
+}
+
+TEST(HttpClient, KeepsTheBodyOnlyUpToTheLimitTheRequestSets) {
+  LoopbackHttpServer server;
+  server.Server().Get("/body", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(std::string(1000, 'b'), "text/plain");
+  });
+  server.Start();
+  HttpClient client;
+  struct Case {
+    size_t maxBodyBytes;
+    HttpResult result;
+    size_t bodySize;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {0, HttpResult::Success, 0, ""},  // dropped, as before
+      {1000, HttpResult::Success, 1000, ""},
+      {999, HttpResult::ConnectionError, 0, "The answer is larger than 999 bytes"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.maxBodyBytes);
+    HttpRequest request{server.Url("/body"), {}, 2s};
+    request.maxBodyBytes = each.maxBodyBytes;
+    HttpResponse response;
+    std::thread worker([&] { response = client.Get(request); });
+    worker.join();
+    EXPECT_EQ(response.result, each.result);
+    EXPECT_EQ(response.body.size(), each.bodySize);
+    EXPECT_EQ(response.error, each.error);
+  }
 }
 
 TEST(HttpClient, TheAsynchronousGetNeedsAFrameLoop) {
