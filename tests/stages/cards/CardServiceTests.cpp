@@ -136,7 +136,7 @@ TEST(CardService, DrawsShuffleTheDeckAndRepeatTheSameOrder) {
   world.service->SetCurrentDeck(Vantorel::CardDeck(std::string("005,005,005,005,005")), false);
   EXPECT_EQ(Ids(world.service->DrawCardsFromDeck(2)), (std::vector<std::string>{"005", "005"}));
   // An empty deck draws nothing instead of dividing by zero.
-  world.service->SetCurrentDeck(Vantorel::CardDeck({}, true), false);
+  world.service->SetCurrentDeck(Vantorel::CardDeck(Vantorel::CardDeck::ConfigList{}, true), false);
   EXPECT_TRUE(world.service->DrawCardsFromDeck(3).empty());
 }
 
