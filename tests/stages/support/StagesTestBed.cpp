@@ -4,6 +4,7 @@
 #include "battle/stage_link/ICardCredits.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/ProgressionPersistenceService.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace StagesTests {
 
@@ -11,6 +12,8 @@ using ServiceLocator::GameServices;
 
 StagesTestBed::StagesTestBed() {
   GameServices::RegisterService<Vantorel::ICardCredits>(credits);
+  // Attribute tables report damage to the stage.
+  GameServices::RegisterService<Vantorel::IStageService>(std::make_shared<Vantorel::Testing::RecordingStageService>());
   GameServices::RegisterService<Vantorel::GameAnalytics>(std::make_shared<Vantorel::GameAnalytics>(analytics, nullptr));
   OpenSave();
 }
