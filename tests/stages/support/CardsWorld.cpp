@@ -27,8 +27,11 @@ std::string CardsWorld::DefaultCardProgression() {
 
 CardsWorld::CardsWorld() : CardsWorld(DefaultCardProgression()) {}
 
-CardsWorld::CardsWorld(std::string cardProgression) {
-  remote->values["CardProgression"] = std::move(cardProgression);
+CardsWorld::CardsWorld(std::string cardProgression)
+    : CardsWorld(std::function<std::string()>([&cardProgression] { return cardProgression; })) {}
+
+CardsWorld::CardsWorld(const std::function<std::string()>& cardProgression) {
+  remote->values["CardProgression"] = cardProgression();
   GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(remote);
   StartService();
 }

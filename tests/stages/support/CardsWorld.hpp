@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ class CardsWorld {
 
   CardsWorld();
   explicit CardsWorld(std::string cardProgression);
+  // The text is asked for once the content is there (the shipped defaults are read from it).
+  explicit CardsWorld(const std::function<std::string()>& cardProgression);
 
   // A new service over the save, registered and set up, as the next start of the app makes it.
   std::shared_ptr<Vantorel::CardService> StartService();
