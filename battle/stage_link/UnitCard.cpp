@@ -34,6 +34,21 @@ std::shared_ptr<ICardCredits> RequireCredits() {
   return credits;
 }
 
+// A change of more than one step is charged at the rate of the step it starts from, after a
+// warning that says so.
+void WarnOfMultiStepChange(const char* format, int steps) {
+  if (std::abs(steps) <= 1) return;
+  Core::Units::BattleLogger()->LogWarning(BrannicGames::GameLogTags::CARDS, Engine::Format(format, steps) + kMultiStepTail);
+}
+
+// Takes the price of the steps from the credit (a negative change gives it back).
+void Charge(const std::string& creditName, int pricePerStep, int steps) {
+  auto credits = RequireCredits();
+  const double balance = credits->GetCreditValue(creditName);
+  credits->SetCredits(creditName, balance - static_cast<double>(pricePerStep) * steps,
+                      Constants::GameConstants::Credits::CardProgressionPlacement);
+}
+
 }  // namespace
 
 UnitCard::UnitCard(std::shared_ptr<UnitCardConfig> cardConfig) : cardConfig_(std::move(cardConfig)) {
@@ -128,37 +143,21 @@ std::shared_ptr<Core::Attributes::IAttributesController> UnitCard::GetPlayerMeta
       .GetProgressionAttributesController(*cardConfig_, tier, levelDiff, rankDiff);
 }
 
-// Charged at the rate of the level the change starts from, so a QA decrease gives back what
-// the level before it cost.
+// Priced at the level the change starts from, so a QA decrease gives back what the level
+// before it cost.
 void UnitCard::ChargeLevel(int from, int to) {
   const int steps = to - from;
-  if (std::abs(steps) > 1) {
-    Core::Units::BattleLogger()->LogWarning(
-        BrannicGames::GameLogTags::CARDS,
-        Engine::Format("UnitCard - Trying to progress [{0}] Levels,", steps) + kMultiStepTail);
-  }
-  const int cost = RequireCardService()->GetLevelConfig(PlayerCardLevel() - steps).UpgradeSCCost;
-  auto credits = RequireCredits();
-  const double balance = credits->GetCreditValue(LevelUpCostCreditName);
-  credits->SetCredits(LevelUpCostCreditName, balance - static_cast<double>(cost) * steps,
-                      Constants::GameConstants::Credits::CardProgressionPlacement);
+  WarnOfMultiStepChange("UnitCard - Trying to progress [{0}] Levels,", steps);
+  Charge(LevelUpCostCreditName, RequireCardService()->GetLevelConfig(PlayerCardLevel() - steps).UpgradeSCCost, steps);
 }
 
 // The copies are read from and written to the same credit, named from the id as it is: a
 // number read from the id could name another card's credit ("0006" or a non-numeric id).
 void UnitCard::ChargeRank(int from, int to) {
   const int steps = to - from;
-  if (std::abs(steps) > 1) {
-    Core::Units::BattleLogger()->LogWarning(
-        BrannicGames::GameLogTags::CARDS,
-        Engine::Format("UnitCard - Trying progress [{0}] Ranks,", steps) + kMultiStepTail);
-  }
-  const int copies = RequireCardService()->GetRankConfig(Rarity(), PlayerCardRank() - steps).RankCardsRequired;
-  const std::string creditName = ICardService::GetUnitCardCreditId(cardConfig_->ID());
-  auto credits = RequireCredits();
-  const double balance = credits->GetCreditValue(creditName);
-  credits->SetCredits(creditName, balance - static_cast<double>(copies) * steps,
-                      Constants::GameConstants::Credits::CardProgressionPlacement);
+  WarnOfMultiStepChange("UnitCard - Trying progress [{0}] Ranks,", steps);
+  Charge(ICardService::GetUnitCardCreditId(cardConfig_->ID()),
+         RequireCardService()->GetRankConfig(Rarity(), PlayerCardRank() - steps).RankCardsRequired, steps);
 }
 
 }  // namespace Vantorel

@@ -61,8 +61,7 @@ Engine::Task<std::shared_ptr<CardService>> CardService::Create() {
 }
 
 CardService::~CardService() {
-  if (!creditSubscription_) return;
-  if (auto credits = GameServices::GetService<ICardCredits>()) credits->CreditChangedEvent().Remove(*creditSubscription_);
+  if (subscribedCredits_) subscribedCredits_->CreditChangedEvent().Remove(creditSubscription_);
 }
 
 Engine::Task<CardProgressionRemoteConfig> CardService::ReadCardProgression() {
@@ -153,7 +152,8 @@ Engine::Task<void> CardService::Setup() {
   co_await self->LoadCurrentDeck();
   co_await self->ReadOwnership();
   self->CacheCardProgressionNotification();
-  self->creditSubscription_ = RequireCredits()->CreditChangedEvent().Add(
+  self->subscribedCredits_ = RequireCredits();
+  self->creditSubscription_ = self->subscribedCredits_->CreditChangedEvent().Add(
       [weak = std::weak_ptr<CardService>(self)](const std::string& credit) {
         if (auto service = weak.lock()) service->OnCreditChanged(credit);
       });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/stage_link/EnemyCardDeckConfig.hpp"
+#include "battle/stage_link/ICardCredits.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "stages/cards/CardProgressionRemoteConfig.hpp"
 
@@ -89,7 +90,9 @@ class CardService final : public ICardService, public std::enable_shared_from_th
   std::set<std::string> cardsOwnedHashSet_;
   CardProgressionRemoteConfig cardProgressionRemoteConfigs_;
   Engine::Event<const std::string&> onNotificationCreditChanged_;
-  std::optional<Engine::Subscription> creditSubscription_;
+  // The credits the summary listens to, for unsubscribing from the same ones.
+  std::shared_ptr<ICardCredits> subscribedCredits_;
+  Engine::Subscription creditSubscription_;
 };
 
 }  // namespace Vantorel

@@ -6,6 +6,7 @@
 #include "battle/attributes/AttributeType.hpp"
 #include "battle/stage_link/EnemyUnitCardProgression.hpp"
 #include "battle/stage_link/PlayerUnitCardProgression.hpp"
+#include "battle/stage_link/PlayerUnitCardProgressionArgs.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 
@@ -62,6 +63,10 @@ TEST(CardProgressionMaths, APlayerUnitTakesTheCeilingOfItsBaseTimesTheMultiplier
   }
   EXPECT_FLOAT_EQ(PlayerUnitCardProgression::GetCardProgressionBonus(1, Vantorel::Rarities::Common, 2), 1.3f);
   EXPECT_EQ(PlayerUnitCardProgression(2, 0).ToString(), "L3-R1");
+  // A designer's one-based level 3 and rank 2 are the zero-based 2 and 1.
+  const Vantorel::PlayerUnitCardProgressionArgs designed{3, 2};
+  EXPECT_EQ(designed.GetUnitCardProgression()->ToString(), "L3-R2");
+  EXPECT_EQ(designed.Rank(), 1);
 
   // A card's preview of one more level uses the card's level plus one.
   auto card = world.Card("002");
