@@ -3,6 +3,8 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
 #include "economy/EconomyTypes.hpp"
+#include "economy/gacha/GachaTypes.hpp"
+#include "economy/player_level/PlayerLevelTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
@@ -25,6 +27,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterGridTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterEconomyTypes(registry);
+  BrannicGames::Gacha::RegisterGachaTypes(registry);
+  Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
 }
 
 }  // namespace Vantorel

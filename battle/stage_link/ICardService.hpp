@@ -55,8 +55,10 @@ class ICardService {
   virtual bool IsCardOwned(const std::string& cardId) const = 0;
   // True once for a card gained during this run of the app; never for one owned at start-up.
   virtual bool IsCardRecentlyOwned(const std::string& cardId) = 0;
-  // The first copy makes the card owned (the amount is not used); later ones add to its credit.
-  virtual void GiveCardCredits(const std::string& cardId, double amount, const std::string& placement) = 0;
+  // Hands out copies of a card: a card the player does not own yet becomes owned (and stored),
+  // and then the amount and placement are not used; otherwise the amount is added to the card's
+  // own credit with the placement.
+  virtual void GiveCardCredits(const std::string& cardId, int amount, const std::string& placement) = 0;
   virtual void AddNewCard(const std::string& cardId) = 0;
   virtual void AddNewCards(const std::vector<std::string>& cardIds) = 0;
   // Raised after the summary was rebuilt: with the card id, or empty for a soft-currency change.

@@ -237,7 +237,7 @@ bool CardService::IsCardRecentlyOwned(const std::string& cardId) {
   return cardsStartupOwnedHashSet_.insert(cardId).second;
 }
 
-void CardService::GiveCardCredits(const std::string& cardId, double amount, const std::string& placement) {
+void CardService::GiveCardCredits(const std::string& cardId, int amount, const std::string& placement) {
   if (!IsCardOwned(cardId)) {
     AddNewCard(cardId);
     return;

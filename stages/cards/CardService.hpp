@@ -41,7 +41,7 @@ class CardService final : public ICardService, public std::enable_shared_from_th
   CardList DrawCardsFromDeck(int cardsToDraw) override;
   bool IsCardOwned(const std::string& cardId) const override { return cardsOwnedHashSet_.contains(cardId); }
   bool IsCardRecentlyOwned(const std::string& cardId) override;
-  void GiveCardCredits(const std::string& cardId, double amount, const std::string& placement) override;
+  void GiveCardCredits(const std::string& cardId, int amount, const std::string& placement) override;
   void AddNewCard(const std::string& cardId) override;
   // A card already owned is not added again: its row is written, but a Rare card gains no
   // further free rank.

@@ -91,7 +91,7 @@ TEST(Layering, EachLayerMayIncludeOnlyThoseBelowIt) {
       {"stages", "battle", true},           {"stages", "presentation", false},
       {"presentation", "persistence", true}, {"presentation", "battle", false},
       {"battle_view", "stages", true},      {"battle_view", "presentation", true},
-      {"battle_view", "economy", false},    {"economy", "persistence", true},
+      {"battle_view", "economy", true},    {"economy", "persistence", true},
       {"economy", "presentation", false},   {"meta_view", "economy", true},
       {"meta_view", "battle_view", true},   {"meta_view", "services", true},
       {"services", "persistence", true},    {"services", "economy", false},
@@ -100,6 +100,8 @@ TEST(Layering, EachLayerMayIncludeOnlyThoseBelowIt) {
       {"battle", "tests", false},           {"platform", "apps", false},
       {"battle", "nlohmann", true},         {"tests", "stages", true},
       {"apps", "qa_tools", true},           {"bench", "stages", true},
+      {"economy", "battle", true},          {"battle", "economy", false},
+      {"economy", "stages", false},         {"stages", "economy", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;

@@ -15,6 +15,7 @@ using BrannicGames::Firebase::ConfigDefaults;
 using Vantorel::Testing::RemoteConfigFixture;
 using Vantorel::Testing::TestGachaConfigs;
 using Vantorel::Testing::TestPityCounters;
+using Vantorel::Testing::TestPityCountersWithExtra;
 using Vantorel::Testing::ValidRemoteAnswer;
 
 namespace {
@@ -203,4 +204,26 @@ TEST_F(RemoteConfigFixture, TheFirstLaunchWaitsTwoAndAHalfSecondsForTheCreationD
   FinishFetch();
   EXPECT_TRUE(IsInitialized());
   EXPECT_EQ(CountLine("Remote data is available now."), 1u);
+}
+
+TEST_F(RemoteConfigFixture, AValidRemoteValueThatDoesNotFitItsRecordReadsTheDefaultWithAnError) {
+  // The schema does not describe "Extra", so the answer passes; the reader's record wants a number.
+  server.Answer(200, R"({"PityCounters": {"PityCountersRemoteData": [
+    {"PityCounterId": "Epic", "ForceDropThreshold": 30, "Extra": "text"}]}})");
+  MakeRemoteOnServer();
+  StartInitialize();
+  FinishFetch();
+  ASSERT_TRUE(IsInitialized());
+  log->Clear();
+
+  std::optional<TestPityCountersWithExtra> pity = remote->GetValue<TestPityCountersWithExtra>("PityCounters");
+  ASSERT_TRUE(pity.has_value()) << "the reader gets the built-in default instead of an exception";
+  EXPECT_TRUE(pity->PityCountersRemoteData.empty()) << "the shipped default has no counters";
+  const auto errors = log->Messages(Engine::LogType::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("[RemoteConfig][RemoteConfig] PityCounters remote value does not fit its record, using the "
+                            "default: ",
+                            0),
+            0u)
+      << errors[0];
 }

@@ -41,20 +41,16 @@ struct TestPityCounters {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestPityCounters, PityCountersRemoteData)
 
-// The same key read into a record whose field has another kind than the JSON: it cannot fit.
-struct TestPityCountersAsText {
-  std::vector<std::string> PityCountersRemoteData;
+// A record with a member the schema does not describe, of a kind the remote value may not fit.
+struct TestPityCounterWithExtra {
+  std::string PityCounterId;
+  int Extra = 5;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestPityCountersAsText, PityCountersRemoteData)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestPityCounterWithExtra, PityCounterId, Extra)
 
-}  // namespace Vantorel::Testing
-
-namespace Vantorel::Testing {
-
-// A field of a kind no JSON array fits.
-struct TestPityCountersAsNumber {
-  int PityCountersRemoteData = 0;
+struct TestPityCountersWithExtra {
+  std::vector<TestPityCounterWithExtra> PityCountersRemoteData{TestPityCounterWithExtra{"unread", 5}};
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestPityCountersAsNumber, PityCountersRemoteData)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestPityCountersWithExtra, PityCountersRemoteData)
 
 }  // namespace Vantorel::Testing
