@@ -10,7 +10,7 @@
 #include "economy/credits/Credits.hpp"
 #include "economy/credits/persistence/CreditConfig.hpp"
 #include "economy/credits/persistence/ICreditsConfigProvider.hpp"
-#include "game/EconomyCardCredits.hpp"
+#include "stages/cards/EconomyCardCredits.hpp"
 #include "platform/loop/Application.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 

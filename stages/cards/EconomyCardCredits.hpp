@@ -9,7 +9,8 @@
 namespace Vantorel {
 
 // The card collection's view of the economy's credits: start-up registers it as ICardCredits
-// over the registered ICredits, so the cards can pay in credits without including the economy.
+// over the registered ICredits. The cards themselves are battle types, below the economy, so
+// they pay through this view.
 class EconomyCardCredits final : public ICardCredits {
  public:
   // std::invalid_argument without the credits.

@@ -1,4 +1,4 @@
-#include "game/EconomyCardCredits.hpp"
+#include "stages/cards/EconomyCardCredits.hpp"
 
 #include <stdexcept>
 
