@@ -6,7 +6,7 @@
 
 #include "stages/cards/CardService.hpp"
 #include "tests/stages/support/StagesTestBed.hpp"
-#include "tests/stages/support/TextRemoteConfig.hpp"
+#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
 
 namespace StagesTests {
 
@@ -30,7 +30,7 @@ class CardsWorld {
   std::shared_ptr<Vantorel::UnitCard> Card(const std::string& id) const;
 
   StagesTestBed bed;
-  std::shared_ptr<TextRemoteConfig> remote = std::make_shared<TextRemoteConfig>();
+  std::shared_ptr<GachaTests::FakeRemoteConfig> remote = std::make_shared<GachaTests::FakeRemoteConfig>();
   std::shared_ptr<Vantorel::CardService> service;
 };
 
