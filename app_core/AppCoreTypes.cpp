@@ -12,6 +12,9 @@
 #include "app_core/game_states/SubscribeOnGameState.hpp"
 #include "app_core/logger/LoggerConfig.hpp"
 #include "app_core/package_versions/PackageVersionAccess.hpp"
+#include "app_core/template_leftovers/FontController.hpp"
+#include "app_core/template_leftovers/FontManager.hpp"
+#include "app_core/template_leftovers/LowerHudManager.hpp"
 #include "app_core/template_leftovers/ModularMechanic.hpp"
 #include "app_core/utilities/ApplicationQuitSafeGuard.hpp"
 
@@ -22,6 +25,9 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
   registry.Register<BrannicGames::BuildSetuper::Runtime::BuildConfig>("BuildConfig");
   registry.Register<BrannicGames::PackageVersionAccess>("PackageVersionAccess");
   registry.Register<Mvp::ModularMechanic>("ModularMechanic");
+  registry.Register<BrannicGames::FontManager>("FontManager");
+  registry.Register<BrannicGames::FontController>("FontController");
+  registry.Register<DesignSystem::LowerHudManager>("LowerHudManager");
 
   registry.Register<FeedbackSystem::FeedbackGroup>("FeedbackGroup");
   registry.Register<FeedbackSystem::WaitForExternalTrigger>("WaitForExternalTrigger")

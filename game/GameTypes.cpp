@@ -8,7 +8,9 @@
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
+#include "presentation/audio/AudioTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
+#include "services/notifications/NotificationTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
@@ -19,6 +21,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Engine::RegisterPlatformTypes(registry);
   RegisterAppCoreTypes(registry);
   BrannicGames::Analytics::RegisterAnalyticsTypes(registry);
+  Mvp::LocalNotification::RegisterNotificationTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
@@ -26,6 +29,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
   RegisterPresentationTypes(registry);
+  RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);

@@ -4,8 +4,8 @@
 
 namespace Vantorel {
 
-// The presentation framework's content types: the screen-flow configurations and the back-key
-// trigger.
+// The presentation framework's content types: the screen-flow configurations, the back-key
+// trigger, the localised label and the view library's components.
 void RegisterPresentationTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Vantorel

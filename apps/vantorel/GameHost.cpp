@@ -6,7 +6,9 @@
 #include "apps/vantorel/ContentRoot.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
 #include "game/GameBootstrap.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/core/AppInfo.hpp"
+#include "platform/drivers/IAudioDriver.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
@@ -48,6 +50,10 @@ int RunGame(const Options& options) {
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  std::string audioReason;
+  auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
+  Engine::Log::Info("Audio: " + audioReason);
+  Engine::AudioSystem::Current()->SetBackend(std::move(audio));
   // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
   // awaiters and the deferred destruction.
   loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });

@@ -1,9 +1,11 @@
 #include "platform/content/PlatformTypes.hpp"
 
+#include "platform/audio/AudioTypes.hpp"
 #include "platform/content/AssetBundleManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
+#include "platform/localization/LocalizationTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
 #include "platform/sdk/SdkTypes.hpp"
 #include "platform/tween/TweenTypes.hpp"
@@ -15,7 +17,9 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<AssetBundleManifest>("AssetBundleManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
+  RegisterAudioTypes(registry);
   RegisterInputTypes(registry);
+  RegisterLocalizationTypes(registry);
   RegisterRenderTypes(registry);
   RegisterSdkTypes(registry);
   RegisterTweenTypes(registry);

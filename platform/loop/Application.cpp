@@ -1,6 +1,9 @@
 #include "platform/loop/Application.hpp"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "platform/core/AppInfo.hpp"
 #include "platform/log/Log.hpp"
@@ -13,6 +16,15 @@ namespace {
 std::atomic<int>& DebugBuildOverride() {
   static std::atomic<int> value{-1};
   return value;
+}
+
+std::mutex& PlatformMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::optional<std::string>& PlatformOverride() {
+  static std::optional<std::string> name;
+  return name;
 }
 
 std::string& AbsoluteUrl() {
@@ -59,7 +71,15 @@ void Application::OverrideDebugBuildForTests(std::optional<bool> debugBuild) {
   DebugBuildOverride().store(debugBuild ? (*debugBuild ? 1 : 0) : -1);
 }
 
-std::string Application::platform() { return "LinuxPlayer"; }
+std::string Application::platform() {
+  std::lock_guard lock(PlatformMutex());
+  return PlatformOverride().value_or("LinuxPlayer");
+}
+
+void Application::OverridePlatformForTests(std::optional<std::string> platformName) {
+  std::lock_guard lock(PlatformMutex());
+  PlatformOverride() = std::move(platformName);
+}
 std::string Application::absoluteURL() { return AbsoluteUrl(); }
 void Application::SetAbsoluteURL(std::string url) { AbsoluteUrl() = std::move(url); }
 

@@ -28,7 +28,12 @@ class Application {
   static bool isDebugBuild();
   // Tests run both sides of code that checks the flag; none puts the build's own answer back.
   static void OverrideDebugBuildForTests(std::optional<bool> debugBuild);
+  // The platform's name as the game checks it: "LinuxPlayer" here, "Android" and
+  // "IPhonePlayer" on the phones, unless a test said otherwise.
   static std::string platform();
+  // Tests run the phone paths (the store that takes its share) on the desktop; none puts the
+  // platform's own name back.
+  static void OverridePlatformForTests(std::optional<std::string> platformName);
   static std::string absoluteURL();
   static void SetAbsoluteURL(std::string url);
   static Event<const std::string&>& OnDeepLinkActivated();

@@ -7,6 +7,7 @@ namespace Engine {
 
 EngineRuntime::EngineRuntime(FrameLoop& loop, const std::filesystem::path& contentRoot)
     : loop_(loop),
+      audio_(std::make_unique<AudioSystem>(loop)),
       content_(std::make_unique<ContentDatabase>(contentRoot)),
       events_(std::make_unique<EventSystem>(loop, std::make_shared<MainCameraRays>())),
       scenes_(std::make_unique<SceneManager>(loop)) {
@@ -19,6 +20,7 @@ EngineRuntime::~EngineRuntime() {
   scenes_.reset();
   events_.reset();
   content_.reset();
+  audio_.reset();
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/input/EventSystem.hpp"
@@ -15,7 +16,8 @@ namespace Engine {
 // scenes from that content, and the render-phase hook that builds the frame's draw list (added
 // here, so a Present hook added afterwards draws this frame's list).
 // Destroyed in the reverse order: the scenes first (their objects' OnDestroy may still use
-// content, their raycasters leave the event system), then the event system, then the content.
+// content, their raycasters leave the event system), then the event system, then the content,
+// then the audio (the null back-end until the executable picks another).
 class EngineRuntime {
  public:
   EngineRuntime(FrameLoop& loop, const std::filesystem::path& contentRoot);
@@ -26,10 +28,13 @@ class EngineRuntime {
   ContentDatabase& Content() { return *content_; }
   SceneManager& Scenes() { return *scenes_; }
   EventSystem& Events() { return *events_; }
+  AudioSystem& Audio() { return *audio_; }
 
  private:
   FrameLoop& loop_;
   HookId drawListHook_ = 0;
+  // Outlives the scenes, whose audio sources stop on destruction.
+  std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<ContentDatabase> content_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<SceneManager> scenes_;

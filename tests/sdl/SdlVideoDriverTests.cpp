@@ -16,6 +16,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
 #include "platform/loop/Application.hpp"
+#include "platform/os/Clipboard.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -196,4 +197,18 @@ TEST_F(SdlVideoDriverTest, TheWindowsFocusChangesReachTheApplicationsFocusNotifi
   driver_->PumpEvents();
   Engine::Application::focusChanged().Remove(subscription);
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlVideoDriverTest, CopiedTextGoesToTheWindowsClipboardWhileTheWindowIsOpen) {
+  Engine::Clipboard::Current().SetText("report text");
+  char* text = SDL_GetClipboardText();
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "report text");
+  SDL_free(text);
+  EXPECT_EQ(Engine::Clipboard::Current().GetText(), "report text");
+
+  // Without the window the in-memory clipboard serves again, and keeps its own text.
+  driver_.reset();
+  Engine::Clipboard::Current().SetText("headless");
+  EXPECT_EQ(Engine::Clipboard::Current().GetText(), "headless");
 }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/core/AppInfo.hpp"
+#include "platform/drivers/sdl/SdlClipboard.hpp"
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
 #include "platform/loop/Application.hpp"
+#include "platform/os/Clipboard.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -22,8 +24,11 @@ class SdlVideoDriver : public IVideoDriver {
       : window_(window), renderer_(renderer), drawer_(renderer, StoragePaths::StreamingAssetsPath()),
         input_(window, renderer) {
     UpdateScreenSize();
+    // While the window is open, copied text reaches the desktop's clipboard.
+    Clipboard::SetCurrent(&clipboard_);
   }
   ~SdlVideoDriver() override {
+    Clipboard::SetCurrent(nullptr);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -78,6 +83,7 @@ class SdlVideoDriver : public IVideoDriver {
   SDL_Renderer* renderer_;
   SdlDrawListRenderer drawer_;
   SdlInputPump input_;
+  SdlClipboard clipboard_;
 };
 
 }  // namespace
