@@ -12,6 +12,7 @@
 #include "platform/async/Async.hpp"
 #include "platform/async/Scheduler.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/Application.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace BrannicGames::Database {
@@ -110,12 +111,18 @@ SQLDatabase::SQLDatabase(std::string databaseName, std::string path)
     Tools::DatabaseTools::INSTANCED_DATABASES.Remove(this);
     throw;
   }
+  Engine::Application::focusChanged().Add(Engine::HandlerKey::FromOwner(this), [this](bool hasFocus) {
+    if (!hasFocus) FlushQueuedRequests();
+  });
+  Engine::Application::OnQuitting().Add(Engine::HandlerKey::FromOwner(this), [this] { FlushQueuedRequests(); });
 }
 
 SQLDatabase::SQLDatabase(std::string databaseName)
     : SQLDatabase(databaseName, (Engine::StoragePaths::PersistentDataPath() / (databaseName + ".db")).string()) {}
 
 SQLDatabase::~SQLDatabase() {
+  Engine::Application::focusChanged().RemoveAllOf(this);
+  Engine::Application::OnQuitting().RemoveAllOf(this);
   Tools::DatabaseTools::INSTANCED_DATABASES.Remove(this);
   if (connection_) CloseConnection();
 }
@@ -191,6 +198,17 @@ Engine::Task<void> SQLDatabase::ProcessRequests(Engine::CancellationToken token)
     co_await Engine::Async::NextFrame();
     if (token.IsCancellationRequested()) co_return;
     RunNextRequest();
+  }
+}
+
+void SQLDatabase::FlushQueuedRequests() {
+  std::weak_ptr<bool> alive = lifetime_;
+  while (isOpen_) {
+    auto request = databaseRequests_.Peek();
+    if (!request) return;
+    RunNextRequest();
+    if (alive.expired()) return;
+    if (databaseRequests_.Peek() == request) return;  // busy: the frames try it again
   }
 }
 

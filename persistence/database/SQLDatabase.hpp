@@ -55,6 +55,14 @@ class SQLDatabase final : public IDatabase, private IDatabaseConnection {
 
   void EnqueueRequest(std::shared_ptr<Requests::IDatabaseRequest> request) override;
 
+  // Runs everything queued now, in order, without waiting for frames, including what the
+  // requests that run queue themselves (a save's write after its read). Stops at a request that
+  // finds the file busy, which keeps its place for the frames to come. Runs by itself when the
+  // app loses the focus (a mobile app going to the background, where it may be killed without
+  // another frame) and when it quits, so changes the game queued together (a card's level and
+  // its price in credits) reach the file together.
+  void FlushQueuedRequests();
+
  protected:
   IDatabaseConnection& RequestConnection() override { return *this; }
 

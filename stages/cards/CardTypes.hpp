@@ -4,7 +4,7 @@
 
 namespace Vantorel {
 
-// Registers the card content types ("UnitCardConfig") for content loading.
+// Registers the card content types ("UnitCardConfig", "EnemyCardDeckConfig") for content loading.
 void RegisterCardTypes(Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance());
 
 }  // namespace Vantorel

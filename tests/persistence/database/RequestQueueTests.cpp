@@ -7,6 +7,7 @@
 #include "persistence/database/exceptions/DatabaseClosedException.hpp"
 #include "persistence/database/requests/BusyRetry.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/Application.hpp"
 #include "tests/persistence/support/DatabaseTestBed.hpp"
 #include "tests/persistence/support/RawDatabase.hpp"
 #include "tests/persistence/support/RunProgram.hpp"
@@ -301,4 +302,34 @@ TEST(RequestQueue, DebugModeLogsTheQueryDebugText) {
   bed.Await(db.ReadQuery<NoteDao>("select Id from NoteDao", "", {}));
   EXPECT_EQ(capture->Messages(Engine::LogType::Log),
             std::vector<std::string>{"Reading Query select * from NoteDao to get list of type NoteDao async"});
+}
+
+// Losing the focus (the app going to the background) runs the whole queue at once, writes that
+// the requests queue themselves included, and stops at a busy file without losing its place.
+TEST(RequestQueue, LosingTheFocusRunsTheQueueAtOnceUpToABusyFile) {
+  DatabaseTestBed bed;
+  auto& db = bed.Database();
+  ASSERT_TRUE(bed.Await(db.InsertDataAsync(NoteDao{"first", 1})));
+  auto read = db.ReadQuery<NoteDao>("select * from NoteDao", "", {});
+  auto afterRead = [](Engine::Task<std::vector<NoteDao>> rows, BrannicGames::Database::SQLDatabase& database)
+      -> Engine::Task<void> {
+    auto found = co_await rows;
+    database.InsertData(NoteDao{"read", static_cast<int>(found.size())});
+  }(read, db);
+  db.InsertData(NoteDao{"second", 2});
+  Engine::Application::NotifyFocusChanged(false);
+  EXPECT_TRUE(afterRead.IsCompleted());
+  EXPECT_EQ(db.QueuedRequestCount(), 0u);
+  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 second=2 read=1 ");
+
+  RawDatabase other(bed.DbPath());
+  other.Exec("begin immediate");
+  db.InsertData(NoteDao{"third", 3});
+  Engine::Application::NotifyFocusChanged(false);
+  EXPECT_EQ(db.QueuedRequestCount(), 1u);
+  other.Exec("commit");
+  Engine::Application::NotifyFocusChanged(true);  // gaining the focus runs nothing
+  EXPECT_EQ(db.QueuedRequestCount(), 1u);
+  bed.Drain();
+  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 second=2 read=1 third=3 ");
 }

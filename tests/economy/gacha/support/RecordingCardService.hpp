@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
+#include "tests/support/cards/EmptyCardService.hpp"
 
 namespace GachaTests {
 
 // Stands in for the card service as far as the gacha uses it: handing out copies follows the
 // card service's rule (a card not owned becomes owned; an owned card's credit "UnitCard_<id>"
 // grows by the amount, with the placement) over real credits, and every call is kept.
-class RecordingCardService : public Vantorel::ICardService {
+class RecordingCardService : public Vantorel::Testing::EmptyCardService {
  public:
   struct Grant {
     std::string cardId;
@@ -23,9 +23,6 @@ class RecordingCardService : public Vantorel::ICardService {
 
   explicit RecordingCardService(std::shared_ptr<BrannicGames::ICredits> credits) : credits(std::move(credits)) {}
 
-  bool TryGetUnitCard(const Vantorel::UnitCardConfig&, std::shared_ptr<Vantorel::UnitCard>&) const override {
-    return false;
-  }
   void GiveCardCredits(const std::string& cardId, int amount, const std::string& placement) override {
     grants.push_back({cardId, amount, placement});
     if (owned.insert(cardId).second) return;
