@@ -3,6 +3,7 @@
 #include "app_core/reflection/TesterAction.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/player_level/IPlayerLevelService.hpp"
+#include "platform/ui/SignalStream.hpp"
 
 namespace QATools {
 namespace {
@@ -44,7 +45,10 @@ void PlayerLevelQATools::RegisterTesterActions() {
 void PlayerLevelQATools::AddExp(int32_t exp) {
   auto service = ServiceLocator::GameServices::GetService<Mvp::PlayerLevel::IPlayerLevelService>();
   if (!service) return;
+  const auto levelBefore = service->CurrentLevel();
   service->AddExperience(exp);
+  // Screens that show the level listen on this stream (designer data of their navigation graphs).
+  if (service->CurrentLevel() != levelBefore) Engine::SignalStream::Send("Levels", "LevelUp", "");
 }
 
 }  // namespace QATools

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.hpp"
 #include "economy/rewards/IRewardsService.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/ui/SignalStream.hpp"
 #include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
 #include "tests/economy/support/EconomyTestBed.hpp"
 #include "tests/support/ScopedGameServices.hpp"
@@ -214,6 +215,20 @@ TEST_F(PlayerLevelTest, TheTesterButtonsAddTheirExperienceAndThePlusThousandButt
   EXPECT_THAT(labels, ElementsAre("+   10 Exp", "+  100 Exp", "+  200 Exp", "+  300 Exp", "+  400 Exp", "+ 1000 Exp",
                                   "+    1 Exp"));
   EXPECT_THAT(added, ElementsAre(10, 100, 200, 300, 400, 100, 1));
+}
+
+TEST_F(PlayerLevelTest, TheTesterActionSignalsLevelUpOnlyWhenTheLevelChanged) {
+  Start(150);
+  std::vector<std::string> signals;
+  const auto subscription = Engine::SignalStream::OnSignal().Add([&signals](const Engine::UISignal& signal) {
+    signals.push_back(signal.category + "/" + signal.name + "/" + signal.text);
+  });
+  QATools::PlayerLevelQATools::AddExp(10);
+  EXPECT_TRUE(signals.empty()) << "still level 2";
+  QATools::PlayerLevelQATools::AddExp(200);
+  EXPECT_EQ(service->CurrentLevel().OneBasedValue(), 3);
+  EXPECT_THAT(signals, ElementsAre("Levels/LevelUp/"));
+  Engine::SignalStream::OnSignal().Remove(subscription);
 }
 
 TEST_F(PlayerLevelTest, TheHudWidgetShowsTheLevelAndFillsItsBarUntilItIsDestroyed) {
