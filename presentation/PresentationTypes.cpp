@@ -4,6 +4,7 @@
 #include "presentation/screen_flow/BackKeyTrigger.hpp"
 #include "presentation/screen_flow/NavigationNodeTypes.hpp"
 #include "presentation/screen_flow/OpenPopup.hpp"
+#include "presentation/screen_flow/OpenPopupButton.hpp"
 #include "presentation/screen_flow/SceneStackManagerConfig.hpp"
 #include "presentation/screen_flow/StackableScreenConfig.hpp"
 #include "presentation/screen_flow/UIPopupInfo.hpp"
@@ -31,6 +32,7 @@ void RegisterPresentationTypes(Engine::TypeRegistry& registry) {
   registry.Register<BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger>("BackKeyTrigger");
   registry.Register<BrannicGames::UI::UIPopupInfo>("UIPopupInfo");
   registry.Register<BrannicGames::UI::OpenPopup>("OpenPopup");
+  registry.Register<BrannicGames::UI::OpenPopupButton>("OpenPopupButton");
   registry.Register<BrannicGames::UI::AddressableSceneLoader>("AddressableSceneLoader");
   BrannicGames::UI::RegisterNavigationNodeTypes();
 

@@ -92,6 +92,8 @@ void EventSystem::ReleaseAtWorld(int pointerId, Vector3 worldPoint) { Release(po
 void EventSystem::KeyDown(KeyCode key) { pending_.push_back({Kind::KeyDown, 0, {}, key}); }
 void EventSystem::KeyUp(KeyCode key) { pending_.push_back({Kind::KeyUp, 0, {}, key}); }
 
+void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = object; }
+
 bool EventSystem::IsPointerPressed(int pointerId) const {
   const auto found = gestures_.find(pointerId);
   return found != gestures_.end() && !found->second.cancelled;

@@ -72,6 +72,11 @@ class EventSystem {
   // the press up); how many were cancelled.
   int SendCancel(const GameObject* pressed);
 
+  // The object the UI's controls currently act on; null when none or when it was destroyed.
+  // Popups remember it while they are open and hand it back when they close.
+  GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+  void SetSelectedGameObject(GameObject* object);
+
   bool IsPointerPressed(int pointerId) const;
   const InputState& State() const { return state_; }
 
@@ -111,6 +116,7 @@ class EventSystem {
   // Node-based: a handler may start or cancel gestures while one of them is being delivered.
   std::map<int, Gesture> gestures_;
   InputState state_;
+  Ref<GameObject> selected_;
 };
 
 }  // namespace Engine

@@ -16,6 +16,8 @@
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/UIContainer.hpp"
 #include "platform/ui/navigation/UIPopup.hpp"
+#include "platform/ui/navigation/UIProgressor.hpp"
+#include "platform/ui/navigation/UIView.hpp"
 
 namespace Engine {
 
@@ -38,6 +40,8 @@ void RegisterUiTypes(TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, ScrollSnap);
   ENGINE_REGISTER_TYPE(registry, UIContainer);
   registry.Register<UINavigation::UIPopup>("UIPopup");
+  registry.Register<UINavigation::UIView>("UIView");
+  registry.Register<UINavigation::UIProgressor>("UIProgressor");
   // What designers wire other events to.
   registry.RegisterOperation("GoToNextPanel", &ScrollSnap::GoToNextPanel);
   registry.RegisterOperation("GoToPreviousPanel", &ScrollSnap::GoToPreviousPanel);

@@ -42,7 +42,10 @@ Engine::Task<UIPopup*> GetFromAddressable(std::string sceneAddressableKey, bool 
 }
 
 Engine::Task<bool> CloseFromAddressable(UIPopup* popup, std::string sceneAddressableKey) {
-  if (popup) popup->Cleanup();
+  if (popup) {
+    popup->RestoreSelection();
+    popup->Cleanup();
+  }
   co_return co_await AddressableSceneLoader::Instance().Unload(sceneAddressableKey);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/async/Async.hpp"
 #include "platform/ui/navigation/NavigationGraph.hpp"
+#include "platform/ui/navigation/UIProgressor.hpp"
+#include "platform/ui/navigation/UIView.hpp"
 #include "presentation/screen_flow/AddressableSceneLoader.hpp"
 
 namespace BrannicGames::UI {
@@ -13,7 +15,24 @@ const Engine::UINavigation::NavigationOutputPort& Output(const Engine::UINavigat
   return node.outputs().empty() ? unconnected : node.outputs().front();
 }
 
+// Takes copies: the graph has left the node by the time the load resumes.
+Engine::Task<void> LoadWaiting(std::string address, Engine::LoadSceneMode mode, bool activate, float delay,
+                               bool connectProgressor, Engine::UINavigation::UIViewId progressorId) {
+  Progressors progressors;
+  if (connectProgressor) {
+    auto views = Engine::UINavigation::UIView::FindViews(LoadAddressableSceneNode::LoadingViewId());
+    if (!views.empty()) views.front()->Show();
+    progressors = Engine::UINavigation::UIProgressor::FindProgressors(progressorId);
+  }
+  co_await AddressableSceneLoader::Instance().Load(address, mode, activate, std::move(progressors), delay);
+}
+
 }  // namespace
+
+const Engine::UINavigation::UIViewId& LoadAddressableSceneNode::LoadingViewId() {
+  static const Engine::UINavigation::UIViewId loading{"Loading", "Intermediate"};
+  return loading;
+}
 
 void LoadAddressableSceneNode::Read(const nlohmann::json& stored) {
   NavigationNode::Read(stored);
@@ -22,12 +41,23 @@ void LoadAddressableSceneNode::Read(const nlohmann::json& stored) {
   AllowSceneActivation = stored.value("AllowSceneActivation", AllowSceneActivation);
   SceneActivationDelay = stored.value("SceneActivationDelay", SceneActivationDelay);
   WaitForSceneToLoad = stored.value("WaitForSceneToLoad", WaitForSceneToLoad);
+  ConnectProgressor = stored.value("ConnectProgressor", ConnectProgressor);
+  auto progressorId = stored.find("ProgressorId");
+  if (progressorId != stored.end() && progressorId->is_object()) {
+    ProgressorId.Category = progressorId->value("Category", std::string());
+    ProgressorId.Name = progressorId->value("Name", std::string());
+  }
 }
 
 void LoadAddressableSceneNode::OnEnter() {
-  // Waiting here means loading with the activation delay; the graph itself never waits.
-  const float delay = WaitForSceneToLoad ? SceneActivationDelay : 0.0f;
-  Engine::Async::Forget(AddressableSceneLoader::Instance().Load(SceneAddressKey, LoadSceneMode, AllowSceneActivation, {}, delay));
+  // The graph itself never waits for the load.
+  if (WaitForSceneToLoad) {
+    Engine::Async::Forget(LoadWaiting(SceneAddressKey, LoadSceneMode, AllowSceneActivation, SceneActivationDelay,
+                                      ConnectProgressor, ProgressorId));
+  } else {
+    Engine::Async::Forget(
+        AddressableSceneLoader::Instance().Load(SceneAddressKey, LoadSceneMode, AllowSceneActivation, {}, 0.0f));
+  }
   GoToNextNode(Output(*this));
 }
 

@@ -15,22 +15,29 @@ void OpenPopup::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("PopupSceneAddressKey", PopupSceneAddressKey);
   fields.Read("LocalizedLabels", LocalizedLabels);
   fields.Read("Labels", Labels);
+  fields.Read("Images", Images);
+  fields.Read("OnClickEvents", OnClickEvents);
 }
 
 Engine::Task<UIPopup*> OpenPopup::Open() {
   if (infoSource == PopupInfoSource::UIPopupInfo && uiPopupInfo) return Open(uiPopupInfo, true);
-  return Open(PopupSceneAddressKey, LocalizedLabels, Labels, true);
+  return Open(PopupSceneAddressKey, LocalizedLabels, Labels, Images, OnClickEvents, true);
 }
 
 Engine::Task<UIPopup*> OpenPopup::Open(std::shared_ptr<UIPopupInfo> info, bool setDefaultOnHiddenCallback) {
-  return Open(info->PopupSceneAddressKey, info->LocalizedLabels, info->Labels, setDefaultOnHiddenCallback);
+  return Open(info->PopupSceneAddressKey, info->LocalizedLabels, info->Labels, info->Images, info->OnClickEvents,
+              setDefaultOnHiddenCallback);
 }
 
 Engine::Task<UIPopup*> OpenPopup::Open(std::string popupAddressableKey, bool localizedLabels,
-                                       std::vector<std::string> labels, bool setDefaultOnHiddenCallback) {
+                                       std::vector<std::string> labels, std::vector<Engine::UiSprite> images,
+                                       std::vector<Engine::WiredEvent<>> onClickEvents,
+                                       bool setDefaultOnHiddenCallback) {
   UIPopup* popup = co_await AddressablePopup::GetFromAddressable(popupAddressableKey, setDefaultOnHiddenCallback);
   if (!popup) co_return nullptr;
   SetTexts(*popup, labels, localizedLabels);
+  popup->SetSprites(images);
+  popup->SetButtonEvents(onClickEvents);
   popup->Show();
   co_return popup;
 }

@@ -6,6 +6,8 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/WiredEvent.hpp"
+#include "platform/ui/UiSprite.hpp"
 #include "platform/ui/navigation/UIPopup.hpp"
 #include "presentation/screen_flow/UIPopupInfo.hpp"
 
@@ -23,8 +25,12 @@ class OpenPopup : public Engine::Behaviour {
   Engine::Task<Engine::UINavigation::UIPopup*> Open();
   static Engine::Task<Engine::UINavigation::UIPopup*> Open(std::shared_ptr<UIPopupInfo> uiPopupInfo,
                                                           bool setDefaultOnHiddenCallback);
+  // Loads the popup's scene, gives the popup its texts, sprites and button events and shows it;
+  // null when the scene has no popup.
   static Engine::Task<Engine::UINavigation::UIPopup*> Open(std::string popupAddressableKey, bool localizedLabels,
                                                           std::vector<std::string> labels,
+                                                          std::vector<Engine::UiSprite> images,
+                                                          std::vector<Engine::WiredEvent<>> onClickEvents,
                                                           bool setDefaultOnHiddenCallback);
 
   // With `localized`, the labels are localisation keys translated now (SetLocalizedTexts).
@@ -38,6 +44,8 @@ class OpenPopup : public Engine::Behaviour {
   std::string PopupSceneAddressKey;
   bool LocalizedLabels = false;
   std::vector<std::string> Labels;
+  std::vector<Engine::UiSprite> Images;
+  std::vector<Engine::WiredEvent<>> OnClickEvents;
 };
 
 }  // namespace BrannicGames::UI

@@ -8,6 +8,8 @@ void UIPopupInfo::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("PopupSceneAddressKey", PopupSceneAddressKey);
   fields.Read("LocalizedLabels", LocalizedLabels);
   fields.Read("Labels", Labels);
+  fields.Read("Images", Images);
+  fields.Read("OnClickEvents", OnClickEvents);
 }
 
 }  // namespace BrannicGames::UI

@@ -6,9 +6,14 @@
 
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/input/EventSystem.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "platform/ui/navigation/NavigationGraph.hpp"
 #include "presentation/screen_flow/AddressablePopup.hpp"
 #include "presentation/screen_flow/OpenPopup.hpp"
+#include "presentation/screen_flow/OpenPopupButton.hpp"
 #include "presentation/screen_flow/OpenPopupNode.hpp"
 #include "presentation/views/localization/ILocalization.hpp"
 #include "tests/presentation/navigation/NavigationFixture.hpp"
@@ -72,6 +77,16 @@ class PopupOpenerTest : public NavigationFixture {
     return texts;
   }
 
+  // The component of type T on the loaded object with that name.
+  template <class T>
+  T* On(const std::string& objectName) const {
+    for (T* component : host.Scenes().FindObjectsOfType<T>(true)) {
+      if (component->gameObject().name() == objectName) return component;
+    }
+    ADD_FAILURE() << "no " << objectName;
+    return nullptr;
+  }
+
   std::shared_ptr<TwoLanguageLocalization> localization = std::make_shared<TwoLanguageLocalization>();
   std::shared_ptr<UIPopupInfo> info;
 };
@@ -94,7 +109,7 @@ TEST_F(PopupOpenerTest, LocalisesTheLabelsAgainOnEveryOpening) {
 }
 
 TEST_F(PopupOpenerTest, PlainLabelsAreShownAsTheyAre) {
-  UIPopup* popup = Finish(OpenPopup::Open("Scenes/RewardPopup", false, {"reward_title", "Hello"}, true));
+  UIPopup* popup = Finish(OpenPopup::Open("Scenes/RewardPopup", false, {"reward_title", "Hello"}, {}, {}, true));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"reward_title", "Hello"}));
 }
@@ -133,6 +148,58 @@ TEST_F(PopupOpenerTest, APopupNodeGoesBackWhenItsPopupIsHidden) {
   host.StepFrames(3);
   EXPECT_EQ(graph->current()->id(), "hub");
   EXPECT_FALSE(Loader().IsSceneLoaded("Scenes/RewardPopup"));
+}
+
+TEST_F(PopupOpenerTest, TheDescriptionsSpritesGoToThePopupsImages) {
+  UIPopup* popup = Finish(OpenPopup::Open(info, true));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(On<Engine::Image>("Icon")->sprite().address, "Icons/Reward");
+}
+
+// A button that opens its own popup: the component's fields give the texts, the sprite and the
+// event of the popup's first button; the second button gets no event.
+TEST_F(PopupOpenerTest, AnOpenPopupButtonOpensItsPopupWithSpritesAndButtonEvents) {
+  Finish(host.Scenes().LoadSceneAsync("Scenes/Opener", Engine::LoadSceneMode::Additive));
+  auto* opener = On<BrannicGames::UI::OpenPopupButton>("OpenReward");
+  ASSERT_NE(opener, nullptr);
+  ASSERT_TRUE(opener->button);
+  opener->button->onClick().Invoke();
+  host.StepFrames(5);
+  ASSERT_TRUE(Loader().IsSceneLoaded("Scenes/RewardPopup"));
+  UIPopup* popup = On<UIPopup>("Popup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"Daily chest", "Open it now"}));
+  EXPECT_EQ(On<Engine::Image>("Icon")->sprite().address, "Icons/Chest");
+
+  auto* claimed = On<Engine::Toggle>("Claimed");
+  On<Engine::Button>("Cancel")->onClick().Invoke();
+  EXPECT_FALSE(claimed->isOn());
+  On<Engine::Button>("Confirm")->onClick().Invoke();
+  EXPECT_TRUE(claimed->isOn());
+
+  // Giving the events again replaces them rather than adding a second call per click.
+  popup->SetButtonEvents(opener->OnClickEvents);
+  EXPECT_EQ(On<Engine::Button>("Confirm")->onClick().ListenerCount(), 1u);
+}
+
+// Whatever the player had selected before the popup came up is selected again once it closes,
+// even when the popup's own button was selected meanwhile.
+TEST_F(PopupOpenerTest, ClosingSelectsAgainWhatWasSelectedBeforeTheOpening) {
+  Engine::GameObject* before = nullptr;
+  for (Engine::GameObject* root : host.Scenes().GetActiveScene().GetRootGameObjects()) {
+    if (root->name() == "StartRoot") before = root;
+  }
+  ASSERT_NE(before, nullptr);
+  host.Events().SetSelectedGameObject(before);
+  UIPopup* popup = Finish(OpenPopup::Open(info, true));
+  ASSERT_NE(popup, nullptr);
+  host.Events().SetSelectedGameObject(&On<Engine::Button>("Confirm")->gameObject());
+
+  popup->Hide();
+  host.StepFrames(3);
+  EXPECT_FALSE(Loader().IsSceneLoaded("Scenes/RewardPopup"));
+  EXPECT_EQ(host.Events().currentSelectedGameObject(), before);
 }
 
 }  // namespace
