@@ -1,0 +1,13 @@
+#include "stages/progression/ChapterTypes.hpp"
+
+#include "stages/progression/ChapterConfig.hpp"
+
+namespace Vantorel {
+
+void RegisterChapterTypes(Engine::TypeRegistry& registry) {
+  ENGINE_REGISTER_TYPE(registry, SagaMapSlotConfig);
+  ENGINE_REGISTER_TYPE(registry, ChapterConfig);
+  ENGINE_REGISTER_TYPE(registry, ChapterProgressionOrderConfig);
+}
+
+}  // namespace Vantorel
