@@ -3,6 +3,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "persistence/database/PersistentData.hpp"
 #include "stages/progression/FTUEHelper.hpp"
+#include "stages/progression/FtueAnalyticsSender.hpp"
 #include "stages/progression/SagaMapFeedbackHelper.hpp"
 #include "tests/stages/support/StagesTestBed.hpp"
 
@@ -61,6 +62,24 @@ TEST_F(PersistentStepsTest, TheStepAndThePendingFeedbackSurviveARestartUnderThei
   EXPECT_FALSE(data->HasValue("SagaMapPendingFeedback"));
   Restart();
   EXPECT_EQ(SagaMapFeedbackHelper::GetPendingFeedback(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FtueAnalyticsSender, SendsEachStepOncePerInstance) {
+  StagesTests::StagesTestBed bed;
+  Vantorel::FtueAnalyticsSender first;
+  first.SendAnalytic(3);
+  first.SendAnalytic(3);
+  first.SendAnalytic(4);
+  Vantorel::FtueAnalyticsSender reloaded;
+  reloaded.SendAnalytic(3);
+  EXPECT_EQ(bed.analytics->events.size(), 3u);
+  ASSERT_FALSE(bed.analytics->events.empty());
+  EXPECT_EQ(bed.analytics->events[0].Name, "FTUEStep");
+  EXPECT_EQ(bed.analytics->EventTexts()[0], bed.analytics->EventTexts()[2]) << "the same step from a new instance";
 }
 
 }  // namespace
