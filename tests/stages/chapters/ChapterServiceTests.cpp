@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "persistence/database/PersistentData.hpp"
+#include "services/remote_config/ConfigDefaults.hpp"
 #include "stages/progression/ChapterCompletionWatch.hpp"
 #include "stages/progression/ChapterProgressionDao.hpp"
 #include "stages/progression/ChapterService.hpp"
 #include "stages/progression/FTUEHelper.hpp"
+#include "stages/run/StageRewardsController.hpp"
+#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
 #include "tests/stages/support/StagesTestBed.hpp"
 #include "tests/support/battle/RecordingLogger.hpp"
 
@@ -154,6 +158,37 @@ TEST_F(ChapterServiceTest, OnlyTheWinThatCompletesThePlayedChapterCompletesIt) {
   chapters->SetLastSelectedChapterConfig(nullptr);
   Vantorel::ChapterCompletionWatch firstTimeBattle(*chapters);
   EXPECT_EQ(firstTimeBattle.CompletedChapterId(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped reward default covers the first-time stage and every stage of every chapter with
+// a chest (single-collect, unique) and a reward of every run.
+TEST_F(ChapterServiceTest, EveryShippedStageHasARewardPack) {
+  GachaTests::FakeRemoteConfig remote;
+  remote.values["StageRewardsRemoteConfig"] =
+      BrannicGames::Firebase::ConfigDefaults::GetDefaultValues().at("StageRewardsRemoteConfig");
+  Vantorel::StageRewardsController controller(remote);
+  std::vector<std::string> stageIds{"FTUEStage"};
+  for (const auto& chapter : chapters->GetAllChapterConfigs()) {
+    const auto stages = chapter->StageConfigs();
+    EXPECT_GE(stages.size(), 3u);
+    EXPECT_LE(stages.size(), 5u);
+    for (const auto& stage : stages) stageIds.push_back(stage.id);
+  }
+  std::set<std::string> chestIds;
+  for (const auto& stageId : stageIds) {
+    SCOPED_TRACE(stageId);
+    Vantorel::StageRewardsRemoteConfig pack;
+    ASSERT_TRUE(controller.TryGetConfigForStage(stageId, pack));
+    ASSERT_NE(pack.StageChestReward, nullptr);
+    EXPECT_NE(pack.RecurringStageReward, nullptr);
+    EXPECT_TRUE(chestIds.insert(pack.StageChestReward->Id()).second);
+  }
+  EXPECT_EQ(stageIds.size(), 11u);
+  EXPECT_TRUE(logger->entries.empty());
 }
 
 }  // namespace
