@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app_core/logger/GameLogTags.hpp"
+#include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/rewards/ClaimedSingleCollectRewardsDao.hpp"
 #include "economy/rewards/SingleCollectReward.hpp"
@@ -35,6 +37,12 @@ Engine::Task<bool> RewardsService::TryGiveReward(std::shared_ptr<IReward> reward
 Engine::Task<void> RewardsService::GiveMultipleRewards(RewardList rewards, bool suppressFeedbacks) {
   RewardList given;
   for (auto& reward : rewards) {
+    // An empty entry cannot be bought; the shop would fail the whole list on it.
+    if (!reward) {
+      if (auto logger = ServiceLocator::GameServices::GetService<BrannicGames::ILogger>())
+        logger->LogError(BrannicGames::GameLogTags::REWARDS, "An empty reward in a list of rewards was skipped");
+      continue;
+    }
     if (co_await TryGiveReward(reward)) given.push_back(reward);
   }
   onRewardsGiven.Invoke(given, suppressFeedbacks);

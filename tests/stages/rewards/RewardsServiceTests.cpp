@@ -48,10 +48,10 @@ struct RewardsServiceTest : ::testing::Test {
   StagesTests::RewardsWorld world;
 };
 
-TEST_F(RewardsServiceTest, ASingleCollectRewardIsGivenOnceEvenTwiceInOneList) {
+TEST_F(RewardsServiceTest, ASingleCollectRewardIsGivenOnceEvenTwiceInOneListAndAnEmptyEntryIsSkipped) {
   Notifications notified(*world.rewards);
   auto chest = Chest("chest_1", 5);
-  world.bed.Await(world.rewards->GiveMultipleRewards({chest, Recurring("coins", 10), chest}, false));
+  world.bed.Await(world.rewards->GiveMultipleRewards({chest, nullptr, Recurring("coins", 10), chest}, false));
 
   EXPECT_EQ(world.Balance("HardCurrency"), 5);
   EXPECT_EQ(world.Balance("SoftCurrency"), 10);
@@ -59,6 +59,8 @@ TEST_F(RewardsServiceTest, ASingleCollectRewardIsGivenOnceEvenTwiceInOneList) {
   EXPECT_EQ(notified.calls[0].ids, (std::vector<std::string>{"chest_1", "coins"}));
   EXPECT_FALSE(notified.calls[0].suppressFeedbacks);
   EXPECT_TRUE(world.rewards->HasRewardBeenCollectedBefore(*chest));
+  EXPECT_EQ(world.logger->Lines(Vantorel::Testing::RecordingLogger::Level::Error),
+            std::vector<std::string>{"[Rewards]An empty reward in a list of rewards was skipped"});
 }
 
 TEST_F(RewardsServiceTest, AClaimedChestIsRefusedAfterARestartWithItsReason) {
