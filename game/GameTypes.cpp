@@ -14,6 +14,7 @@
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
+#include "stages/progression/ChapterTypes.hpp"
 
 namespace Vantorel {
 
@@ -28,6 +29,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterChapterTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);

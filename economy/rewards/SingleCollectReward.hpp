@@ -5,35 +5,25 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "economy/credits/CreditAmount.hpp"
-#include "economy/rewards/IReward.hpp"
+#include "economy/rewards/Reward.hpp"
+#include "economy/rewards/RewardsConstants.hpp"
 
 namespace Vantorel {
 
 // A reward that is granted at most once: its strategy "singleCollectReward" refuses an id it has
-// already granted. Level-up rewards are of this kind.
-class SingleCollectReward : public IReward {
+// already granted, in this run or an earlier one. Level-up rewards and stage chests are of this kind.
+class SingleCollectReward : public Reward {
  public:
-  static constexpr const char* StrategyId = "singleCollectReward";
+  static constexpr const char* StrategyId = RewardsConstants::Strategies::SingleCollectId;
 
-  SingleCollectReward() = default;
-  SingleCollectReward(std::string id, std::vector<BrannicGames::CreditAmount> creditsToAdd, std::string placement);
+  using Reward::Reward;
 
-  const std::string& Id() const override { return id; }
-  const std::vector<BrannicGames::CreditAmount>& CreditsToAdd() const override { return creditsToAdd; }
   const std::string& StrategyID() const override { return strategyId; }
-  BrannicGames::Shop::BuyableType Type() const override { return BrannicGames::Shop::BuyableType::Consumable; }
-  const std::string& Placement() const override { return placement; }
+
+  friend void from_json(const nlohmann::json& json, SingleCollectReward& reward) { reward.ReadJson(json); }
 
  private:
-  std::string id;
-  std::vector<BrannicGames::CreditAmount> creditsToAdd;
-  std::string placement;
   std::string strategyId = StrategyId;
 };
-
-// {"Id": "...", "CreditsToAdd": [{"Name": "...", "Amount": 1}], "Placement": "..."}; a member the
-// text lacks stays empty.
-void from_json(const nlohmann::json& json, SingleCollectReward& reward);
 
 }  // namespace Vantorel

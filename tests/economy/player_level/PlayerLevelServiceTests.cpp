@@ -55,9 +55,13 @@ class RecordingRewards : public Vantorel::IRewardsService {
     timeline.push_back("reward " + reward->Id() + (suppressFeedbacks ? " quiet" : " shown"));
     return Engine::Tasks::CompletedTask();
   }
+  Engine::Event<const Vantorel::RewardList&, bool>& OnRewardsGiven() override { return given; }
+  Engine::Task<void> GiveMultipleRewards(Vantorel::RewardList, bool) override { return Engine::Tasks::CompletedTask(); }
+  bool HasRewardBeenCollectedBefore(const Vantorel::IReward&) const override { return false; }
 
  private:
   Timeline& timeline;
+  Engine::Event<const Vantorel::RewardList&, bool> given;
 };
 
 // Levels of [100, 200, 300] experience, each with a reward, unless a test gives its own value.
