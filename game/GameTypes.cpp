@@ -2,6 +2,7 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
+#include "battle_view/board/BoardTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -28,6 +29,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterBoardTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
