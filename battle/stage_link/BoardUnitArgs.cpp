@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app_core/random_utils/WeightedRandomizer.hpp"
+#include "battle/stage_link/IGridController.hpp"
+
 namespace Vantorel {
 
 BoardUnitArgs::BoardUnitArgs(std::shared_ptr<Vantorel::UnitCardProgression> unitCardProgression,
@@ -14,6 +17,43 @@ BoardUnitArgs::BoardUnitArgs(Engine::Vector2Int spawnGridIndex,
                              DataStructures::MultiBaseInt mergeTier, std::shared_ptr<UnitCardConfig> unitCardConfig)
     : BoardUnitArgs(std::move(unitCardProgression), mergeTier, std::move(unitCardConfig)) {
   SetSpawnGridIndex(spawnGridIndex);
+}
+
+BoardUnitArgs::BoardUnitArgs(std::shared_ptr<Vantorel::UnitCardProgression> unitCardProgression,
+                             Core::Units::Teams::Teams team, std::shared_ptr<UnitCardConfig> unitCardConfig,
+                             const IGridController& gridController, DataStructures::MultiBaseInt mergeTier)
+    : BoardUnitArgs(std::move(unitCardProgression), mergeTier, std::move(unitCardConfig)) {
+  GenerateNewRandomSpawnWorldPosition(team, gridController);
+}
+
+BoardUnitArgs::BoardUnitArgs(Engine::Vector3 spawnWorldPosition,
+                             std::shared_ptr<Vantorel::UnitCardProgression> unitCardProgression,
+                             DataStructures::MultiBaseInt mergeTier, std::shared_ptr<UnitCardConfig> unitCardConfig,
+                             const IGridController& gridController)
+    : BoardUnitArgs(std::move(unitCardProgression), mergeTier, std::move(unitCardConfig)) {
+  SetupSpawnAttributes(spawnWorldPosition, gridController);
+}
+
+void BoardUnitArgs::SetupSpawnAttributes(Engine::Vector3 worldPosition, const IGridController& gridController) {
+  SetSpawnGridIndex(gridController.FromWorldPositionToCellIndex(worldPosition));
+}
+
+void BoardUnitArgs::GenerateNewRandomSpawnWorldPosition(Core::Units::Teams::Teams team,
+                                                        const IGridController& gridController) {
+  if (!TryGenerateNewRandomSpawnWorldPosition(team, gridController)) {
+    throw std::runtime_error("There is no free cell for " + (unitConfig_ ? unitConfig_->ID() : std::string("a unit")) +
+                             " on the side of team " + std::to_string(static_cast<int>(team)));
+  }
+}
+
+bool BoardUnitArgs::TryGenerateNewRandomSpawnWorldPosition(Core::Units::Teams::Teams team,
+                                                           const IGridController& gridController) {
+  const UnitRoles role = unitConfig_ ? unitConfig_->Role() : UnitRoles::Neutral;
+  const std::vector<Engine::Vector2> positions =
+      ::RandomUtils::WeightedRandomizer::Shuffle(gridController.GetPossiblePositionsByPriority(team, role, true));
+  if (positions.empty()) return false;
+  SetupSpawnAttributes(Engine::Vector3{positions.front().x, positions.front().y, 0.0f}, gridController);
+  return true;
 }
 
 Engine::Vector2Int BoardUnitArgs::SpawnGridIndex() const {

@@ -3,6 +3,7 @@
 #include "battle_view/board/DraggableObject.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
+#include "battle_view/board/GridController.hpp"
 
 namespace Vantorel {
 
@@ -10,6 +11,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.Register<Board::DraggableObject>("DraggableObject");
   registry.Register<Board::DraggableObject3D>("DraggableObject3D");
   registry.Register<Board::DroppableAreaController>("DroppableAreaController");
+  registry.Register<Board::GridController>("GridController");
 }
 
 }  // namespace Vantorel
