@@ -15,6 +15,7 @@
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
+#include "stages/run/RunTypes.hpp"
 
 namespace Vantorel {
 
@@ -29,6 +30,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
+  RegisterRunTypes(registry);
   RegisterBoardTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app_core/logger/GameLogTags.hpp"
 #include "app_core/random_utils/WeightedRandomizer.hpp"
+#include "battle/units/BattleLogger.hpp"
 #include "battle/stage_link/IGridController.hpp"
 
 namespace Vantorel {
@@ -38,11 +40,19 @@ void BoardUnitArgs::SetupSpawnAttributes(Engine::Vector3 worldPosition, const IG
   SetSpawnGridIndex(gridController.FromWorldPositionToCellIndex(worldPosition));
 }
 
+namespace {
+
+std::string NoFreeCellMessage(const std::shared_ptr<UnitCardConfig>& card, Core::Units::Teams::Teams team) {
+  return "There is no free cell for card '" + (card ? card->ID() : std::string()) + "' on the " +
+         Engine::EnumToString(team) + " side";
+}
+
+}  // namespace
+
 void BoardUnitArgs::GenerateNewRandomSpawnWorldPosition(Core::Units::Teams::Teams team,
                                                         const IGridController& gridController) {
   if (!TryGenerateNewRandomSpawnWorldPosition(team, gridController)) {
-    throw std::runtime_error("There is no free cell for " + (unitConfig_ ? unitConfig_->ID() : std::string("a unit")) +
-                             " on the side of team " + std::to_string(static_cast<int>(team)));
+    throw std::runtime_error(NoFreeCellMessage(unitConfig_, team));
   }
 }
 
@@ -51,7 +61,11 @@ bool BoardUnitArgs::TryGenerateNewRandomSpawnWorldPosition(Core::Units::Teams::T
   const UnitRoles role = unitConfig_ ? unitConfig_->Role() : UnitRoles::Neutral;
   const std::vector<Engine::Vector2> positions =
       ::RandomUtils::WeightedRandomizer::Shuffle(gridController.GetPossiblePositionsByPriority(team, role, true));
-  if (positions.empty()) return false;
+  if (positions.empty()) {
+    Core::Units::BattleLogger()->LogError(BrannicGames::GameLogTags::BOARDUNIT,
+                                          NoFreeCellMessage(unitConfig_, team) + "; the unit is not placed");
+    return false;
+  }
   SetupSpawnAttributes(Engine::Vector3{positions.front().x, positions.front().y, 0.0f}, gridController);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/stage_link/BoardUnitArgs.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "tests/battle_view/board/GridFixture.hpp"
 
@@ -191,4 +192,28 @@ TEST(GridController, ADestroyedDraggableIsLoggedAndTheListRebuilt) {
             (std::vector<std::string>{"[DragAndDrop]!!Null draggable reference found!! resetting DraggableObject3D list"}));
   ASSERT_EQ(f.grid->Draggables().size(), 2u) << "the unit whose draggable was lost gets a new one";
   for (const auto& draggable : f.grid->Draggables()) EXPECT_FALSE(draggable->enabled());
+}
+
+// More units than free cells: the placement that finds no cell is skipped with an error, the
+// ones that fit still get a cell.
+TEST(GridController, ASpawnWithoutAFreeCellIsSkippedWithAnError) {
+  GridFixture f;
+  auto card = std::make_shared<Vantorel::UnitCardConfig>();
+  card->SetID("002");
+  for (int y = -4; y <= -2; ++y) {
+    for (int x = -2; x <= 2; ++x) f.Unit("Unit", Team::Player, {x, y});
+  }
+  Vantorel::BoardUnitArgs fits(nullptr, 0, card);
+  ASSERT_TRUE(fits.TryGenerateNewRandomSpawnWorldPosition(Team::Player, *f.grid));
+  EXPECT_EQ(fits.SpawnGridIndex().y, -1) << "the only free row";
+  for (int x = -2; x <= 2; ++x) f.Unit("Front", Team::Player, {x, -1});
+
+  Vantorel::BoardUnitArgs extra(nullptr, 0, card);
+  EXPECT_FALSE(extra.TryGenerateNewRandomSpawnWorldPosition(Team::Player, *f.grid));
+  EXPECT_FALSE(extra.IsSpawnPositionConfigured());
+  EXPECT_EQ(f.logger->Lines(Vantorel::Testing::RecordingLogger::Level::Error),
+            (std::vector<std::string>{
+                "[BoardUnit]There is no free cell for card '002' on the Player side; the unit is not placed"}));
+  EXPECT_THROW(Vantorel::BoardUnitArgs(nullptr, Team::Player, card, *f.grid, 0), std::runtime_error)
+      << "the constructor that must have a cell still refuses";
 }
