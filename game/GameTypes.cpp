@@ -2,6 +2,7 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
+#include "battle_view/board/BoardTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -15,6 +16,7 @@
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
 #include "stages/progression/ChapterTypes.hpp"
+#include "stages/run/RunTypes.hpp"
 
 namespace Vantorel {
 
@@ -30,6 +32,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterCardTypes(registry);
   RegisterGridTypes(registry);
   RegisterChapterTypes(registry);
+  RegisterRunTypes(registry);
+  RegisterBoardTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +33,12 @@ class AIGrid final : public IGridController {
  public:
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override;
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override;
+  Engine::Vector2Int FromWorldPositionToCellIndex(Engine::Vector3 world) const override {
+    return {static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(world.y))};
+  }
+  std::vector<Engine::Vector2> GetPossiblePositionsByPriority(Core::Units::Teams::Teams, UnitRoles, bool) const override {
+    return {};
+  }
 };
 
 struct AIWorldOptions {

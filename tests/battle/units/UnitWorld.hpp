@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +34,12 @@ class TestGrid final : public IGridController {
  public:
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
     return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};
+  }
+  Engine::Vector2Int FromWorldPositionToCellIndex(Engine::Vector3 world) const override {
+    return {static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(world.y))};
+  }
+  std::vector<Engine::Vector2> GetPossiblePositionsByPriority(Core::Units::Teams::Teams, UnitRoles, bool) const override {
+    return {};
   }
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override {
     return {{5.5f, 3.5f}, {-5.5f, -3.5f}};
