@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/EnemyCardDeckConfig.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
@@ -13,6 +14,7 @@
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"
+#include "stages/progression/ChapterConfig.hpp"
 #include "stages/run/StageConfig.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
@@ -86,9 +88,34 @@ TEST(ShippedStages, TenStagesInThreeChaptersEachEndingInABossAndTheFirstTimeStag
     EXPECT_TRUE(std::any_of(last.begin(), last.end(),
                             [&](const auto& unit) { return unit.DeckIndex == static_cast<int>(cards.size()) - 1; }));
   }
-  auto firstTime = Load<StageConfig>(host, "Stages/FTUEStage");
+  auto firstTime = Load<StageConfig>(host, Constants::GameConstants::Stage::FtueStageConfigSoKey);
   ASSERT_TRUE(firstTime);
   ExpectPlayable(host, *firstTime);
+}
+
+TEST(ShippedStages, EveryChapterStageAddressLoadsItsStageAndEachChapterEndsInABoss) {
+  Vantorel::Testing::ScopedGameServices locator;
+  Vantorel::Testing::EngineHost host;
+  auto order = Load<Vantorel::ChapterProgressionOrderConfig>(host, "ChapterProgressionOrderConfig");
+  ASSERT_TRUE(order);
+  std::vector<std::string> played;
+  for (const auto& slot : order->ChapterOrder()) {
+    auto chapter = std::dynamic_pointer_cast<Vantorel::ChapterConfig>(slot);
+    if (!chapter) continue;
+    SCOPED_TRACE(chapter->Id());
+    const auto references = chapter->StageConfigs();
+    ASSERT_FALSE(references.empty());
+    for (const auto& reference : references) {
+      auto stage = Load<StageConfig>(host, reference.address);
+      ASSERT_TRUE(stage) << reference.address;
+      EXPECT_EQ(stage->Id(), reference.id) << "progress and rewards are keyed by the id the chapter names";
+      played.push_back(reference.id);
+    }
+    auto last = Load<StageConfig>(host, references.back().address);
+    EXPECT_EQ(last->EnemyCardDeckConfig()->CardConfigs().back()->ID(), "Boss");
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"Stage_01", "Stage_02", "Stage_03", "Stage_04", "Stage_05", "Stage_06",
+                                              "Stage_07", "Stage_08", "Stage_09", "Stage_10"}));
 }
 
 TEST(ShippedStages, TheRoomPlacementTemplateHoldsTheBoardGridAndItsDroppableArea) {

@@ -24,7 +24,7 @@ using Vantorel::ChapterService;
 using ServiceLocator::GameServices;
 
 // The chapter service made as start-up makes it, over the shipped chapter order (Chapter_01:
-// Stage_01-03, Chapter_02: Stage_04-06, Chapter_03: Stage_07-10) and a save file that Restart()
+// Stage_01-03, Chapter_02: Stage_04-07, Chapter_03: Stage_08-10) and a save file that Restart()
 // reads back.
 struct ChapterServiceTest : ::testing::Test {
   ChapterServiceTest() {
@@ -68,7 +68,7 @@ TEST_F(ChapterServiceTest, ANewPlayerStartsAtTheFirstChapterWithTheFirstTimeStag
   EXPECT_EQ(ChapterStates(), (std::vector<ProgressionState>{Unlocked, Locked, Locked}));
   EXPECT_EQ(chapters->GetCurrentChapterConfig()->Id(), "Chapter_01");
   EXPECT_EQ(chapters->GetCurrentChapterNextStageId(), "Stage_01");
-  EXPECT_EQ(chapters->GetStageState("Chapter_03", "Stage_07"), Unlocked) << "a first stage reads Unlocked in a locked chapter";
+  EXPECT_EQ(chapters->GetStageState("Chapter_03", "Stage_08"), Unlocked) << "a first stage reads Unlocked in a locked chapter";
   EXPECT_EQ(chapters->GetStageState("Chapter_01", "Stage_02"), Locked);
 
   ASSERT_NE(chapters->GetLastSelectedStageConfig(), nullptr);
