@@ -1,17 +1,10 @@
 #include "platform/net/HttpResponse.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "platform/text/EqualsIgnoreCase.hpp"
+
 namespace Engine {
-namespace {
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-}  // namespace
 
 std::optional<std::string> HttpResponse::GetHeader(std::string_view name) const {
   for (const auto& [key, value] : headers)

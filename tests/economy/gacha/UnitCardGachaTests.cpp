@@ -9,7 +9,7 @@
 #include "economy/gacha/unit_card/GachaRemoteConfigs.hpp"
 #include "economy/gacha/unit_card/UnitCardGachaResultEntry.hpp"
 #include "platform/log/Log.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/economy/gacha/support/GachaWorld.hpp"
 
 using GachaTests::GachaWorld;

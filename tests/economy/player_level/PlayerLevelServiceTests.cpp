@@ -17,7 +17,7 @@
 #include "economy/rewards/IRewardsService.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/ui/SignalStream.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/economy/support/EconomyTestBed.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 

@@ -12,7 +12,7 @@
 #include "economy/credits/persistence/ICreditsConfigProvider.hpp"
 #include "persistence/database/DatabaseProvider.hpp"
 #include "platform/async/Task.hpp"
-#include "tests/economy/support/RecordingAnalytics.hpp"
+#include "tests/support/analytics/RecordingAnalytics.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -13,7 +13,7 @@
 #include "stages/progression/ChapterService.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/run/StageRewardsController.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/stages/support/StagesTestBed.hpp"
 #include "tests/support/battle/RecordingLogger.hpp"
 

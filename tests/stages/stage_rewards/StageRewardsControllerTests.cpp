@@ -8,7 +8,7 @@
 #include "economy/rewards/IRewardsService.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/run/StageRewardsController.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/stages/rewards/RewardsWorld.hpp"
 
 namespace {

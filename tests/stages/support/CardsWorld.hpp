@@ -6,7 +6,7 @@
 
 #include "stages/cards/CardService.hpp"
 #include "tests/stages/support/StagesTestBed.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
 namespace StagesTests {
 

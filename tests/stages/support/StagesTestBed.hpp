@@ -7,7 +7,7 @@
 
 #include "persistence/database/DatabaseProvider.hpp"
 #include "platform/async/Task.hpp"
-#include "tests/economy/support/RecordingAnalytics.hpp"
+#include "tests/support/analytics/RecordingAnalytics.hpp"
 #include "tests/stages/support/InMemoryCardCredits.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"

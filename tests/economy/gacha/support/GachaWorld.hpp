@@ -8,7 +8,7 @@
 #include "economy/credits/Credits.hpp"
 #include "economy/gacha/GachaBoxConfig.hpp"
 #include "economy/gacha/pity/GachaService.hpp"
-#include "tests/economy/gacha/support/FakeRemoteConfig.hpp"
+#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/economy/gacha/support/RecordingCardService.hpp"
 #include "tests/economy/support/EconomyTestBed.hpp"
 #include "tests/support/ScopedGameServices.hpp"

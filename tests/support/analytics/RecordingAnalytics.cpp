@@ -1,4 +1,4 @@
-#include "tests/economy/support/RecordingAnalytics.hpp"
+#include "tests/support/analytics/RecordingAnalytics.hpp"
 
 #include <stdexcept>
 
