@@ -6,6 +6,7 @@
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
+#include "meta_view/MetaViewTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
@@ -39,6 +40,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterEconomyTypes(registry);
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
+  RegisterMetaViewTypes(registry);
 }
 
 }  // namespace Vantorel
