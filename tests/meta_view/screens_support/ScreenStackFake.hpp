@@ -104,22 +104,27 @@ class ScreenStackFake final : public BrannicGames::ScreenFlow::IScreenFlowContro
   Engine::Event<> popupPop_;
 };
 
-// The hub's switcher: its panels and the one shown; switching records "panel <name>".
+// The hub's switcher: its panels and the one shown; switching records "panel <name>". The hub
+// counts as shown (its panels available to buttons) only when the test says so.
 class HubPanelsFake final : public IHubSubScreensController, public IHubCurrentPanel {
  public:
   std::optional<std::string> currentPanel;
   std::vector<std::string> calls;
+  bool hubShown = false;
+  // A record shared with other fakes, to see the order of everything asked.
+  std::vector<std::string>* alsoRecordTo = nullptr;
 
   bool IsSubScreenMapped(const std::string& name) const override {
     return name == "HubScreen" || name == "StageSelectScreen" || name == "CardInventoryScreen" ||
            name == "UnitsGachaScreen" || name == "StoreScreen" || name == "PlayerBaseScreen";
   }
   bool IsSubScreenAvailable(const std::string& name) const override {
-    return name == "HubScreen" || name == "StageSelectScreen" || name == "CardInventoryScreen" ||
-           name == "UnitsGachaScreen";
+    return hubShown && (name == "HubScreen" || name == "StageSelectScreen" || name == "CardInventoryScreen" ||
+           name == "UnitsGachaScreen");
   }
   Engine::Task<void> OpenScreen(const std::string& name) override {
     calls.push_back("panel " + name);
+    if (alsoRecordTo) alsoRecordTo->push_back("panel " + name);
     currentPanel = name;
     return Engine::Tasks::CompletedTask();
   }
