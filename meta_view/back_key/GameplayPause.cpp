@@ -5,12 +5,14 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "stages/run/RoomGameState.hpp"
+#include "stages/run/StateInteractionDefinition.hpp"
 
 namespace Vantorel {
 
 bool GameplayPause::IsPauseAvailable(const IGameState* state) {
-  const auto* room = dynamic_cast<const IRoomInteractionState*>(state);
-  return room && (room->InteractionFlags() & OnlyPauseButton) != 0;
+  const auto* room = dynamic_cast<const RoomGameState*>(state);
+  return room && StateInteractionDefinitionExtension::IsPauseAvailable(room->InteractionDefinition());
 }
 
 bool GameplayPause::IsPauseAvailableInCurrentState() {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "meta_view/settings/IStageAbandon.hpp"
+#include "battle/stage_link/IStageService.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
@@ -42,7 +42,7 @@ void PausePopupView::ResumeGame() { GameSpeed()->Unpause(); }
 
 void PausePopupView::QuitToHubScreen() {
   ResumeGame();
-  auto stage = GameServices::GetService<IStageAbandon>();
+  auto stage = GameServices::GetService<IStageService>();
   if (!stage) throw std::logic_error("The pause popup needs the stage service to leave the stage");
   stage->AbandonStage();
 }

@@ -7,15 +7,18 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/Logger.hpp"
-#include "meta_view/back_key/GameplayPause.hpp"
+#include "stages/run/RoomGameState.hpp"
+#include "stages/run/StateInteractionDefinition.hpp"
 
 namespace Vantorel::Testing::MetaScreens {
 
-// A room state with the interaction flags a stage run gives it.
-class RoomStateFake final : public GameState, public IRoomInteractionState {
+// A room state with interaction flags the test sets.
+class RoomStateFake final : public RoomGameState {
  public:
   explicit RoomStateFake(int32_t flags) : flags(flags) {}
-  int32_t InteractionFlags() const override { return flags; }
+  StateInteractionDefinition InteractionDefinition() const override {
+    return static_cast<StateInteractionDefinition>(flags);
+  }
   int32_t flags;
 };
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "meta_view/settings/IStageAbandon.hpp"
 #include "persistence/database/PersistentData.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Button.hpp"
@@ -21,6 +20,7 @@
 #include "tests/meta_view/screens_support/ScreenStackFake.hpp"
 #include "tests/presentation/audio/AudioTestBed.hpp"
 #include "tests/support/TaskFailure.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::MetaScreens {
 
@@ -53,15 +53,6 @@ class GameSpeedFake final : public IGameSpeedService {
   Engine::Event<float> changed;
 };
 
-class StageAbandonFake final : public IStageAbandon {
- public:
-  explicit StageAbandonFake(std::shared_ptr<PauseRecord> record) : record(std::move(record)) {}
-  void AbandonStage() override { record->calls.push_back("abandon"); }
-
- private:
-  std::shared_ptr<PauseRecord> record;
-};
-
 // The game's content with the real screen flow over its bundles, the audio service and the
 // persistent data, the game speed and the stage as fakes, and the hub's switcher as a fake that
 // writes into the same record. Start-up counts as finished.
@@ -74,9 +65,10 @@ class PopupBed : public ::testing::Test {
     GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);
     GameServices::RegisterService<IHubSubScreensController>(hub);
     GameServices::RegisterService<IGameSpeedService>(speed);
-    GameServices::RegisterService<IStageAbandon>(stage);
+    GameServices::RegisterService<IStageService>(stage);
     GameServices::SetInitialized();
     hub->alsoRecordTo = &record->calls;
+    stage->onAbandon = [record = record] { record->calls.push_back("abandon"); };
   }
 
   // Opens the popup as the back key and the buttons do, and waits for its transition.
@@ -134,7 +126,7 @@ class PopupBed : public ::testing::Test {
   std::shared_ptr<PauseRecord> record = std::make_shared<PauseRecord>();
   std::shared_ptr<HubPanelsFake> hub = std::make_shared<HubPanelsFake>();
   std::shared_ptr<GameSpeedFake> speed = std::make_shared<GameSpeedFake>(record);
-  std::shared_ptr<StageAbandonFake> stage = std::make_shared<StageAbandonFake>(record);
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
 
  private:
   template <class T>
