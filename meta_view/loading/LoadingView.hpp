@@ -14,6 +14,9 @@ class LoadingView : public Engine::Behaviour {
  public:
   float animationDuration = 0.0f;
 
+  // Set before the object is first active (or by the scene's authoring).
+  void SetCanvasGroup(Engine::CanvasGroup* group) { canvasGroup = group; }
+
   void Deserialize(const Engine::FieldReader& fields) override;
 
  protected:

@@ -25,6 +25,8 @@ class PauseGameplayButtonView : public Engine::Behaviour {
   void BoardUnitServiceOnOnUnitDeregistered(Core::Units::BoardUnit* bUnit);
 
   bool IsButtonInteractable() const;
+  // Set before the object is first active (or by the scene's authoring).
+  void SetButton(Engine::Button* value) { button = value; }
 
   void Deserialize(const Engine::FieldReader& fields) override;
 
