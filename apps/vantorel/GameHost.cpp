@@ -5,6 +5,7 @@
 
 #include "apps/vantorel/ContentRoot.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
+#include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/AppInfo.hpp"
@@ -50,6 +51,11 @@ int RunGame(const Options& options) {
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  // The services start-up registered hold engine objects (the timer's listener, scene
+  // objects): they go before the engine does, not with the process's static objects.
+  struct ReleaseServices {
+    ~ReleaseServices() { ServiceLocator::GameServices::Clear(); }
+  } releaseServices;
   std::string audioReason;
   auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
   Engine::Log::Info("Audio: " + audioReason);
