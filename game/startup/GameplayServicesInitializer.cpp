@@ -7,6 +7,7 @@
 #include "stages/grid/GridService.hpp"
 #include "stages/grid/MergeService.hpp"
 #include "stages/progression/ChapterService.hpp"
+#include "stages/run/GameplayStateMap.hpp"
 #include "stages/speed/GameSpeedService.hpp"
 
 namespace ServicesInitializer {
@@ -15,8 +16,8 @@ using ServiceLocator::GameServices;
 
 Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
     std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  static_cast<void>(logger);
   static_cast<void>(remoteConfig);
+  InitGameStatesService(logger);
   InitBoardUnitsService();
   co_await InitEntityService();
   co_await InitMergeService();
@@ -24,6 +25,13 @@ Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
   co_await InitChapterService();
   InitGameSpeedService();
   InitGridService();
+}
+
+std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> GameplayServicesInitializer::InitGameStatesService(
+    std::shared_ptr<BrannicGames::ILogger> logger) {
+  auto states = Vantorel::GameStatesService<Vantorel::GameStateNames>::Create(Vantorel::CreateGameplayStateMap(), logger);
+  GameServices::RegisterService<Vantorel::GameStatesService<Vantorel::GameStateNames>>(states);
+  return states;
 }
 
 std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> GameplayServicesInitializer::InitBoardUnitsService() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
 #include "platform/async/Task.hpp"
 
 namespace BrannicGames {
@@ -26,6 +28,9 @@ class GameplayServicesInitializer {
   static Engine::Task<void> InitGameplayServices(std::shared_ptr<BrannicGames::ILogger> logger,
                                                  std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
 
+  // Registered under its class only.
+  static std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> InitGameStatesService(
+      std::shared_ptr<BrannicGames::ILogger> logger);
   static std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> InitBoardUnitsService();
   static Engine::Task<void> InitEntityService();
   static Engine::Task<void> InitMergeService();

@@ -9,6 +9,7 @@
 #include "app_core/event_bus/QVEventManager.hpp"
 #include "app_core/logger/Logger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/run/SceneLoaderGameplayScreenFlow.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/energy/EnergyService.hpp"
 #include "economy/gacha/pity/GachaService.hpp"
@@ -283,6 +284,8 @@ void ServicesInitializer::InitScreenManagementServices() {
   auto controller = std::make_shared<BrannicGames::ScreenFlow::ScreenFlowController>(stack, backKey);
   GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(controller);
   BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger::CreateBackKeyTriggerObject(*scenes, controller);
+  // The gameplay states sit below the screen flow and open their popups through this.
+  GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(std::make_shared<Vantorel::SceneLoaderGameplayScreenFlow>());
 }
 
 void ServicesInitializer::InitProgressionPersistenceService(

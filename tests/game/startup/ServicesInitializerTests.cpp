@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/credits/ICredits.hpp"
@@ -112,6 +114,20 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
   // Registered by class only: none of their interfaces finds them.
   EXPECT_EQ(GameServices::GetService<BrannicGames::Analytics::IAnalyticsSystem>(), nullptr);
   EXPECT_EQ(GameServices::GetService<BrannicGames::ITimerFactory>(), nullptr);
+}
+
+TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto states = GameServices::GetService<GameStatesService<GameStateNames>>();
+  ASSERT_NE(states, nullptr);
+  std::shared_ptr<IGameState> state;
+  for (int value : {50, 100, 200, 300, 400, 500, 600, 700, 800}) {
+    EXPECT_TRUE(states->TryGetGameState(static_cast<GameStateNames>(value), state)) << value;
+  }
+  for (int value : {0, 150, 900}) {
+    EXPECT_FALSE(states->TryGetGameState(static_cast<GameStateNames>(value), state)) << value;
+  }
 }
 
 TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
