@@ -5,6 +5,7 @@
 
 #include "apps/vantorel/ContentRoot.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
+#include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
 #include "platform/audio/AudioSystem.hpp"
@@ -29,6 +30,7 @@ constexpr const char* kFirstScene = "Scenes/Boot";
 int RunGame(const Options& options) {
   // Before anything reads a folder or opens the window: they are named after the game.
   Engine::AppInfo::Set(GameAppInfo());
+  AutoPlay::SetEnabled(options.autoplay);
   // The content root before the window: the driver reads images under it.
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
   Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
