@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/async/Task.hpp"
+
+namespace Vantorel::View::GenericRewards {
+
+// Opens a popup once no screen transition runs, waiting a frame at a time, so a popup never
+// starts loading during another screen's transition.
+Engine::Task<void> OpenPopupAfterTransitions(std::string popupName);
+
+}  // namespace Vantorel::View::GenericRewards
