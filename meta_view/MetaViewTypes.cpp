@@ -11,6 +11,7 @@
 #include "meta_view/credits/CreditViewMetadata.hpp"
 #include "meta_view/credits/CreditsTransactionButtonView.hpp"
 #include "meta_view/hub/HubBarViews.hpp"
+#include "meta_view/hub/HubFeedbacksController.hpp"
 #include "meta_view/hub/HubSubScreenControllerView.hpp"
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "meta_view/hub/HubView.hpp"
@@ -28,6 +29,7 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<HUB::HubSubScreensController>("HubSubScreensController");
   registry.Register<HUB::HubSubScreenControllerView>("HubSubScreenControllerView");
   registry.Register<HUB::HubView>("HubView");
+  registry.Register<HUB::HubFeedbacksController>("HubFeedbacksController");
   registry.Register<HUB::HubTopHudView>("HubTopHudView");
   registry.Register<HUB::HubMiddleHudView>("HubMiddleHudView");
   registry.Register<HUB::HubBottomHudView>("HubBottomHudView");

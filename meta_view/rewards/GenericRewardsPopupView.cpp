@@ -34,7 +34,9 @@ void GenericRewardsPopupView::Awake() {
 void GenericRewardsPopupView::Close() {
   const bool alreadyClosed = IsClosing() || IsDestroyed();
   BasePopupView::Close();
-  if (!alreadyClosed && onCloseCallbackStatic()) onCloseCallbackStatic()();
+  if (alreadyClosed) return;
+  GenericRewards::ClosePopupInScreenFlow(PopupName);
+  if (onCloseCallbackStatic()) onCloseCallbackStatic()();
 }
 
 }  // namespace Vantorel::View::GenericRewards

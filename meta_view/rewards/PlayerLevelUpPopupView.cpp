@@ -44,7 +44,9 @@ void PlayerLevelUpPopupView::Awake() {
 void PlayerLevelUpPopupView::Close() {
   const bool alreadyClosed = IsClosing() || IsDestroyed();
   BasePopupView::Close();
-  if (!alreadyClosed && onCloseCallbackStatic()) onCloseCallbackStatic()();
+  if (alreadyClosed) return;
+  GenericRewards::ClosePopupInScreenFlow(PopupName);
+  if (onCloseCallbackStatic()) onCloseCallbackStatic()();
 }
 
 }  // namespace Vantorel::View

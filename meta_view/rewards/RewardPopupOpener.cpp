@@ -16,4 +16,8 @@ Engine::Task<void> OpenPopupAfterTransitions(std::string popupName) {
   co_await opened;
 }
 
+void ClosePopupInScreenFlow(const std::string& popupName) {
+  if (SceneLoaderScreenFlow::ScreenFlowService()) SceneLoaderScreenFlow::CloseScreen(popupName, true);
+}
+
 }  // namespace Vantorel::View::GenericRewards

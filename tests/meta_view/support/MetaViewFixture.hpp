@@ -49,9 +49,11 @@ class MetaViewFixture : public ::testing::Test {
     EXPECT_TRUE(task.IsCompletedSuccessfully()) << FailureOf(task);
     if constexpr (!std::is_void_v<T>) return task.IsCompletedSuccessfully() ? task.GetResult() : T{};
   }
+  // Until no screen transition has run for a few frames: a popup asked for after a transition
+  // starts its own a frame or two later.
   void Settle() {
-    host.StepUntil([this] { return !flow->IsInTransition(); }, 600);
-    host.StepFrame();
+    int quietFrames = 0;
+    host.StepUntil([&] { return (quietFrames = flow->IsInTransition() ? 0 : quietFrames + 1) > 3; }, 600);
   }
 
   // A copy of a shipped template at the root of the active scene.
