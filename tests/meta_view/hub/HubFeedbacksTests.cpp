@@ -12,8 +12,9 @@
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "stages/progression/SagaMapFeedbackHelper.hpp"
-#include "tests/meta_view/support/FakeStageRun.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::MetaView {
 namespace {
@@ -58,7 +59,7 @@ class HubFeedbacksTest : public MetaViewFixture {
     Settle();
   }
 
-  std::shared_ptr<FakeStageService> stage = std::make_shared<FakeStageService>();
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<FakeRewardsService> rewards = std::make_shared<FakeRewardsService>();
   std::shared_ptr<FakePlayerLevelService> playerLevel = std::make_shared<FakePlayerLevelService>();
 };

@@ -14,7 +14,7 @@
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "meta_view/rewards/RewardsView.hpp"
 #include "platform/ui/Image.hpp"
-#include "tests/meta_view/support/FakeStageRun.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 
 namespace Vantorel::Testing::MetaView {
