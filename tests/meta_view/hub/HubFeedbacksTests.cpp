@@ -103,21 +103,24 @@ TEST_F(HubFeedbacksTest, SilentGrantsAddNoPopupButAPendingChapterStillShowsTheHu
 }
 
 TEST_F(HubFeedbacksTest, AHubThatIsGoneHearsNoMoreLevelUpsOrGrants) {
+  int heardByAnother = 0;
+  rewards->given.Add([&](const RewardList&, bool) { ++heardByAnother; });
   Await(flow->PushScreen("HubScreen"));
   Settle();
   EXPECT_EQ(playerLevel->levelUp.Count(), 1u);
-  EXPECT_EQ(rewards->given.Count(), 1u);
+  EXPECT_EQ(rewards->given.Count(), 2u) << "the hub listens beside the other listener";
   for (const auto& scene : host.Scenes().GetLoadedScenes()) {
     for (auto* root : scene.GetRootGameObjects()) Engine::Object::Destroy(root);
   }
   host.StepFrame();
   EXPECT_EQ(playerLevel->levelUp.Count(), 0u);
-  EXPECT_EQ(rewards->given.Count(), 0u);
+  EXPECT_EQ(rewards->given.Count(), 1u);
   // A tester's "+ Exp" in the next battle, and another listener's grant, reach nobody here.
   playerLevel->LevelUp();
   rewards->GiveMultipleRewards({}, false).Forget();
   host.StepFrames(5);
   EXPECT_FALSE(flow->GetTopPopupName().has_value());
+  EXPECT_EQ(heardByAnother, 1);
 }
 
 }  // namespace
