@@ -5,6 +5,26 @@
 #include "meta_view/settings/PausePopupView.hpp"
 #include "meta_view/settings/SettingsPopupView.hpp"
 #include "meta_view/startup/GameInitializationView.hpp"
+#include "meta_view/badges/AnyCardNotificationIconView.hpp"
+#include "meta_view/badges/AnyNotificationIconView.hpp"
+#include "meta_view/badges/CardNotificationIconView.hpp"
+#include "meta_view/badges/GachaNotificationIconView.hpp"
+#include "meta_view/credits/CreditAmountView.hpp"
+#include "meta_view/credits/CreditSpriteView.hpp"
+#include "meta_view/credits/CreditValueInjectableBehaviourView.hpp"
+#include "meta_view/credits/CreditValueView.hpp"
+#include "meta_view/credits/CreditViewMetadata.hpp"
+#include "meta_view/credits/CreditsTransactionButtonView.hpp"
+#include "meta_view/hub/HubBarViews.hpp"
+#include "meta_view/hub/HubFeedbacksController.hpp"
+#include "meta_view/hub/HubSubScreenControllerView.hpp"
+#include "meta_view/hub/HubSubScreensController.hpp"
+#include "meta_view/hub/HubView.hpp"
+#include "meta_view/rewards/GenericRewardHolderView.hpp"
+#include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
+#include "meta_view/rewards/GenericRewardsPopupView.hpp"
+#include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
+#include "meta_view/rewards/RewardsView.hpp"
 
 namespace Vantorel {
 
@@ -15,6 +35,31 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<View::Settings::SettingsPopupView>("SettingsPopupView");
   registry.Register<View::Settings::PausePopupView>("PausePopupView");
   registry.Register<View::Settings::PauseGameplayButtonView>("PauseGameplayButtonView");
+  // The hub, its bars, badges, credit and reward views.
+  using namespace Vantorel::View;
+  registry.Register<HUB::HubSubScreensController>("HubSubScreensController");
+  registry.Register<HUB::HubSubScreenControllerView>("HubSubScreenControllerView");
+  registry.Register<HUB::HubView>("HubView");
+  registry.Register<HUB::HubFeedbacksController>("HubFeedbacksController");
+  registry.Register<HUB::HubTopHudView>("HubTopHudView");
+  registry.Register<HUB::HubMiddleHudView>("HubMiddleHudView");
+  registry.Register<HUB::HubBottomHudView>("HubBottomHudView");
+  registry.Register<HUB::SecondaryBottomHudView>("SecondaryBottomHudView");
+  registry.Register<HUB::CardNotificationIconView>("CardNotificationIconView");
+  registry.Register<HUB::AnyCardNotificationIconView>("AnyCardNotificationIconView");
+  registry.Register<HUB::GachaNotificationIconView>("GachaNotificationIconView");
+  registry.Register<HUB::AnyNotificationIconView>("AnyNotificationIconView");
+  registry.Register<Credits::CreditViewMetadata>("CreditViewMetadata");
+  registry.Register<Credits::CreditValueView>("CreditValueView");
+  registry.Register<Credits::CreditValueInjectableBehaviourView>("CreditValueInjectableBehaviourView");
+  registry.Register<Credits::CreditAmountView>("CreditAmountView");
+  registry.Register<Credits::CreditSpriteView>("CreditSpriteView");
+  registry.Register<Credits::CreditsTransactionButtonView>("CreditsTransactionButtonView");
+  registry.Register<GenericRewards::RewardsView>("RewardsView");
+  registry.Register<GenericRewards::GenericRewardHolderView>("GenericRewardHolderView");
+  registry.Register<GenericRewards::GenericRewardWithTooltipHolderView>("GenericRewardWithTooltipHolderView");
+  registry.Register<GenericRewards::GenericRewardsPopupView>("GenericRewardsPopupView");
+  registry.Register<PlayerLevelUpPopupView>("PlayerLevelUpPopupView");
 }
 
 }  // namespace Vantorel

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/stage_link/IStageService.hpp"
@@ -12,8 +12,8 @@
 
 namespace Vantorel::Testing {
 
-// Stands in for the stage service in battle tests: keeps each damage report; there is no stage,
-// and the run's operations do nothing.
+// Stands in for the stage service in battle and hub tests: keeps each damage report; there is no
+// stage, and the run's operations do nothing but hand out the rewards a test put there.
 class RecordingStageService final : public IStageService {
  public:
   struct Report {
@@ -52,7 +52,9 @@ class RecordingStageService final : public IStageService {
   }
   void StartRoom() override {}
   void FinishRoom(bool) override {}
-  void TryGivePreviousRunStageRewards() override {}
+  void TryGivePreviousRunStageRewards() override {
+    if (givePreviousRunRewards) std::exchange(givePreviousRunRewards, nullptr)();
+  }
   float CumulativePlayerDamageReceived() const override { return 0.0f; }
   float CumulativeEnemyDamageReceived() const override { return 0.0f; }
 
@@ -68,6 +70,8 @@ class RecordingStageService final : public IStageService {
   std::vector<Report> reports;
   // Called when the stage is abandoned (the pause popup's home button).
   std::function<void()> onAbandon;
+  // What handing out the last run's rewards does, once (the hub's tests grant them here).
+  std::function<void()> givePreviousRunRewards;
 };
 
 }  // namespace Vantorel::Testing

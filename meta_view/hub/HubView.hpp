@@ -1,0 +1,26 @@
+#pragma once
+
+#include "meta_view/hub/HubBarViews.hpp"
+#include "meta_view/hub/HubSubScreenSetuperView.hpp"
+
+namespace Vantorel::View::HUB {
+
+// The hub's own panel. Its first showing completes the first-time flow and wires the settings
+// button and the bottom bar.
+//   {"$type": "HubView", "settingsButtonPopupLoader": {"$id": 3}, "hubBottomHudView": {"$id": 4}}
+class HubView : public HubSubScreenSetuperView {
+ public:
+  void ActivationSetup() override;
+  void Deserialize(const Engine::FieldReader& fields) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  static Engine::Task<void> StartSteps(Engine::Ref<HubView> self);
+
+  Engine::Ref<Engine::Button> settingsButtonPopupLoader_;
+  Engine::Ref<HubBottomHudView> hubBottomHudView_;
+};
+
+}  // namespace Vantorel::View::HUB
