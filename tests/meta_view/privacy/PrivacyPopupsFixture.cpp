@@ -28,7 +28,6 @@ PrivacyPopupsFixture::PrivacyPopupsFixture() {
   GameServices::RegisterService<IPrivacyPolicyGDPR>(gdpr);
   GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);
   GameServices::SetInitialized();
-  popups = host.Content().LoadBundle("qv-privacy-popups");
 }
 
 PrivacyPopupsFixture::~PrivacyPopupsFixture() {
@@ -37,6 +36,7 @@ PrivacyPopupsFixture::~PrivacyPopupsFixture() {
 }
 
 Engine::Scene PrivacyPopupsFixture::LoadPopupScene(const std::string& sceneName) {
+  if (!popups) popups = host.Content().LoadBundle("qv-privacy-popups");
   return Await(host.Scenes().LoadSceneAsync(sceneName, Engine::LoadSceneMode::Additive));
 }
 
