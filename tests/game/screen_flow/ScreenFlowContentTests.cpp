@@ -42,6 +42,13 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
   auto loaded = request->Completion();
   ASSERT_GE(host.StepUntil([&] { return loaded.IsCompleted(); }, 10), 0);
   EXPECT_TRUE(loaded.IsCompletedSuccessfully()) << Vantorel::Testing::FailureOf(loaded);
-  // No screen or popup of the game exists yet; each one adds its configuration here.
-  EXPECT_TRUE(stack.ScreenDescriptions().empty());
+  // Every screen and popup of the game names scenes of the listed bundles; each one adds its
+  // configuration here.
+  std::vector<std::string> names;
+  for (const auto& screen : stack.ScreenDescriptions()) {
+    names.push_back(screen->ScreenName);
+    for (const auto& scene : screen->Scenes)
+      EXPECT_TRUE(std::binary_search(listed.begin(), listed.end(), scene.BundleName)) << screen->ScreenName;
+  }
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"FTUESlideshowPopup", "PrivacyPolicyGDPR"}));
 }

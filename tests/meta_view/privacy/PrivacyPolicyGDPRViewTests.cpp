@@ -1,14 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
 #include "platform/ui/Text.hpp"
-#include "presentation/screen_flow/IHubSubScreensController.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "tests/meta_view/privacy/PrivacyPopupsFixture.hpp"
+#include "tests/support/screen_flow/FakeHub.hpp"
 
 namespace Vantorel::Testing::PrivacyViews {
 namespace {
@@ -16,18 +14,6 @@ namespace {
 using BrannicGames::PrivacyPolicy::ConsentStatus;
 using Strings = std::vector<std::string>;
 using View::GDPR::PrivacyPolicyGDPRView;
-
-// The hub with its own panel open: asking it for the hub only switches panels.
-class HubWithPanels : public IHubSubScreensController {
- public:
-  bool IsSubScreenMapped(const std::string& name) const override { return name == "HubScreen"; }
-  bool IsSubScreenAvailable(const std::string& name) const override { return name == "HubScreen"; }
-  Engine::Task<void> OpenScreen(const std::string& name) override {
-    opened.push_back(name);
-    return Engine::Tasks::CompletedTask();
-  }
-  Strings opened;
-};
 
 class ConsentPopupTest : public PrivacyPopupsFixture {
  protected:
@@ -75,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConsentPopupTest, OpenedInTheHubTheAnswerSwitchesTheHubToItsOwnPanel) {
   FTUEHelper::SetFTUECompleted();
-  auto hub = std::make_shared<HubWithPanels>();
+  // The hub with its own panel open: asking it for the hub only switches panels.
+  auto hub = std::make_shared<FakeHub>();
+  hub->panels = {"HubScreen"};
   ServiceLocator::GameServices::RegisterService<IHubSubScreensController>(hub);
   flow->screen = "HubScreen";
   Await(flow->PushPopup("SettingsPopup"));
