@@ -19,7 +19,7 @@ class PlayerIdText : public Engine::Behaviour, public Engine::IPointerDownHandle
 
   Engine::Ref<Engine::Text> playerIdText;
 
-  void Deserialize(const Engine::FieldReader& fields);
+  void Deserialize(const Engine::FieldReader& fields) override;
   void OnPointerDown(Engine::PointerEventData& eventData) override;
   const std::string& PlayerId() const { return playerId; }
 

@@ -41,7 +41,7 @@ class PrivacyPolicyGDPRView : public Engine::Behaviour {
   Engine::Ref<Engine::Text> termsOfServiceLabel;
   bool isPopup = true;
 
-  void Deserialize(const Engine::FieldReader& fields);
+  void Deserialize(const Engine::FieldReader& fields) override;
 
   // Whether this popup's answer goes back to the popup that opened it.
   bool ReturnsToCallingPopup() const { return returnToCallingPopup; }

@@ -48,7 +48,8 @@ PrivacyPolicy::~PrivacyPolicy() {
 
 std::shared_ptr<IPrivacyProvider> PrivacyPolicy::FindPrivacyProvider(std::type_index type, const std::string& fullName) {
   for (const auto& provider : privacyProviders) {
-    if (std::type_index(typeid(*provider)) == type) return provider;
+    const IPrivacyProvider& object = *provider;
+    if (std::type_index(typeid(object)) == type) return provider;
   }
   throw std::out_of_range(std::string("Requested ") + ProviderInterfaceFullName + " of type " + fullName +
                           " was not found.");

@@ -18,7 +18,7 @@ class CMPInitialScene : public Engine::Behaviour {
   // The name of the game's first scene.
   std::string gameInitialScene;
 
-  void Deserialize(const Engine::FieldReader& fields);
+  void Deserialize(const Engine::FieldReader& fields) override;
 
   bool IsWaitingForConsentFlow() const { return checking; }
 
