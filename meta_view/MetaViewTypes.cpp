@@ -1,10 +1,5 @@
 #include "meta_view/MetaViewTypes.hpp"
 
-#include "meta_view/loading/LoadingView.hpp"
-#include "meta_view/settings/PauseGameplayButtonView.hpp"
-#include "meta_view/settings/PausePopupView.hpp"
-#include "meta_view/settings/SettingsPopupView.hpp"
-#include "meta_view/startup/GameInitializationView.hpp"
 #include "meta_view/badges/AnyCardNotificationIconView.hpp"
 #include "meta_view/badges/AnyNotificationIconView.hpp"
 #include "meta_view/badges/CardNotificationIconView.hpp"
@@ -20,11 +15,17 @@
 #include "meta_view/hub/HubSubScreenControllerView.hpp"
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "meta_view/hub/HubView.hpp"
+#include "meta_view/loading/LoadingView.hpp"
+#include "meta_view/privacy/PrivacyViewTypes.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "meta_view/rewards/RewardsView.hpp"
+#include "meta_view/settings/PauseGameplayButtonView.hpp"
+#include "meta_view/settings/PausePopupView.hpp"
+#include "meta_view/settings/SettingsPopupView.hpp"
+#include "meta_view/startup/GameInitializationView.hpp"
 
 namespace Vantorel {
 
@@ -60,6 +61,8 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<GenericRewards::GenericRewardWithTooltipHolderView>("GenericRewardWithTooltipHolderView");
   registry.Register<GenericRewards::GenericRewardsPopupView>("GenericRewardsPopupView");
   registry.Register<PlayerLevelUpPopupView>("PlayerLevelUpPopupView");
+  // The consent popup, the first-play slideshow and the player-id text.
+  View::GDPR::RegisterPrivacyViewTypes(registry);
 }
 
 }  // namespace Vantorel
