@@ -87,8 +87,11 @@ void BoardUnit::UnpauseAI() {
 // --- Mana ---
 
 void BoardUnit::SetInitialMana() {
-  // A unit without an action that needs mana has no mana attribute to fill.
-  if (!manaController_ || !HasManaBasedAction()) return;
+  // A card without mana has no mana attribute to fill.
+  if (!manaController_ || !attributesController_ ||
+      !attributesController_->HasCompoundAttribute(AttributeType::ManaCurrent)) {
+    return;
+  }
   const float maximum = manaController_->MaxValue();
   manaController_->ConsumeAll();
   const float initial = maximum * unitCardConfig_->ManaConfig().manaInitialPercentage;

@@ -10,6 +10,7 @@
 #include "battle/units/BoardUnit.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
 #include "stages/progression/ChapterProgressionDao.hpp"
+#include "stages/progression/FTUEHelper.hpp"
 #include "stages/run/EncounterConfig.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
@@ -108,6 +109,155 @@ TEST(StageRun, AThreeRoomStageRunsThroughItsStatesWithTheRealBattleToVictory) {
   world.Host().StepFrames(30);
   EXPECT_EQ(world.rewards.Balance("HardCurrency"), 5);
   EXPECT_EQ(world.rewards.Balance("SoftCurrency"), 10);
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+std::vector<int> Sequence(std::initializer_list<int> states) { return std::vector<int>(states); }
+
+TEST(StageRun, TheFirstTimeRunWaitsForTheSlideshowToOpenAndThenToBeOverBeforeTheSummons) {
+  StageRunWorld world(false);
+  world.screens->Hold("FTUESlideshowPopup");
+  world.LoadGameplayScene();
+  world.Host().StepFrames(30);
+  EXPECT_EQ(world.stateSequence, Sequence({50}));
+  EXPECT_THAT(world.screens->calls, ElementsAre("open FTUESlideshowPopup popup"));
+  EXPECT_THAT(EventsNamed(world, "StageStarted"),
+              ElementsAre("StageStarted[StageId=FTUEStage,ChapterId=null,PreviouslyCompleted=0]"));
+
+  world.screens->Release("FTUESlideshowPopup");
+  world.Host().StepFrames(30);
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100})) << "the room waits until the slideshow is over";
+  Vantorel::FTUEHelper::SetFTUESlideshowOver();
+  ASSERT_TRUE(world.StepUntilState(GameStateNames::PlayerSummonPreparation, 5));
+  EXPECT_EQ(world.summons->RemainingSummonsCount(), 2) << "the first-time encounter's summons";
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+TEST(StageRun, LosingTheSecondRoomEndsInRoomDefeatWithItsPopupAnalyticsAndScaledReward) {
+  StageRunWorld world;
+  auto stage = WinnableStage(world);
+  stage->rooms[1].roomCardPower = 40.0f;
+  world.Select(stage);
+  world.LoadGameplayScene();
+  for (int room = 0; room < 2; ++room) {
+    ASSERT_TRUE(world.StepUntilState(GameStateNames::PlayerSummonPreparation));
+    ASSERT_TRUE(world.SummonAll());
+    world.Fight();
+    world.Host().StepFrames(3);
+  }
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100, 200, 300, 400, 600, 100, 200, 300, 400, 500}));
+  EXPECT_EQ(static_cast<int>(world.states->CurrentState()), 0);
+  EXPECT_EQ(world.screens->calls.back(), "open StageDefeatPopup screen");
+  const auto finished = EventsNamed(world, "StageFinished");
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_THAT(finished[0], ::testing::StartsWith("StageFinished[Result=D,StageId=Stage_01,ChapterId=Chapter_01,Room=2,"));
+  EXPECT_FALSE(world.stage->EndGameInfoText().VictoryEndGame);
+  EXPECT_EQ(world.stage->EndGameInfoText().CurrentRoomNumber, 2);
+  EXPECT_NE(world.chapters->GetStageState("Chapter_01", "Stage_01"), ProgressionSystem::ProgressionState::Complete);
+  world.stage->TryGivePreviousRunStageRewards();
+  world.Host().StepFrames(30);
+  EXPECT_EQ(world.rewards.Balance("SoftCurrency"), 2) << "the first room completed: factor 0.2";
+  EXPECT_EQ(world.rewards.Balance("HardCurrency"), 0) << "no chest for a lost stage";
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+TEST(StageRun, AbandoningDuringCombatReportsItAndResetsWithoutLeavingCombat) {
+  StageRunWorld world;
+  world.Select(WinnableStage(world));
+  world.LoadGameplayScene();
+  ASSERT_TRUE(world.StepUntilState(GameStateNames::PlayerSummonPreparation));
+  ASSERT_TRUE(world.SummonAll());
+  world.stage->StartEncounter();
+  world.Host().StepFrames(10);
+  ASSERT_EQ(world.states->CurrentState(), GameStateNames::Combat);
+  world.rewards.logger->Clear();
+  world.stage->AbandonStage();
+
+  EXPECT_EQ(static_cast<int>(world.states->CurrentState()), 0);
+  EXPECT_EQ(world.stagesFinished, 1);
+  const auto finished = EventsNamed(world, "StageFinished");
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_THAT(finished[0], ::testing::StartsWith("StageFinished[Result=A,StageId=Stage_01,ChapterId=Chapter_01,Room=1,"));
+  EXPECT_FALSE(world.units->AreThereUnitsFromTeam(Team::Player));
+  world.Host().StepFrames(300);
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100, 200, 300, 400})) << "nothing runs on after the abandon";
+  for (const auto& entry : world.rewards.logger->entries) {
+    EXPECT_EQ(entry.line.find("CombatGameState's OnExit"), std::string::npos) << entry.line;
+  }
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+TEST(StageRun, AnEncounterWithDebugAutoPlayFightsByItselfAndOneWithoutWaitsForTheButton) {
+  StageRunWorld world;
+  auto stage = WinnableStage(world, 2);
+  stage->rooms[0].encounter->debugAutoPlay = true;
+  world.Select(stage);
+  world.LoadGameplayScene();
+  // The second room has no autoplay: it waits for the start-fight button.
+  EXPECT_FALSE(world.AutoPlayUntilFinished(20000));
+  EXPECT_EQ(world.states->CurrentState(), GameStateNames::PlayerGridPreparation);
+  EXPECT_EQ(world.stage->CurrentRoomIndex(), 1);
+  EXPECT_FALSE(world.stage->DebugAutoPlay());
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100, 200, 300, 400, 600, 100, 200, 300}));
+  world.stage->SetDebugAutoPlay(true);
+  EXPECT_TRUE(world.AutoPlayUntilFinished());
+  EXPECT_EQ(world.stateSequence.back(), 800);
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+TEST(StageRun, MockPlacementsPutTheEncounterUnitsOnTheirCellsAndMoveASecondUnitOffATakenCell) {
+  StageRunWorld world;
+  auto stage = WinnableStage(world, 1);
+  auto& encounter = *stage->rooms[0].encounter;
+  const auto deck = world.cards->GetCurrentDeck().Cards();
+  encounter.baseMaxSummonCount = 0;
+  encounter.useMockPlayerUnits = true;
+  for (int unit = 0; unit < 2; ++unit) {
+    Vantorel::MockPlayerBoardUnitConfig mock;
+    mock.unitConfig = deck.at(static_cast<size_t>(unit))->CardConfig();
+    mock.forceSpawnGridIndex = {0, -2};
+    encounter.mockPlayerUnitsConfigs.push_back(mock);
+  }
+  encounter.useMockEnemyUnits = true;
+  Vantorel::MockEnemyBoardUnitConfig enemy;
+  enemy.unitConfig = stage->EnemyCardDeckConfig()->CardConfigs().front();
+  enemy.forceSpawnGridIndex = {1, 3};
+  encounter.mockEnemyUnitsConfigs.push_back(enemy);
+  world.Select(stage);
+  world.LoadGameplayScene();
+
+  ASSERT_TRUE(world.StepUntilState(GameStateNames::PlayerGridPreparation, 120)) << "no summons: straight on";
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100, 200, 300}));
+  auto* grid = world.Controller().Grid();
+  const auto players = world.units->GetTeamUnits(Team::Player, nullptr, true);
+  ASSERT_EQ(players.size(), 2u);
+  Vantorel::Core::Units::BoardUnit* standing = nullptr;
+  EXPECT_TRUE(grid->TryToGetFromPosition({0, -2}, standing));
+  EXPECT_EQ(standing, players[0]) << "the first to finish its spawn keeps the cell";
+  ExpectPlayerUnitsOnPlayerCells(world);
+  const auto enemies = world.units->GetTeamUnits(Team::Enemies, nullptr, true);
+  ASSERT_EQ(enemies.size(), 1u);
+  EXPECT_TRUE(grid->TryToGetFromPosition({1, 3}, standing));
+  EXPECT_EQ(standing, enemies[0]);
+  EXPECT_THAT(world.ErrorLines(), ElementsAre());
+}
+
+TEST(StageRun, AOneRoomStageIsFinishedOnceWithItsDamageInTheSnapshot) {
+  StageRunWorld world;
+  world.Select(WinnableStage(world, 1));
+  world.LoadGameplayScene();
+  ASSERT_TRUE(world.StepUntilState(GameStateNames::PlayerSummonPreparation));
+  ASSERT_TRUE(world.SummonAll());
+  world.Fight();
+  world.Host().StepFrames(300);
+  EXPECT_EQ(world.stateSequence, Sequence({50, 100, 200, 300, 400, 800}));
+  EXPECT_EQ(static_cast<int>(world.states->CurrentState()), 0);
+  EXPECT_EQ(world.stagesFinished, 1);
+  EXPECT_EQ(EventsNamed(world, "StageStarted").size(), 1u);
+  EXPECT_EQ(EventsNamed(world, "StageFinished").size(), 1u);
+  EXPECT_GT(world.stage->EndGameInfoText().DamageDealtPlayer, 0) << "the counters were not reset by a second start";
+  EXPECT_FALSE(world.units->AreThereUnitsFromTeam(Team::Player));
+  EXPECT_FALSE(world.units->AreThereUnitsFromTeam(Team::Enemies)) << "no room set up behind the victory";
   EXPECT_THAT(world.ErrorLines(), ElementsAre());
 }
 

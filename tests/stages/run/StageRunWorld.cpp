@@ -56,6 +56,7 @@ StageRunWorld::StageRunWorld(bool ftueCompleted) {
   GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(screens);
 
   stage = bed.Await(Vantorel::StageService::Create(states, *remote));
+  stage->OnStageFinished().Add([this] { ++stagesFinished; });
   GameServices::RegisterService<Vantorel::IStageService>(stage);
   summons = std::make_shared<Vantorel::SummonService>(stage, units);
   GameServices::RegisterService<Vantorel::ISummonService>(summons);
@@ -146,6 +147,32 @@ bool StageRunWorld::SummonAll() {
 void StageRunWorld::Fight(int maxFrames) {
   stage->StartEncounter();
   Host().StepUntil([&] { return controller->IsRoomFinished; }, maxFrames);
+}
+
+bool StageRunWorld::AutoPlayUntilFinished(int maxFrames) {
+  const int finishedBefore = stagesFinished;
+  int nextCard = 0;
+  return Host().StepUntil(
+             [&] {
+               if (stagesFinished > finishedBefore) return true;
+               const GameStateNames state = states->CurrentState();
+               if (state == GameStateNames::PlayerSummonPreparation && summons->HasSummonsLeft() &&
+                   !summons->IsTryingToSummonUnit()) {
+                 auto deck = cards->GetCurrentDeck().Cards();
+                 summons->TrySummonUnit(deck.at(static_cast<size_t>(nextCard++) % deck.size())).Forget();
+               } else if (state == GameStateNames::PlayerGridPreparation && stage->DebugAutoPlay()) {
+                 stage->StartEncounter();
+               }
+               return false;
+             },
+             maxFrames) >= 0;
+}
+
+size_t StageRunWorld::LiveObjects() {
+  return Host().Scenes().FindObjectsOfType<Engine::Component>(true).size() + states->OnStateChanged.Count() +
+         stage->OnRoomFinished().Count() + stage->OnEncounterStarted().Count() + stage->OnEncounterFinished().Count() +
+         stage->OnRoomStarted().Count() + stage->OnStageStarted().Count() + summons->OnUnitSummoned().Count() +
+         units->OnUnitRegistered().Count() + units->OnUnitDeregistered().Count() + grids->OnNewGridControllerSet().Count();
 }
 
 std::vector<std::string> StageRunWorld::EventNames() const {

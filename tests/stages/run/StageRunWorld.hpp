@@ -61,6 +61,13 @@ class StageRunWorld {
   bool SummonAll();
   // Presses the start-fight button and steps until the room is decided.
   void Fight(int maxFrames = 20000);
+  // Plays as the summon popup does: summons from the deck while the room grants summons and,
+  // while the encounter's debugAutoPlay is set, starts the fight once the summons are spent.
+  // Steps until the stage has finished; false after maxFrames.
+  bool AutoPlayUntilFinished(int maxFrames = 60000);
+  // The components in every loaded scene and the handlers on the long-lived services' events:
+  // what a finished stage must not leave behind.
+  size_t LiveObjects();
 
   std::vector<std::string> EventNames() const;
   std::vector<std::string> ErrorLines() const;
@@ -82,6 +89,7 @@ class StageRunWorld {
 
   // Every state the machine stored, in order.
   std::vector<int> stateSequence;
+  int stagesFinished = 0;
 
  private:
   Engine::Scene scene;
