@@ -85,7 +85,8 @@ Engine::Task<bool> SummonService::TrySummonUnit(const UnitCardConfig& cardConfig
   auto self = shared_from_this();
   auto cards = ServiceLocator::GameServices::GetService<ICardService>();
   std::shared_ptr<UnitCard> unitCard;
-  if (!cards || !cards->TryGetUnitCard(cardConfig, unitCard)) co_return false;
+  // The card service holds a card for every configuration; only the player's own may be summoned.
+  if (!cards || !cards->IsCardOwned(cardConfig.ID()) || !cards->TryGetUnitCard(cardConfig, unitCard)) co_return false;
   co_return co_await TrySummonUnit(unitCard);
 }
 
