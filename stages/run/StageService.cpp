@@ -43,9 +43,18 @@ void RunStep(const char* stepName, Step&& step) {
   }
 }
 
-void LogFailedStep(const char* stepName, const std::exception_ptr& failure) {
-  RunLog::Error(BrannicGames::GameLogTags::STAGE,
-                std::string("Finishing the room: ") + stepName + " failed: " + Engine::Log::DescribeException(failure));
+// The awaited steps of the same: a failure is logged and the run goes on.
+Engine::Task<void> AwaitStep(const char* stepName, Engine::Task<void> step) {
+  std::exception_ptr failure;
+  try {
+    co_await step;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    RunLog::Error(BrannicGames::GameLogTags::STAGE, std::string("Finishing the room: ") + stepName +
+                                                        " failed: " + Engine::Log::DescribeException(failure));
+  }
 }
 
 }  // namespace
@@ -165,13 +174,8 @@ Engine::Task<void> StageService::FinishRoomSteps(bool won) {
     }
     co_return;
   }
-  std::exception_ptr failure;
-  try {
-    co_await gameStatesService->SetState(GameStateNames::RoomDefeat);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) LogFailedStep("RoomDefeat", failure);
+  auto defeat = AwaitStep("RoomDefeat", gameStatesService->SetState(GameStateNames::RoomDefeat));
+  co_await defeat;
   RunStep("OnRoomFinished", [&] { onRoomFinished.Invoke(false); });
   RunStep("StageFinished", [&] { SendStageFinished(StageFinishedState::Defeat); });
   FinishStage(false);
@@ -179,13 +183,8 @@ Engine::Task<void> StageService::FinishRoomSteps(bool won) {
 
 Engine::Task<void> StageService::AdvanceToNextRoom() {
   auto self = shared_from_this();
-  std::exception_ptr failure;
-  try {
-    co_await gameStatesService->SetState(GameStateNames::RoomVictory);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) LogFailedStep("RoomVictory", failure);
+  auto victory = AwaitStep("RoomVictory", gameStatesService->SetState(GameStateNames::RoomVictory));
+  co_await victory;
   ++currentRoomIndex;
   RunStep("OnRoomFinished", [&] { onRoomFinished.Invoke(true); });
 }
@@ -198,22 +197,13 @@ Engine::Task<void> StageService::AdvanceStage() {
   RunStep("ChapterCompletionWatch", [&] {
     if (chapters) watch.emplace(*chapters);
   });
-  std::exception_ptr failure;
-  try {
-    co_await gameStatesService->SetState(GameStateNames::StageVictory);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) LogFailedStep("StageVictory", failure);
+  auto victory = AwaitStep("StageVictory", gameStatesService->SetState(GameStateNames::StageVictory));
+  co_await victory;
   RunStep("OnRoomFinished", [&] { onRoomFinished.Invoke(true); });
   RunStep("StageFinished", [&] { SendStageFinished(StageFinishedState::Victory); });
   if (chapters) {
-    try {
-      co_await chapters->SetLastSelectedStageCompletion(true);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (failure) LogFailedStep("SetLastSelectedStageCompletion", failure);
+    auto stored = AwaitStep("SetLastSelectedStageCompletion", chapters->SetLastSelectedStageCompletion(true));
+    co_await stored;
   }
   std::optional<std::string> completedChapter;
   auto analytics = GameServices::GetService<GameAnalytics>();
