@@ -87,9 +87,10 @@ TEST(StageRun, AThreeRoomStageRunsThroughItsStatesWithTheRealBattleToVictory) {
               ElementsAre("StageStarted[StageId=Stage_01,ChapterId=Chapter_01,PreviouslyCompleted=0]"));
   const auto finished = EventsNamed(world, "StageFinished");
   ASSERT_EQ(finished.size(), 1u);
-  EXPECT_THAT(finished[0], ::testing::StartsWith(
-                               "StageFinished[Result=V,StageId=Stage_01,ChapterId=Chapter_01,Room=3,PreviouslyCompleted=0,"
-                               "EquippedCard_NRL_1="));
+  EXPECT_EQ(finished[0], "StageFinished[Result=V,StageId=Stage_01,ChapterId=Chapter_01,Room=3,PreviouslyCompleted=0" +
+                             world.EquippedCardsText() + "]");
+  EXPECT_THAT(world.EquippedCardsText(), ::testing::MatchesRegex(",EquippedCard_NRL_1=[A-Za-z ]+_1_001,.*"))
+      << "a new card: rank 1, level 1";
   EXPECT_TRUE(world.stage->EndGameInfoText().VictoryEndGame);
   EXPECT_EQ(world.stage->EndGameInfoText().CurrentRoomNumber, 3);
   EXPECT_GT(world.stage->EndGameInfoText().DamageDealtPlayer, 0);

@@ -5,6 +5,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/UnitCard.hpp"
+#include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/run/EncounterConfig.hpp"
 #include "stages/run/GameplayStateMap.hpp"
@@ -173,6 +174,17 @@ size_t StageRunWorld::LiveObjects() {
          stage->OnRoomFinished().Count() + stage->OnEncounterStarted().Count() + stage->OnEncounterFinished().Count() +
          stage->OnRoomStarted().Count() + stage->OnStageStarted().Count() + summons->OnUnitSummoned().Count() +
          units->OnUnitRegistered().Count() + units->OnUnitDeregistered().Count() + grids->OnNewGridControllerSet().Count();
+}
+
+std::string StageRunWorld::EquippedCardsText() const {
+  std::string text;
+  int slot = 0;
+  for (const auto& card : cards->GetCurrentDeck().Cards()) {
+    text += ",EquippedCard_NRL_" + std::to_string(++slot) + "=" +
+            Vantorel::GameAnalytics::EquippedCardText(card->CardConfig()->Name(), card->PlayerCardRank(),
+                                                      card->PlayerCardLevel());
+  }
+  return text;
 }
 
 std::vector<std::string> StageRunWorld::EventNames() const {

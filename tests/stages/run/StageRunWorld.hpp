@@ -70,6 +70,8 @@ class StageRunWorld {
   size_t LiveObjects();
 
   std::vector<std::string> EventNames() const;
+  // ",EquippedCard_NRL_1=<name>_<rank>_<level>,..." for the deck's cards, as "StageFinished" ends.
+  std::string EquippedCardsText() const;
   std::vector<std::string> ErrorLines() const;
 
   StagesTests::RewardsWorld rewards;

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/UnitCard.hpp"
-#include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/IProgressionPersistenceService.hpp"
 #include "stages/run/StageRewardsRemoteConfigs.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
@@ -23,18 +21,6 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> EventTexts(const StageRunWorld& world) { return world.rewards.bed.analytics->EventTexts(); }
 
-// "EquippedCard_NRL_1=<name>_1_001,..." for the five cards of the shipped starting deck.
-std::string EquippedCards(const StageRunWorld& world) {
-  std::string text;
-  int slot = 0;
-  for (const auto& card : world.cards->GetCurrentDeck().Cards()) {
-    text += ",EquippedCard_NRL_" + std::to_string(++slot) + "=" +
-            Vantorel::GameAnalytics::EquippedCardText(card->CardConfig()->Name(), card->PlayerCardRank(),
-                                                      card->PlayerCardLevel());
-  }
-  return text;
-}
-
 TEST(StageService, WithoutAChosenChapterTheStatusHasNoChapterAndNothingCompletedInsteadOfFailing) {
   StageRunWorld world;
   world.Select(world.LoadStage("stages/Stage_01"));
@@ -44,7 +30,7 @@ TEST(StageService, WithoutAChosenChapterTheStatusHasNoChapterAndNothingCompleted
   EXPECT_THAT(EventTexts(world),
               ElementsAre("StageStarted[StageId=Stage_01,ChapterId=null,PreviouslyCompleted=0]",
                           "StageFinished[Result=A,StageId=Stage_01,ChapterId=null,Room=1,PreviouslyCompleted=0" +
-                              EquippedCards(world) + "]"));
+                              world.EquippedCardsText() + "]"));
   EXPECT_EQ(world.stagesFinished, 1);
   EXPECT_THAT(world.ErrorLines(), ElementsAre());
 }
