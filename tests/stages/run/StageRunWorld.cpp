@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "platform/async/Scheduler.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/UnitCard.hpp"
 #include "services/analytics/GameAnalytics.hpp"
@@ -170,7 +171,9 @@ bool StageRunWorld::AutoPlayUntilFinished(int maxFrames) {
 }
 
 size_t StageRunWorld::LiveObjects() {
-  return Host().Scenes().FindObjectsOfType<Engine::Component>(true).size() + states->OnStateChanged.Count() +
+  const Engine::Scheduler* scheduler = Engine::Scheduler::Current();
+  return Host().Scenes().FindObjectsOfType<Engine::Component>(true).size() +
+         (scheduler ? scheduler->PendingCount() : 0) + states->OnStateChanged.Count() +
          stage->OnRoomFinished().Count() + stage->OnEncounterStarted().Count() + stage->OnEncounterFinished().Count() +
          stage->OnRoomStarted().Count() + stage->OnStageStarted().Count() + summons->OnUnitSummoned().Count() +
          units->OnUnitRegistered().Count() + units->OnUnitDeregistered().Count() + grids->OnNewGridControllerSet().Count();

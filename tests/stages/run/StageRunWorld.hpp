@@ -65,8 +65,8 @@ class StageRunWorld {
   // while the encounter's debugAutoPlay is set, starts the fight once the summons are spent.
   // Steps until the stage has finished; false after maxFrames.
   bool AutoPlayUntilFinished(int maxFrames = 60000);
-  // The components in every loaded scene and the handlers on the long-lived services' events:
-  // what a finished stage must not leave behind.
+  // The components in every loaded scene, the tasks waiting on the frame loop and the handlers on
+  // the long-lived services' events: what a finished stage must not leave behind.
   size_t LiveObjects();
 
   std::vector<std::string> EventNames() const;
