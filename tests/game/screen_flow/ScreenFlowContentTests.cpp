@@ -42,6 +42,12 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
   auto loaded = request->Completion();
   ASSERT_GE(host.StepUntil([&] { return loaded.IsCompleted(); }, 10), 0);
   EXPECT_TRUE(loaded.IsCompletedSuccessfully()) << Vantorel::Testing::FailureOf(loaded);
-  // No screen or popup of the game exists yet; each one adds its configuration here.
-  EXPECT_TRUE(stack.ScreenDescriptions().empty());
+  // The game's screens and popups so far; each one adds its configuration here.
+  std::vector<std::string> screens;
+  for (const auto& config : stack.ScreenDescriptions()) {
+    std::string scenes;
+    for (const auto& scene : config->Scenes) scenes += " " + scene.BundleName + "/" + scene.SceneName;
+    screens.push_back(config->ScreenName + (config->IsRoot ? " root" : "") + (config->IsPopup ? " popup" : "") + scenes);
+  }
+  EXPECT_THAT(screens, ::testing::ElementsAre("GameplayScreen root qv-gameplay-screen/GameplayScene"));
 }
