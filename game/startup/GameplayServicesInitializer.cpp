@@ -8,6 +8,8 @@
 #include "stages/grid/MergeService.hpp"
 #include "stages/progression/ChapterService.hpp"
 #include "stages/run/GameplayStateMap.hpp"
+#include "stages/run/StageService.hpp"
+#include "stages/run/SummonService.hpp"
 #include "stages/speed/GameSpeedService.hpp"
 
 namespace ServicesInitializer {
@@ -16,10 +18,11 @@ using ServiceLocator::GameServices;
 
 Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
     std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  static_cast<void>(remoteConfig);
-  InitGameStatesService(logger);
-  InitBoardUnitsService();
+  auto states = InitGameStatesService(logger);
+  auto stageService = co_await InitStageService(states, remoteConfig);
+  auto boardUnits = InitBoardUnitsService();
   co_await InitEntityService();
+  InitSummonService(stageService, boardUnits);
   co_await InitMergeService();
   co_await InitCardService();
   co_await InitChapterService();
@@ -32,6 +35,21 @@ std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> GameplayS
   auto states = Vantorel::GameStatesService<Vantorel::GameStateNames>::Create(Vantorel::CreateGameplayStateMap(), logger);
   GameServices::RegisterService<Vantorel::GameStatesService<Vantorel::GameStateNames>>(states);
   return states;
+}
+
+Engine::Task<std::shared_ptr<Vantorel::IStageService>> GameplayServicesInitializer::InitStageService(
+    std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> gameStatesService,
+    std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
+  std::shared_ptr<Vantorel::IStageService> stages = co_await Vantorel::StageService::Create(gameStatesService, *remoteConfig);
+  GameServices::RegisterService<Vantorel::IStageService>(stages);
+  co_return stages;
+}
+
+void GameplayServicesInitializer::InitSummonService(
+    std::shared_ptr<Vantorel::IStageService> stageService,
+    std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> boardUnitsService) {
+  GameServices::RegisterService<Vantorel::ISummonService>(
+      std::make_shared<Vantorel::SummonService>(std::move(stageService), std::move(boardUnitsService)));
 }
 
 std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> GameplayServicesInitializer::InitBoardUnitsService() {

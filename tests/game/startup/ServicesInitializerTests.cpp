@@ -27,6 +27,9 @@
 #include "services/analytics/IAnalytics.hpp"
 #include "services/analytics/IAnalyticsSystem.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
+#include "services/privacy/IPrivacyPolicyGDPR.hpp"
+#include "services/privacy/IPrivacyProvider.hpp"
+#include "meta_view/startup/IConsentAccess.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "tests/support/EngineHost.hpp"
@@ -147,6 +150,10 @@ TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
 TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
   AddStartupObject();
   ASSERT_TRUE(StepUntilInitialized());
+  // The analytics platform keeps nothing before the player agrees.
+  auto consent = GameServices::GetService<BrannicGames::PrivacyPolicy::IPrivacyProvider>()->SetConsent(true);
+  host.StepUntil([&] { return consent.IsCompleted(); }, 60);
+  ASSERT_TRUE(consent.IsCompletedSuccessfully()) << FailureOf(consent);
   auto credits = GameServices::GetService<BrannicGames::ICredits>();
   auto walletValues = [] {
     std::vector<std::string> values;
@@ -162,6 +169,20 @@ TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
   const auto after = walletValues();
   ASSERT_EQ(after.size(), before.size() + 1);
   EXPECT_EQ(std::stod(after.back()), credits->GetCreditValue("SoftCurrency"));
+}
+
+TEST_F(StartupTest, TheConsentServiceStandsUnderBothItsInterfacesAndTheScreensReachIt) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto provider = GameServices::GetService<BrannicGames::PrivacyPolicy::IPrivacyProvider>();
+  auto gdpr = GameServices::GetService<BrannicGames::PrivacyPolicy::Providers::IPrivacyPolicyGDPR>();
+  ASSERT_NE(provider, nullptr);
+  ASSERT_NE(gdpr, nullptr);
+  EXPECT_EQ(dynamic_cast<void*>(provider.get()), dynamic_cast<void*>(gdpr.get()));
+  auto answer = GameServices::GetService<IConsentAccess>()->GetConsent();
+  host.StepUntil([&] { return answer.IsCompleted(); }, 60);
+  ASSERT_TRUE(answer.IsCompletedSuccessfully()) << FailureOf(answer);
+  EXPECT_EQ(answer.GetResult(), ConsentAnswer::NotAnswered);
 }
 
 TEST_F(StartupTest, AFailedAnalyticsDependencyCheckLogsAsksToQuitAndGoesOn) {
