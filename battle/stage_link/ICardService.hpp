@@ -10,12 +10,16 @@
 #include "battle/stage_link/CardNotificationAvailability.hpp"
 #include "battle/stage_link/CardRankConfig.hpp"
 #include "battle/stage_link/Rarities.hpp"
+#include "battle/stage_link/RoomProfileEnum.hpp"
 #include "battle/stage_link/UnitCard.hpp"
 #include "battle/stage_link/UnitCardConfig.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
 
 namespace Vantorel {
+
+// Defined by the stages (stages/run/RoomProfileConfig.hpp).
+class RoomProfileConfig;
 
 // The card collection for the whole run of the app: every configured card and its unit card,
 // which cards the player owns, the current deck, the level and rank tables, and whether each
@@ -52,6 +56,9 @@ class ICardService {
   virtual void SetCurrentDeck(CardDeck deck, bool persistDeck) = 0;
   // The deck's cards in a random order, repeated to fill `cardsToDraw`; none from an empty deck.
   virtual CardList DrawCardsFromDeck(int cardsToDraw) = 0;
+  // The room profile for an enemy deck of that size (at most 5) and profile, loaded by its
+  // address; the last one loaded is kept for the same pair. A failed load fails the task.
+  virtual Engine::Task<std::shared_ptr<RoomProfileConfig>> GetRoomProfile(int deckSize, RoomProfileEnum profileId) = 0;
   virtual bool IsCardOwned(const std::string& cardId) const = 0;
   // True once for a card gained during this run of the app; never for one owned at start-up.
   virtual bool IsCardRecentlyOwned(const std::string& cardId) = 0;

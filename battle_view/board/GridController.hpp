@@ -69,20 +69,21 @@ class GridController final : public Engine::Behaviour, public IGridController {
   Engine::Event<BoardUnit*> OnUnitDropped;
   bool IsAnyUnitBeingDragged = false;
 
-  void Destroy();
+  void Destroy() override;
   Engine::Vector3 FromCellCenterPositionToWorldPosition(Engine::Vector3Int cellPosition) const;
   Engine::Vector2Int FromWorldPositionToCellIndex(Engine::Vector3 worldPosition) const override;
   Engine::Vector3 FromWorldPositionToCellCenterPosition(Engine::Vector3 worldPosition) const;
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cellIndex) const override;
-  bool IsThereAvailableTeamTile(Teams team) const;
+  bool IsThereAvailableTeamTile(Teams team) const override;
   std::vector<Engine::Vector2> GetPossiblePositionsByTeam(Teams team, bool onlyEmptyPositions) const;
   std::vector<Engine::Vector2> GetPossiblePositionsByPriority(Teams team, UnitRoles role,
                                                              bool onlyEmptyPositions) const override;
   bool TryToPutAtPosition(Engine::Vector2Int position, BoardUnit* unit,
-                          std::optional<float> movementSpeedOverride = std::nullopt);
-  bool TryToPopFromPosition(Engine::Vector2Int position, BoardUnit*& unit);
-  bool TryToGetFromPosition(Engine::Vector2Int position, BoardUnit*& unit) const;
-  void OnBoardUnitInvalidDrop(BoardUnit* boardUnit);
+                          std::optional<float> movementSpeedOverride = std::nullopt) override;
+  bool TryToPopFromPosition(Engine::Vector2Int position, BoardUnit*& unit) override;
+  bool TryToGetFromPosition(Engine::Vector2Int position, BoardUnit*& unit) const override;
+  void OnBoardUnitInvalidDrop(BoardUnit* boardUnit) override;
+  Engine::Event<BoardUnit*, Engine::Vector2Int>& UnitMovedEvent() override { return OnUnitMoved; }
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override;
 
   const GridData& Data() const { return gridData; }

@@ -17,6 +17,7 @@
 #include "platform/content/ContentDatabase.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
 #include "stages/cards/UnitCardFactory.hpp"
+#include "stages/run/RoomProfileConfig.hpp"
 
 namespace Vantorel {
 
@@ -322,6 +323,16 @@ Engine::Task<CardDeck> CardService::LoadCardDeckViaAddressable(std::string addre
   auto load = RequireContent().LoadAssetAsync<EnemyCardDeckConfig>(address);
   std::shared_ptr<EnemyCardDeckConfig> config = co_await load;
   co_return CardDeck(*config, suppressDeckAutoAdjustment);
+}
+
+Engine::Task<std::shared_ptr<RoomProfileConfig>> CardService::GetRoomProfile(int deckSize, RoomProfileEnum profileId) {
+  auto self = shared_from_this();
+  const CachedRoomProfile& cached = self->cachedRoomProfile_;
+  if (cached.profile && cached.deckSize == deckSize && cached.profileId == profileId) co_return cached.profile;
+  auto load = RequireContent().LoadAssetAsync<RoomProfileConfig>(RoomProfileAddress(deckSize, profileId));
+  std::shared_ptr<RoomProfileConfig> profile = co_await load;
+  self->cachedRoomProfile_ = CachedRoomProfile{deckSize, profileId, profile};
+  co_return profile;
 }
 
 Engine::Task<void> CardService::DEBUG_ResetOwnershipToInitialDeck() {

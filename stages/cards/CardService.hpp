@@ -39,6 +39,7 @@ class CardService final : public ICardService, public std::enable_shared_from_th
   const CardDeck& GetCurrentDeck() const override { return cachedCurrentDeck_; }
   void SetCurrentDeck(CardDeck deck, bool persistDeck) override;
   CardList DrawCardsFromDeck(int cardsToDraw) override;
+  Engine::Task<std::shared_ptr<RoomProfileConfig>> GetRoomProfile(int deckSize, RoomProfileEnum profileId) override;
   bool IsCardOwned(const std::string& cardId) const override { return cardsOwnedHashSet_.contains(cardId); }
   bool IsCardRecentlyOwned(const std::string& cardId) override;
   void GiveCardCredits(const std::string& cardId, int amount, const std::string& placement) override;
@@ -93,6 +94,13 @@ class CardService final : public ICardService, public std::enable_shared_from_th
   // The credits the summary listens to, for unsubscribing from the same ones.
   std::shared_ptr<ICardCredits> subscribedCredits_;
   Engine::Subscription creditSubscription_;
+  // The last room profile loaded, with the pair it was loaded for.
+  struct CachedRoomProfile {
+    int deckSize = 0;
+    RoomProfileEnum profileId = RoomProfileEnum::Profile01;
+    std::shared_ptr<RoomProfileConfig> profile;
+  };
+  CachedRoomProfile cachedRoomProfile_;
 };
 
 }  // namespace Vantorel

@@ -6,24 +6,10 @@
 #include <vector>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
+#include "battle/stage_link/RoomProfileEnum.hpp"
 #include "platform/content/Asset.hpp"
-#include "platform/text/EnumNames.hpp"
 
 namespace Vantorel {
-
-enum class RoomProfileEnum : int32_t {
-  Profile01 = 0,
-  Profile02 = 1,
-  Profile03 = 2,
-  Profile04 = 3,
-  Profile05 = 4,
-  Profile06 = 5,
-  Profile07 = 6,
-};
-ENGINE_ENUM_NAMES(RoomProfileEnum, {RoomProfileEnum::Profile01, "Profile01"}, {RoomProfileEnum::Profile02, "Profile02"},
-                  {RoomProfileEnum::Profile03, "Profile03"}, {RoomProfileEnum::Profile04, "Profile04"},
-                  {RoomProfileEnum::Profile05, "Profile05"}, {RoomProfileEnum::Profile06, "Profile06"},
-                  {RoomProfileEnum::Profile07, "Profile07"});
 
 // Which enemies stand in each room of a stage: per room, per entry of the stage's enemy deck,
 // one zero-based merge tier per unit to spawn from that entry. Found by the deck size and the

@@ -14,7 +14,7 @@
 #include "battle/combat_actions/CombatAction.hpp"
 #include "battle/entities/EntityService.hpp"
 #include "battle/graph/GraphContainer.hpp"
-#include "battle/stage_link/IGridController.hpp"
+#include "tests/support/battle/GridWithoutPlacement.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/core/GameObject.hpp"
@@ -29,7 +29,7 @@
 namespace Vantorel::Testing::AI {
 
 // A 6 × 4 grid: cell (x, y) has its centre at (x + 0.5, y + 0.5).
-class AIGrid final : public IGridController {
+class AIGrid final : public GridWithoutPlacement {
  public:
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override;
   std::pair<Engine::Vector2, Engine::Vector2> GetGridLimitsInWorldPosition() const override;

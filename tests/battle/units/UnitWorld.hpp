@@ -11,7 +11,7 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "battle/entities/EntityService.hpp"
 #include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/IGridController.hpp"
+#include "tests/support/battle/GridWithoutPlacement.hpp"
 #include "battle/stage_link/UnitCardProgression.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
@@ -30,7 +30,7 @@
 namespace Vantorel::Testing::Units {
 
 // Cell (x, y) has its centre at (x + 0.5, y + 0.5).
-class TestGrid final : public IGridController {
+class TestGrid final : public GridWithoutPlacement {
  public:
   Engine::Vector3 FromCellIndexToCellCenterWorldPosition(Engine::Vector2Int cell) const override {
     return {static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f, 0.0f};

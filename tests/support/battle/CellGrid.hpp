@@ -4,13 +4,13 @@
 
 #include <utility>
 
-#include "battle/stage_link/IGridController.hpp"
+#include "tests/support/battle/GridWithoutPlacement.hpp"
 
 namespace Vantorel::Testing {
 
 // Stands in for the room's grid: columns x rows cells of size 1 from the origin, so cell (x, y)
 // has its centre at (x + 0.5, y + 0.5).
-class CellGrid final : public IGridController {
+class CellGrid final : public GridWithoutPlacement {
  public:
   CellGrid(int columns, int rows) : columns_(columns), rows_(rows) {}
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "battle/stage_link/IStageService.hpp"
+#include "stages/run/EndGameInfoViewText.hpp"
 
 namespace Vantorel::Testing {
 
-// Stands in for the stage service: keeps each damage report.
+// Stands in for the stage service in battle tests: keeps each damage report; there is no stage,
+// and the run's operations do nothing.
 class RecordingStageService final : public IStageService {
  public:
   struct Report {
@@ -19,8 +24,42 @@ class RecordingStageService final : public IStageService {
   }
   Engine::Event<>& OnEncounterFinished() override { return onEncounterFinished; }
 
+  Engine::Event<>& OnStageStarted() override { return onStageStarted; }
+  Engine::Event<>& OnStageFinished() override { return onStageFinished; }
+  Engine::Event<>& OnRoomStarted() override { return onRoomStarted; }
+  Engine::Event<>& OnEncounterStarted() override { return onEncounterStarted; }
+  Engine::Event<bool>& OnRoomFinished() override { return onRoomFinished; }
+  StageList GetCompleteStageList() const override { return {}; }
+  std::shared_ptr<StageConfig> CurrentStageConfig() const override { return nullptr; }
+  bool DebugAutoPlay() const override { return false; }
+  void SetDebugAutoPlay(bool) override {}
+  bool IsOnFirstRoom() const override { return true; }
+  bool IsOnLastRoom() const override { return true; }
+  DataStructures::MultiBaseInt CurrentRoomIndex() const override { return 0; }
+  DataStructures::MultiBaseInt LastRoomIndex() const override { return 0; }
+  const EndGameInfoViewText& EndGameInfoText() const override { return endGameInfoText; }
+  const RoomArgs& CurrentRoom() const override { throw std::runtime_error("The stand-in stage service has no room"); }
+  std::shared_ptr<StageConfig> GetStageConfig(const std::string& key) const override {
+    throw std::out_of_range("The stand-in stage service has no stage " + key);
+  }
+  bool TryGetStageRewardsConfig(const std::string&, StageRewardsRemoteConfig&) const override { return false; }
+  void StartStage() override {}
+  void StartEncounter() override {}
+  void AbandonStage() override {}
+  void StartRoom() override {}
+  void FinishRoom(bool) override {}
+  void TryGivePreviousRunStageRewards() override {}
+  float CumulativePlayerDamageReceived() const override { return 0.0f; }
+  float CumulativeEnemyDamageReceived() const override { return 0.0f; }
+
   // Tests raise it to end the encounter.
   Engine::Event<> onEncounterFinished;
+  Engine::Event<> onStageStarted;
+  Engine::Event<> onStageFinished;
+  Engine::Event<> onRoomStarted;
+  Engine::Event<> onEncounterStarted;
+  Engine::Event<bool> onRoomFinished;
+  EndGameInfoViewText endGameInfoText;
 
   std::vector<Report> reports;
 };

@@ -40,6 +40,8 @@ class EmptyCardService : public ICardService {
   const CardDeck& GetCurrentDeck() const override { return deck; }
   void SetCurrentDeck(CardDeck newDeck, bool) override { deck = std::move(newDeck); }
   CardList DrawCardsFromDeck(int) override { return {}; }
+  // No profile: the caller's room gets its enemies from test placements.
+  Engine::Task<std::shared_ptr<RoomProfileConfig>> GetRoomProfile(int, RoomProfileEnum) override { co_return nullptr; }
   bool IsCardOwned(const std::string&) const override { return false; }
   bool IsCardRecentlyOwned(const std::string&) override { return false; }
   void GiveCardCredits(const std::string&, int, const std::string&) override {}
