@@ -1,9 +1,17 @@
 #include "battle_view/board/BoardTypes.hpp"
 
+#include "battle_view/board/CurrentRoomTextSetter.hpp"
 #include "battle_view/board/DraggableObject.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
+#include "battle_view/board/EndGamePopupView.hpp"
 #include "battle_view/board/GridController.hpp"
+#include "battle_view/board/RelativeCurrentRoomTextView.hpp"
+#include "battle_view/board/RoomVictoryPopupView.hpp"
+#include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
+#include "battle_view/board/StageProgressionHUDEvents.hpp"
+#include "battle_view/board/StageProgressionSlotView.hpp"
+#include "battle_view/board/StageProgressionView.hpp"
 
 namespace Vantorel {
 
@@ -12,6 +20,17 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.Register<Board::DraggableObject3D>("DraggableObject3D");
   registry.Register<Board::DroppableAreaController>("DroppableAreaController");
   registry.Register<Board::GridController>("GridController");
+  registry.Register<Board::EndGamePopupView>("EndGamePopupView");
+  registry.Register<Board::RoomVictoryPopupView>("RoomVictoryPopupView");
+  registry.RegisterOperation("OnAnimationFinished", &Board::RoomVictoryPopupView::OnAnimationFinished);
+  registry.Register<Board::StageProgressionView>("StageProgressionView");
+  registry.Register<Board::StageProgressionSlotView>("StageProgressionSlotView");
+  registry.Register<Board::StageProgressionCurrRoomSlotView>("StageProgressionCurrRoomSlotView");
+  registry.Register<Board::RelativeCurrentRoomTextView>("RelativeCurrentRoomTextView");
+  registry.Register<Board::CurrentRoomTextSetter>("CurrentRoomTextSetter");
+  registry.Register<Board::StageProgressionHUDEvents>("StageProgressionHUDEvents");
+  registry.RegisterOperation("OnRoomVictoryState", &Board::StageProgressionHUDEvents::OnRoomVictoryState);
+  registry.RegisterOperation("OnRoomDefeatState", &Board::StageProgressionHUDEvents::OnRoomDefeatState);
 }
 
 }  // namespace Vantorel
