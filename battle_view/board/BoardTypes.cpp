@@ -1,5 +1,6 @@
 #include "battle_view/board/BoardTypes.hpp"
 
+#include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/CurrentRoomTextSetter.hpp"
 #include "battle_view/board/DraggableObject.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
@@ -12,6 +13,9 @@
 #include "battle_view/board/StageProgressionHUDEvents.hpp"
 #include "battle_view/board/StageProgressionSlotView.hpp"
 #include "battle_view/board/StageProgressionView.hpp"
+#include "battle_view/board/SummonUnitButton.hpp"
+#include "battle_view/board/SummonUnitCardView.hpp"
+#include "battle_view/board/UnitPreparationPopupView.hpp"
 
 namespace Vantorel {
 
@@ -31,6 +35,11 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.Register<Board::StageProgressionHUDEvents>("StageProgressionHUDEvents");
   registry.RegisterOperation("OnRoomVictoryState", &Board::StageProgressionHUDEvents::OnRoomVictoryState);
   registry.RegisterOperation("OnRoomDefeatState", &Board::StageProgressionHUDEvents::OnRoomDefeatState);
+  registry.Register<Board::UnitPreparationPopupView>("UnitPreparationPopupView");
+  registry.Register<Board::ChooseSummonUnitView>("ChooseSummonUnitView");
+  registry.Register<Board::RandomSummonUnitView>("RandomSummonUnitView");
+  registry.Register<Board::SummonUnitCardView>("SummonUnitCardView");
+  registry.Register<Board::SummonUnitButton>("SummonUnitButton");
 }
 
 }  // namespace Vantorel

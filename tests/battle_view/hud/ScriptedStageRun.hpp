@@ -14,6 +14,7 @@
 #include "stages/run/EndGameInfoViewText.hpp"
 #include "stages/run/RoomGameState.hpp"
 #include "stages/run/StageConfig.hpp"
+#include "tests/presentation/views/FakeScreenFlow.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/battle/SilentLogger.hpp"
@@ -98,7 +99,7 @@ class MemoryPersistentData final : public BrannicGames::IPersistentData {
 };
 
 // The battle screen's services: the scripted stage, the nine gameplay states with their usual
-// controls, device data; all started.
+// controls, device data and a screen flow without transitions; all started.
 struct StageRunFixture {
   StageRunFixture() {
     using S = GameStateNames;
@@ -114,6 +115,7 @@ struct StageRunFixture {
     ServiceLocator::GameServices::RegisterService<GameStatesService<GameStateNames>>(states);
     ServiceLocator::GameServices::RegisterService<IStageService>(stage);
     ServiceLocator::GameServices::RegisterService<BrannicGames::IPersistentData>(data);
+    ServiceLocator::GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(screenFlow);
     ServiceLocator::GameServices::SetInitialized();
   }
 
@@ -123,6 +125,7 @@ struct StageRunFixture {
   EngineHost host;
   std::shared_ptr<ScriptedStageService> stage = std::make_shared<ScriptedStageService>();
   std::shared_ptr<MemoryPersistentData> data = std::make_shared<MemoryPersistentData>();
+  std::shared_ptr<ViewsTest::FakeScreenFlow> screenFlow = std::make_shared<ViewsTest::FakeScreenFlow>();
   std::shared_ptr<GameStatesService<GameStateNames>> states;
 };
 
