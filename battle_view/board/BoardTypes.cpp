@@ -1,5 +1,8 @@
 #include "battle_view/board/BoardTypes.hpp"
 
+#include "battle_view/board/BoardUnitCanvasView.hpp"
+#include "battle_view/board/BoardUnitResourceBarViewElement.hpp"
+#include "battle_view/board/BoardUnitTextViewElement.hpp"
 #include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/CurrentRoomTextSetter.hpp"
 #include "battle_view/board/DraggableObject.hpp"
@@ -36,6 +39,17 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.RegisterOperation("OnRoomVictoryState", &Board::StageProgressionHUDEvents::OnRoomVictoryState);
   registry.RegisterOperation("OnRoomDefeatState", &Board::StageProgressionHUDEvents::OnRoomDefeatState);
   registry.Register<Board::UnitPreparationPopupView>("UnitPreparationPopupView");
+  registry.Register<Board::BoardUnitCanvasView>("BoardUnitCanvasView");
+  registry.Register<Board::BoardUnitEmptyViewElement>("BoardUnitEmptyViewElement");
+  registry.Register<Board::BoardUnitNameViewElement>("BoardUnitNameViewElement");
+  registry.Register<Board::BoardUnitIdViewElement>("BoardUnitIdViewElement");
+  registry.Register<Board::BoardUnitTierViewElement>("BoardUnitTierViewElement");
+  registry.Register<Board::BoardUnitLevelViewElement>("BoardUnitLevelViewElement");
+  registry.Register<Board::BoardUnitAttributeViewElement>("BoardUnitAttributeViewElement");
+  registry.Register<Board::BoardUnitResourceBarViewElement>("BoardUnitResourceBarViewElement");
+  registry.Register<Board::BoardUnitStateViewElement>("BoardUnitStateViewElement");
+  registry.Register<Board::BoardUnitAIStateViewElement>("BoardUnitAIStateViewElement");
+  registry.Register<Board::BoardUnitAITreeViewElement>("BoardUnitAITreeViewElement");
   registry.Register<Board::ChooseSummonUnitView>("ChooseSummonUnitView");
   registry.Register<Board::RandomSummonUnitView>("RandomSummonUnitView");
   registry.Register<Board::SummonUnitCardView>("SummonUnitCardView");
