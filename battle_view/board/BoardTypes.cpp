@@ -9,15 +9,21 @@
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
 #include "battle_view/board/EndGamePopupView.hpp"
+#include "battle_view/board/GameplayColorTintConfig.hpp"
 #include "battle_view/board/GridController.hpp"
+#include "battle_view/board/GridFadeController.hpp"
+#include "battle_view/board/ProgressionTrackVisuals.hpp"
 #include "battle_view/board/RelativeCurrentRoomTextView.hpp"
 #include "battle_view/board/RoomVictoryPopupView.hpp"
+#include "battle_view/board/SortingLayer.hpp"
+#include "battle_view/board/SpriteListTinting.hpp"
 #include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
 #include "battle_view/board/StageProgressionHUDEvents.hpp"
 #include "battle_view/board/StageProgressionSlotView.hpp"
 #include "battle_view/board/StageProgressionView.hpp"
 #include "battle_view/board/SummonUnitButton.hpp"
 #include "battle_view/board/SummonUnitCardView.hpp"
+#include "battle_view/board/TintableAsset.hpp"
 #include "battle_view/board/UnitPreparationPopupView.hpp"
 
 namespace Vantorel {
@@ -40,6 +46,18 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.RegisterOperation("OnRoomDefeatState", &Board::StageProgressionHUDEvents::OnRoomDefeatState);
   registry.Register<Board::UnitPreparationPopupView>("UnitPreparationPopupView");
   registry.Register<Board::BoardUnitCanvasView>("BoardUnitCanvasView");
+  registry.Register<Board::GridFadeController>("GridFadeController");
+  registry.RegisterOperation("FadeIn", &Board::GridFadeController::FadeIn);
+  registry.RegisterOperation("FadeOut", &Board::GridFadeController::FadeOut);
+  registry.Register<Board::SortingLayer>("SortingLayer");
+  registry.Register<Board::SortingOrderObject>("SortingOrderObject");
+  registry.Register<Board::ProgressionTrackVisuals>("ProgressionTrackVisuals");
+  registry.Register<Board::GameplayColorTintConfig>("GameplayColorTintConfig");
+  registry.Register<Board::TintableAsset>("TintableAsset");
+  registry.Register<Board::TintableSprite>("TintableSprite");
+  registry.Register<Board::TintableTileMap>("TintableTileMap");
+  registry.Register<Board::SpriteListTinting>("SpriteListTinting");
+  registry.RegisterOperation("UpdateTints", &Board::SpriteListTinting::UpdateTints);
   registry.Register<Board::BoardUnitEmptyViewElement>("BoardUnitEmptyViewElement");
   registry.Register<Board::BoardUnitNameViewElement>("BoardUnitNameViewElement");
   registry.Register<Board::BoardUnitIdViewElement>("BoardUnitIdViewElement");
