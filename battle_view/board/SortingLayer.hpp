@@ -3,30 +3,15 @@
 #include <cstdint>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/text/EnumNames.hpp"
+#include "app_core/constants/Sorting.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace Vantorel::Board {
 
-// The bands of canvas sorting orders the screens stack in.
-enum class SortingBand : int32_t {
-  Background = 0,
-  SceneBase = 50,
-  Wallet = 100,
-  Popup = 200,
-  SubPopup = 250,
-  Confirmation = 300,
-  Overlay = 400,
-};
-
-ENGINE_ENUM_NAMES(SortingBand, {SortingBand::Background, "Background"}, {SortingBand::SceneBase, "SceneBase"},
-                  {SortingBand::Wallet, "Wallet"}, {SortingBand::Popup, "Popup"}, {SortingBand::SubPopup, "SubPopup"},
-                  {SortingBand::Confirmation, "Confirmation"}, {SortingBand::Overlay, "Overlay"});
-
 // Lifts its own canvas into a band: the canvas sorts by itself at its order plus the band.
 class SortingLayer : public Engine::Behaviour {
  public:
-  SortingBand layer = SortingBand::Background;
+  Constants::Sorting layer = Constants::Sorting::Background;
 
   void SetupSorting();
   void Deserialize(const Engine::FieldReader& fields) override;

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "app_core/constants/GameConstants.hpp"
 #include "battle/attributes/AttributeType.hpp"
 
 namespace Vantorel::CardViews {
 
 using Core::Attributes::AttributeType;
+using Cards = Constants::GameConstants::Cards;
 
 namespace {
 
@@ -34,18 +36,18 @@ int32_t RoundToInt32(double value) {
 }  // namespace
 
 int32_t CardPowerNumber::BasePower(const std::vector<Core::Attributes::AttributeValue>& tierZeroAttributes) {
-  constexpr float averageHit = GlobalAverageEnemyDamage * GlobalAverageAttackSpeed;
-  constexpr float armorScale = GlobalEnemyDamageModifier * averageHit;
+  constexpr float averageHit = Cards::GlobalAverageEnemyDamage * Cards::GlobalAverageAttackSpeed;
+  constexpr float armorScale = Cards::GlobalEnemyDamageModifier * averageHit;
   const float health = ValueOf(tierZeroAttributes, AttributeType::HealthMax);
   const float armor = ValueOf(tierZeroAttributes, AttributeType::Armor);
   const float power = ValueOf(tierZeroAttributes, AttributeType::Power);
   const float speed = ValueOf(tierZeroAttributes, AttributeType::PowerSpeed);
 
   float reduction = armor / (armor + armorScale);
-  reduction = std::min(reduction, GlobalDamageReductionCeil);
+  reduction = std::min(reduction, Cards::GlobalDamageReductionCeil);
   const float hitTaken = (1.0f - reduction) * averageHit;
   const float effectiveHealth = (health * (health / hitTaken)) / (health / averageHit);
-  const float damageRate = speed * (power / GlobalAttackModifier);
+  const float damageRate = speed * (power / Cards::GlobalAttackModifier);
   const float combined = damageRate * effectiveHealth;
   return RoundToInt32(static_cast<double>(combined));
 }

@@ -13,12 +13,6 @@ namespace Vantorel::CardViews {
 // differs from one build to another.
 class CardPowerNumber {
  public:
-  static constexpr float GlobalAttackModifier = 75.0f;
-  static constexpr float GlobalAverageEnemyDamage = 75.0f;
-  static constexpr float GlobalAverageAttackSpeed = 0.75f;
-  static constexpr float GlobalEnemyDamageModifier = 2.5f;
-  static constexpr float GlobalDamageReductionCeil = 0.9f;
-
   // The base value from a card's tier-0 attributes (a missing one counts as 1, a later entry
   // of the same type wins).
   static int32_t BasePower(const std::vector<Core::Attributes::AttributeValue>& tierZeroAttributes);

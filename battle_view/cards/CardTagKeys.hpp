@@ -8,9 +8,6 @@
 
 namespace Vantorel::CardViews {
 
-// The localisation table of the card tags' names.
-inline constexpr const char* GeneralTable = "General";
-
 // The key of a tag's name: the format filled with the value's name, in lower case
 // ("card_faction_{0}" and Red give card_faction_red).
 std::string LowerCaseKey(std::string_view format, const std::string& valueName);

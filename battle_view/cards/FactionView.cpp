@@ -2,6 +2,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle_view/cards/CardSpriteLoading.hpp"
+#include "app_core/constants/GameConstants.hpp"
 #include "battle_view/cards/CardTagKeys.hpp"
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -23,7 +24,7 @@ void FactionView::UpdateViewInternal() {
     if (factionIcon) ShowWhenLoaded(service->GetFactionSprite(Faction()), factionIcon).Forget();
     if (background) background->SetColor(service->GetFactionBackgroundColor(Faction()));
   }
-  if (factionNameLocalizeText) factionNameLocalizeText->SetKey(FactionNameLocalizationKey(), GeneralTable);
+  if (factionNameLocalizeText) factionNameLocalizeText->SetKey(FactionNameLocalizationKey(), Constants::GameConstants::Localization::GeneralTable);
 }
 
 }  // namespace Vantorel::CardViews

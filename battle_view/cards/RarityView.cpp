@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app_core/constants/GameConstants.hpp"
 #include "battle_view/cards/CardTagKeys.hpp"
 #include "platform/content/FieldReader.hpp"
 
@@ -22,7 +23,7 @@ void RarityView::Deserialize(const Engine::FieldReader& fields) {
 }
 
 void RarityView::UpdateViewInternal() {
-  if (rarityNameLocalizeText) rarityNameLocalizeText->SetKey(RarityLocalizationKey(), GeneralTable);
+  if (rarityNameLocalizeText) rarityNameLocalizeText->SetKey(RarityLocalizationKey(), Constants::GameConstants::Localization::GeneralTable);
   if (rarityImageSpriteSwitcher) rarityImageSpriteSwitcher->SetSprite(SpriteIndex(Rarity()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle_view/cards/CardSpriteLoading.hpp"
+#include "app_core/constants/GameConstants.hpp"
 #include "battle_view/cards/CardTagKeys.hpp"
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -19,7 +20,7 @@ void UnitRoleView::Deserialize(const Engine::FieldReader& fields) {
 void UnitRoleView::UpdateViewInternal() {
   auto service = ServiceLocator::GameServices::GetService<IUnitCardViewService>();
   if (service && roleIcon) ShowWhenLoaded(service->GetRoleSprite(Role()), roleIcon).Forget();
-  if (roleNameLocalizeText) roleNameLocalizeText->SetKey(RoleNameLocalizationKey(), GeneralTable);
+  if (roleNameLocalizeText) roleNameLocalizeText->SetKey(RoleNameLocalizationKey(), Constants::GameConstants::Localization::GeneralTable);
 }
 
 }  // namespace Vantorel::CardViews

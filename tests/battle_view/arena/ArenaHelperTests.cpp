@@ -51,7 +51,7 @@ TEST_F(ArenaHelperTest, CanvasesStackByBandAndAboveTheirParentCanvas) {
   auto* popupCanvas = popup->AddComponent<Engine::Canvas>();
   popupCanvas->SetSortingOrder(3);
   popup->SetActive(false);
-  popup->AddComponent<SortingLayer>()->layer = SortingBand::Popup;
+  popup->AddComponent<SortingLayer>()->layer = Constants::Sorting::Popup;
   popup->SetActive(true);
   EXPECT_TRUE(popupCanvas->overrideSorting());
   EXPECT_EQ(popupCanvas->sortingOrder(), 203);
@@ -128,9 +128,9 @@ TEST_F(ArenaHelperTest, EachTintableTakesItsOwnLayersColour) {
     tintable->LayerToTint = layer;
     return renderer;
   };
-  auto* ground = sprite("Ground", SpriteTintingLayer::Ground);
-  auto* path = sprite("Path", SpriteTintingLayer::Ground_Secondary);
-  auto* wall = sprite("Wall", SpriteTintingLayer::Walls_Main);
+  auto* ground = sprite("Ground", Constants::SpriteTintingLayer::Ground);
+  auto* path = sprite("Path", Constants::SpriteTintingLayer::Ground_Secondary);
+  auto* wall = sprite("Wall", Constants::SpriteTintingLayer::Walls_Main);
   tinting->UpdateTints();
   EXPECT_EQ(ground->color(), (Engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(path->color(), (Engine::Color{0, 1, 0, 1}));
