@@ -42,6 +42,9 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
   auto loaded = request->Completion();
   ASSERT_GE(host.StepUntil([&] { return loaded.IsCompleted(); }, 10), 0);
   EXPECT_TRUE(loaded.IsCompletedSuccessfully()) << Vantorel::Testing::FailureOf(loaded);
-  // No screen or popup of the game exists yet; each one adds its configuration here.
-  EXPECT_TRUE(stack.ScreenDescriptions().empty());
+  // Each screen or popup of the game adds its configuration here (its own tests open it).
+  std::vector<std::string> screens;
+  for (const auto& config : stack.ScreenDescriptions()) screens.push_back(config->ScreenName);
+  EXPECT_THAT(screens, ::testing::UnorderedElementsAre("SettingsPopup", "PausePopup", "SummonUnitPopup", "RoomVictoryPopup",
+                                                    "StageVictoryPopup", "StageDefeatPopup"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,7 +47,9 @@ class RecordingStageService final : public IStageService {
   bool TryGetStageRewardsConfig(const std::string&, StageRewardsRemoteConfig&) const override { return false; }
   void StartStage() override {}
   void StartEncounter() override {}
-  void AbandonStage() override {}
+  void AbandonStage() override {
+    if (onAbandon) onAbandon();
+  }
   void StartRoom() override {}
   void FinishRoom(bool) override {}
   void TryGivePreviousRunStageRewards() override {}
@@ -62,6 +66,8 @@ class RecordingStageService final : public IStageService {
   EndGameInfoViewText endGameInfoText;
 
   std::vector<Report> reports;
+  // Called when the stage is abandoned (the pause popup's home button).
+  std::function<void()> onAbandon;
 };
 
 }  // namespace Vantorel::Testing
