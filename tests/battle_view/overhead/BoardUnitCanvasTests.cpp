@@ -10,6 +10,8 @@
 #include "battle_view/board/BoardUnitTextViewElement.hpp"
 #include "battle_view/board/GridController.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/TypeRegistry.hpp"
+#include "platform/core/WiredEvent.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
@@ -25,6 +27,30 @@ using State = Board::BoardUnitCanvasViewState;
 using Units::UnitWorld;
 using Team = UnitWorld::Team;
 using BoardUnit = UnitWorld::BoardUnit;
+
+// Listens to a canvas's scene events the way a scene binds them, and writes down each moment.
+class MomentRecorder final : public Engine::Behaviour {
+ public:
+  void Spawn() { moments.push_back("spawn"); }
+  void Idle() { moments.push_back("idle"); }
+  void Combat() { moments.push_back("combat"); }
+
+  static void Register() {
+    auto& registry = Engine::TypeRegistry::Instance();
+    registry.Register<MomentRecorder>("CanvasMomentRecorder");
+    registry.RegisterOperation("Spawn", &MomentRecorder::Spawn);
+    registry.RegisterOperation("Idle", &MomentRecorder::Idle);
+    registry.RegisterOperation("Combat", &MomentRecorder::Combat);
+  }
+  void Bind(Engine::WiredEvent<>& sceneEvent, const char* operation) {
+    Engine::WiredBinding binding;
+    binding.target = this;
+    binding.operation = Engine::TypeRegistry::Instance().FindOperation(*this, "CanvasMomentRecorder", operation);
+    sceneEvent.SetBindings({binding});
+  }
+
+  std::vector<std::string> moments;
+};
 
 // Units of the test world with an overhead canvas each, over the board's own grid controller.
 class BoardUnitCanvasTest : public ::testing::Test {
@@ -112,17 +138,24 @@ TEST_F(BoardUnitCanvasTest, PartsFollowTheUnitFromSpawnThroughPreparationAndComb
 }
 
 TEST_F(BoardUnitCanvasTest, CombatDuringTheSpawnWaitEndsItAsIdleFirstAndNoIdleFollows) {
+  MomentRecorder::Register();
   BoardUnit* unit = world.Spawn("T02", Team::Player, {0, 0});
-  auto* canvas = Canvas(unit);
-  std::vector<std::string> moments;
-  // The wired events have no code listeners; watch the states the canvas passes through.
+  auto* object = Engine::GameObject::Create("Canvas", &unit->gameObject());
+  object->SetActive(false);
+  auto* canvas = object->AddComponent<BoardUnitCanvasView>();
+  auto* recorder = object->AddComponent<MomentRecorder>();
+  recorder->Bind(canvas->onSpawn, "Spawn");
+  recorder->Bind(canvas->onIdle, "Idle");
+  recorder->Bind(canvas->onCombat, "Combat");
+  object->SetActive(true);
   world.Host().StepFrame();
   StepSeconds(1.0);
   world.SetState(GameStateNames::Combat);
-  moments.push_back(Engine::EnumToString(canvas->CurrentViewState()));
+  EXPECT_EQ(recorder->moments, (std::vector<std::string>{"spawn", "combat", "idle"}));
+  EXPECT_EQ(canvas->CurrentViewState(), State(18));
   StepSeconds(2.0);
-  moments.push_back(Engine::EnumToString(canvas->CurrentViewState()));
-  EXPECT_EQ(moments, (std::vector<std::string>{"ResourceBars, HealthValue", "ResourceBars, HealthValue"}));
+  EXPECT_EQ(recorder->moments.size(), 3u);
+  EXPECT_EQ(canvas->CurrentViewState(), State(18));
 }
 
 TEST_F(BoardUnitCanvasTest, WithoutViewStatesNoPartEverChanges) {
