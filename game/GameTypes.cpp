@@ -3,6 +3,7 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle_view/board/BoardTypes.hpp"
+#include "battle_view/cards/CardViewTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -38,6 +39,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterChapterTypes(registry);
   RegisterRunTypes(registry);
   RegisterBoardTypes(registry);
+  RegisterCardViewTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);

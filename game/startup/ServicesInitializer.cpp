@@ -23,6 +23,7 @@
 #include "game/startup/GameplayServicesInitializer.hpp"
 #include "game/startup/PrivacyConsentAccess.hpp"
 #include "meta_view/back_key/CoreBackKey.hpp"
+#include "meta_view/hub/HubSubScreensControllerService.hpp"
 #include "meta_view/startup/GameInitializationView.hpp"
 #include "persistence/database/DatabaseProvider.hpp"
 #include "persistence/database/PersistentData.hpp"
@@ -318,6 +319,10 @@ void ServicesInitializer::InitScreenManagementServices() {
   controller->PushBackButtonAction(
       Vantorel::BackKeyAction::Function(&Vantorel::View::CoreBackKey::CoreBackKey::BackButtonPressed));
   BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger::CreateBackKeyTriggerObject(*scenes, controller);
+  // The hub's panels, for the screen flow's hub screens and for the back key.
+  auto hub = std::make_shared<Vantorel::View::HUB::HubSubScreensControllerService>();
+  GameServices::RegisterService<Vantorel::IHubSubScreensController>(hub);
+  GameServices::RegisterService<Vantorel::IHubCurrentPanel>(hub);
   // The gameplay states sit below the screen flow and open their popups through this.
   GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(std::make_shared<Vantorel::SceneLoaderGameplayScreenFlow>());
 }

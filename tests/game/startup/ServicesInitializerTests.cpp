@@ -9,6 +9,7 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/cards/IUnitCardViewService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/shop/IBuyStrategy.hpp"
 #include "economy/shop/Shop.hpp"
@@ -126,6 +127,7 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
 
   EXPECT_NE(GameServices::GetService<GameAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Timer>(), nullptr);
+  EXPECT_NE(GameServices::GetService<Vantorel::CardViews::IUnitCardViewService>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Firebase::FirebaseAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(), nullptr);
   // Registered by class only: none of their interfaces finds them.
