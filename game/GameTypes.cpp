@@ -3,6 +3,7 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle_view/board/BoardTypes.hpp"
+#include "battle_view/units/UnitViewTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -35,6 +36,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterChapterTypes(registry);
   RegisterRunTypes(registry);
   RegisterBoardTypes(registry);
+  View::Units::RegisterUnitViewTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
