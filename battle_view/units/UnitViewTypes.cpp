@@ -1,6 +1,7 @@
 #include "battle_view/units/UnitViewTypes.hpp"
 
 #include "battle_view/units/AbilityViewMetadata.hpp"
+#include "battle_view/units/BoardUnitEffectUiIconView.hpp"
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
 #include "battle_view/units/BoardUnitSFXManager.hpp"
 #include "battle_view/units/BoardUnitSkeleton.hpp"
@@ -23,6 +24,11 @@ void RegisterUnitViewTypes(Engine::TypeRegistry& registry) {
       .Operation("PlaySummonSFX", &FX::BoardUnitSFXManager::PlaySummonSFX)
       .Operation("PlayMergeSFX", &FX::BoardUnitSFXManager::PlayMergeSFX);
   registry.Register<Effects::EffectViewMetadata>("EffectViewMetadata");
+  using Elements::BoardUnitEffectUiIconView;
+  registry.Register<BoardUnitEffectUiIconView>("BoardUnitEffectUiIconView")
+      .Operation("EffectStart", &BoardUnitEffectUiIconView::EffectStart)
+      .Operation("EffectStop", &BoardUnitEffectUiIconView::EffectStop)
+      .Operation("ResetEffectControllerOnDeath", &BoardUnitEffectUiIconView::ResetEffectControllerOnDeath);
   registry.Register<FX::CombatToastController>("CombatToastController");
   using FX::FXManager;
   registry.Register<FXManager>("FXManager")

@@ -142,6 +142,10 @@ void WriteViewContent(const fs::path& root) {
   WriteJson(root / "Test" / "Units" / "Emitter.json", EmitterTemplate());
   WriteJson(root / "Test" / "Units" / "DamageToast.json", ToastTemplate("test/units/damage-toast"));
   WriteJson(root / "Test" / "Units" / "HealToast.json", ToastTemplate("test/units/heal-toast"));
+  WriteJson(root / "Test" / "Units" / "Icon.json",
+            {{"$type", "ObjectTemplate"},
+             {"address", "test/units/icon"},
+             {"root", {{"name", "Icon"}, {"components", json::array({{{"$type", "Image"}}})}}}});
   WriteJson(root / "Test" / "Units" / "T01.json", Metadata("T01", "test/units/skeleton-template"));
   WriteJson(root / "Test" / "Units" / "T02.json", Metadata("T02", "test/units/silent-template"));
   WriteJson(root / "Test" / "Units" / "T03.json", Metadata("T03", "test/units/skeleton-template"));
