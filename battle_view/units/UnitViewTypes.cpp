@@ -1,6 +1,9 @@
 #include "battle_view/units/UnitViewTypes.hpp"
 
+#include "battle_view/units/AbilityEntityView.hpp"
 #include "battle_view/units/AbilityViewMetadata.hpp"
+#include "battle_view/units/AbilityVisual.hpp"
+#include "battle_view/units/DebugAbilityRange.hpp"
 #include "battle_view/units/BoardUnitEffectUiIconView.hpp"
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
 #include "battle_view/units/BoardUnitSFXManager.hpp"
@@ -19,6 +22,11 @@ void RegisterUnitViewTypes(Engine::TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, BoardUnitView);
   ENGINE_REGISTER_TYPE(registry, BoardUnitEventEmitter);
   registry.Register<Abilities::AbilityViewMetadata>("AbilityViewMetadata");
+  registry.Register<Abilities::AbilityEntityView>("AbilityEntityView");
+  registry.Register<Abilities::AbilityVisual>("AbilityVisual");
+  registry.Register<Abilities::AbilityEventEmitter>("AbilityEventEmitter");
+  registry.Register<Abilities::AbilitySFXManger>("AbilitySFXManger");
+  registry.Register<Abilities::DebugAbilityRange>("DebugAbilityRange");
   registry.Register<FX::BoardUnitSFXManager>("BoardUnitSFXManager")
       .Operation("PlayDeathSFX", &FX::BoardUnitSFXManager::PlayDeathSFX)
       .Operation("PlaySummonSFX", &FX::BoardUnitSFXManager::PlaySummonSFX)
