@@ -50,6 +50,14 @@ Engine::Task<void> BoardUnitView::AwaitConfiguration(Engine::Ref<BoardUnitView> 
 void BoardUnitView::Setup() {
   if (setupDone_ || !boardUnit_.Get()) return;
   setupDone_ = true;
+  // A battle run without the presentation (simulations, the battle's own tests) has no units
+  // view service: its units then neither wait for a look nor get one.
+  if (!GameServices::GetService<IUnitsViewService>()) {
+    static bool warned = false;
+    if (!warned) Engine::Log::Warning("No IUnitsViewService is registered: board units are shown without their views");
+    warned = true;
+    return;
+  }
   Core::Units::BoardUnit& unit = *boardUnit_.Get();
   viewSetupFeedback_ = std::make_unique<::FeedbackSystem::ManualEventFeedback>(0);
   unit.ViewSetupFeedbackRunner.Subscribe(*viewSetupFeedback_);

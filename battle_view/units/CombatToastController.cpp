@@ -7,7 +7,7 @@
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/ui/Text.hpp"
+#include "platform/render/WorldText.hpp"
 #include "platform/ui/UIContainer.hpp"
 
 namespace Vantorel::View::FX {

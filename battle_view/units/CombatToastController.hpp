@@ -6,7 +6,7 @@
 #include "platform/core/Ref.hpp"
 
 namespace Engine {
-class Text;
+class WorldText;
 class UIContainer;
 }  // namespace Engine
 
@@ -46,7 +46,7 @@ class CombatToastController final : public Engine::Behaviour {
                                       Engine::CancellationToken token);
 
   Engine::Ref<Engine::UIContainer> animator_;
-  Engine::Ref<Engine::Text> text_;
+  Engine::Ref<Engine::WorldText> text_;
   Engine::RoutineHandle destroyInstanceRoutine_;
   float acumulated_ = 0;
   bool isAccumulating_ = true;

@@ -1,5 +1,8 @@
 #include "battle_view/units/SFXManager.hpp"
 
+#include <exception>
+
+#include "platform/log/Log.hpp"
 #include "presentation/audio/SoundPlayerWrapper.hpp"
 
 namespace Vantorel::View::FX {
@@ -11,7 +14,12 @@ void SFXManager::PlayAudio(const Audio::SFXSoundEventArgs& sfxArgs, bool additiv
 void SFXManager::PlayAudio(BrannicGames::SFXSoundEnum sfxName, bool additively) {
   BrannicGames::SoundEnum sound{};
   if (!Engine::TryParseEnum(Engine::EnumToString(sfxName), sound, false)) return;
-  Audio::SoundPlayerWrapper::PlaySFX(sound, additively, false);
+  // A sound that cannot play is the log's business: it must not break the battle event that asked.
+  try {
+    Audio::SoundPlayerWrapper::PlaySFX(sound, additively, false);
+  } catch (const std::exception& error) {
+    Engine::Log::Exception(error);
+  }
 }
 
 }  // namespace Vantorel::View::FX

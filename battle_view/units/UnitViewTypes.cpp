@@ -12,6 +12,7 @@
 #include "battle_view/units/BoardUnitViewMetadata.hpp"
 #include "battle_view/units/CombatToastController.hpp"
 #include "battle_view/units/EffectViewMetadata.hpp"
+#include "battle_view/units/FXLifetime.hpp"
 #include "battle_view/units/FXManager.hpp"
 
 namespace Vantorel::View::Units {
@@ -38,6 +39,7 @@ void RegisterUnitViewTypes(Engine::TypeRegistry& registry) {
       .Operation("EffectStop", &BoardUnitEffectUiIconView::EffectStop)
       .Operation("ResetEffectControllerOnDeath", &BoardUnitEffectUiIconView::ResetEffectControllerOnDeath);
   registry.Register<FX::CombatToastController>("CombatToastController");
+  registry.Register<FX::FXLifetime>("FXLifetime");
   using FX::FXManager;
   registry.Register<FXManager>("FXManager")
       .Operation("PlaySummonFX", &FXManager::PlaySummonFX)

@@ -151,12 +151,6 @@ void WriteViewContent(const fs::path& root) {
   WriteJson(root / "Test" / "Units" / "T03.json", Metadata("T03", "test/units/skeleton-template"));
   WriteJson(root / "Test" / "T03.json", TimedCard());
 
-  // The board unit carries its view on a child, as the game's template does.
-  std::ifstream in(root / "Templates" / "BoardUnit.json");
-  json boardUnit = json::parse(in);
-  in.close();
-  boardUnit["root"]["children"].push_back({{"name", "View"}, {"components", json::array({{{"$type", "BoardUnitView"}}})}});
-  WriteJson(root / "Templates" / "BoardUnit.json", boardUnit);
 }
 
 }  // namespace

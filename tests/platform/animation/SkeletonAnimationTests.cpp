@@ -10,6 +10,7 @@
 #include "platform/content/ContentException.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/loop/Time.hpp"
+#include "platform/storage/StoragePaths.hpp"
 #include "tests/platform/animation/TestSkeletons.hpp"
 #include "tests/platform/render/RenderTestScene.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -23,9 +24,29 @@ using Vantorel::Testing::TempFolder;
 using Vantorel::Testing::Animation::MakeTestSkeleton;
 using Vantorel::Testing::Render::CommandsOf;
 using Vantorel::Testing::Render::CornersNear;
-using Vantorel::Testing::Render::RenderTest;
 
 namespace {
+
+// The render tests' camera and window, on an engine without the game's types: the engine's
+// own tests prove it works alone.
+class SkeletonRenderTest : public ::testing::Test {
+ protected:
+  SkeletonRenderTest() {
+    Engine::Screen::Reset();
+    Engine::SortingLayers::Reset();
+    GameObject::Create("Main Camera")->AddComponent<Engine::Camera>()->transform().SetPosition({0, 0, -10});
+  }
+  ~SkeletonRenderTest() override {
+    Engine::Screen::Reset();
+    Engine::SortingLayers::Reset();
+  }
+  const Engine::DrawList& Frame() {
+    host_.StepFrame();
+    return Engine::RenderWorld::Current().LastFrame();
+  }
+
+  EngineHost host_{Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly};
+};
 
 SkeletonAnimation* MakeSkeleton() {
   auto* animation = GameObject::Create("Unit")->AddComponent<SkeletonAnimation>();
@@ -35,7 +56,7 @@ SkeletonAnimation* MakeSkeleton() {
 
 }  // namespace
 
-TEST_F(RenderTest, ASkeletonDrawsItsSlotsBackToFrontAtTheirBonesTintedAndMirrored) {
+TEST_F(SkeletonRenderTest, ASkeletonDrawsItsSlotsBackToFrontAtTheirBonesTintedAndMirrored) {
   auto* animation = MakeSkeleton();
   animation->skeleton()->color = Color{1, 0.5f, 0.5f, 1};
   auto commands = CommandsOf(Frame(), animation);
@@ -53,7 +74,7 @@ TEST_F(RenderTest, ASkeletonDrawsItsSlotsBackToFrontAtTheirBonesTintedAndMirrore
   EXPECT_TRUE(CornersNear(*commands[1], {Vector2{318, 528}, Vector2{222, 528}, Vector2{222, 624}, Vector2{318, 624}}));
 }
 
-TEST_F(RenderTest, ASkeletonAdvancesByScaledFrameTimeTimesItsOwnTimeScale) {
+TEST_F(SkeletonRenderTest, ASkeletonAdvancesByScaledFrameTimeTimesItsOwnTimeScale) {
   auto* animation = MakeSkeleton();
   int hits = 0;
   animation->state()->OnEvent.Add([&](Engine::TrackEntry&, const Engine::AnimationEventData&) { ++hits; });
