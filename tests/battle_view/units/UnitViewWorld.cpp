@@ -146,6 +146,24 @@ void WriteViewContent(const fs::path& root) {
             {{"$type", "ObjectTemplate"},
              {"address", "test/units/icon"},
              {"root", {{"name", "Icon"}, {"components", json::array({{{"$type", "Image"}}})}}}});
+  for (const char* side : {"player", "enemy"}) {
+    WriteJson(root / "Test" / "Abilities" / (std::string(side) + "-visual.json"),
+              {{"$type", "ObjectTemplate"},
+               {"address", std::string("test/abilities/") + side + "-visual"},
+               {"root",
+                {{"name", std::string(side) + "-visual"},
+                 {"id", 1},
+                 {"components", json::array({{{"$type", "AbilityVisual"}, {"eventEmitter", {{"$id", 2}}}, {"sfxManger", {{"$id", 3}}}},
+                                             {{"$type", "AbilityEventEmitter"}, {"id", 2}},
+                                             {{"$type", "AbilitySFXManger"}, {"id", 3}}})}}}});
+  }
+  WriteJson(root / "Test" / "Abilities" / "A1.json",
+            {{"$type", "AbilityViewMetadata"}, {"labels", json::array({"AbilityViewMetadata"})}, {"Id", "A1"},
+             {"VisualTemplateReference", "test/abilities/player-visual"},
+             {"EnemiesVisualTemplateReference", "test/abilities/enemy-visual"}});
+  WriteJson(root / "Test" / "Abilities" / "A2.json",
+            {{"$type", "AbilityViewMetadata"}, {"labels", json::array({"AbilityViewMetadata"})}, {"Id", "A2"},
+             {"VisualTemplateReference", "test/abilities/player-visual"}});
   WriteJson(root / "Test" / "Units" / "T01.json", Metadata("T01", "test/units/skeleton-template"));
   WriteJson(root / "Test" / "Units" / "T02.json", Metadata("T02", "test/units/silent-template"));
   WriteJson(root / "Test" / "Units" / "T03.json", Metadata("T03", "test/units/skeleton-template"));

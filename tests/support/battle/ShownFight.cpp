@@ -10,7 +10,6 @@
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/navigation/AgentSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "tests/support/battle/BattleServices.hpp"
@@ -42,12 +41,7 @@ ShownFight::ShownFight(bool withViews) : host_(std::make_unique<EngineHost>()) {
   auto* camera = host_->Scenes().CreateGameObject("Main Camera")->AddComponent<Engine::Camera>();
   camera->transform().SetPosition({static_cast<float>(columns) + 3.0f, static_cast<float>(kRows) / 2.0f, -10});
   camera->SetOrthographicSize(static_cast<float>(kRows) * 0.9f);
-  auto* board = host_->Scenes().CreateGameObject("Board");
-  auto* agents = board->AddComponent<Engine::AgentSystem>();
-  auto* players = host_->Scenes().CreateGameObject("Player Units", board);
-  auto* enemies = host_->Scenes().CreateGameObject("Enemy Units", board);
-  units_->SetReferenceToTeamParents(&players->transform(), &enemies->transform());
-  units_->SetReferenceToAgentSystem(agents);
+  SetUpBoard(*host_, *units_);
   GameServices::SetInitialized();
 
   SetState(GameStateNames::PlayerGridPreparation);
