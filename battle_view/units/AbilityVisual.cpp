@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/abilities/Ability.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "battle/ability_entities/AbilityEntity.hpp"
 #include "battle_view/units/AbilityViewMetadata.hpp"
@@ -12,7 +13,13 @@ namespace Vantorel::View::Abilities {
 
 void AbilityEventEmitter::Setup(AbilityEntity& abilityEntity) {
   abilityEntity_ = Engine::Ref<AbilityEntity>(&abilityEntity);
-  if (auto* ability = abilityEntity.Ability()) ability->OnCast().Add(Engine::HandlerKey::FromOwner(this), [this] { onAbilityCast.Invoke(); });
+  if (auto* ability = abilityEntity.Ability()) {
+    ability_ = ability->weak_from_this();
+    Engine::Ref<AbilityEventEmitter> self(this);
+    castSubscription_ = ability->OnCast().Add([self] {
+      if (auto* emitter = self.Get()) emitter->onAbilityCast.Invoke();
+    });
+  }
   abilityEntity.OnWarmupEnded.Add(Engine::HandlerKey::FromOwner(this), [this] { onAbilityExecution.Invoke(); });
   abilityEntity.OnHitTarget.Add(Engine::HandlerKey::FromOwner(this), [this](Core::Entities::Entity*) { onHitTarget.Invoke(); });
   abilityEntity.OnHitCheck.Add(Engine::HandlerKey::FromOwner(this), [this](int) { onHitCheck.Invoke(); });
@@ -20,9 +27,9 @@ void AbilityEventEmitter::Setup(AbilityEntity& abilityEntity) {
 }
 
 void AbilityEventEmitter::OnDestroy() {
+  if (auto ability = ability_.lock()) ability->OnCast().Remove(castSubscription_);
   auto* entity = abilityEntity_.Get();
   if (!entity) return;
-  if (auto* ability = entity->Ability()) ability->OnCast().RemoveAllOf(this);
   entity->OnWarmupEnded.RemoveAllOf(this);
   entity->OnHitTarget.RemoveAllOf(this);
   entity->OnHitCheck.RemoveAllOf(this);

@@ -5,7 +5,12 @@
 #include "platform/core/WiredEvent.hpp"
 #include "battle_view/units/SFXManager.hpp"
 
+#include <memory>
+
+#include "platform/events/Event.hpp"
+
 namespace Vantorel {
+class Ability;
 class AbilityEntity;
 }
 
@@ -25,6 +30,10 @@ class AbilityEventEmitter final : public Engine::Behaviour {
 
  private:
   Engine::Ref<AbilityEntity> abilityEntity_;
+  // The ability outlives its entities (it casts again), so its subscription is dropped by hand
+  // even when the entity goes in the same frame as this emitter.
+  std::weak_ptr<Ability> ability_;
+  Engine::Subscription castSubscription_;
 };
 
 // The hit sounds of an ability entity, as its ability's view metadata names them.

@@ -32,6 +32,7 @@ BoardUnitSkeletonAnimator::BoardUnitSkeletonAnimator(Core::Units::BoardUnit& boa
 }
 
 BoardUnitSkeletonAnimator::~BoardUnitSkeletonAnimator() {
+  UnsubscribePowerSpeed();
   auto* unit = boardUnit_.Get();
   if (!unit) return;
   StopSequence(false);
@@ -100,6 +101,7 @@ void BoardUnitSkeletonAnimator::PlayCombatActionSequence(const std::string& prep
   const DataStructures::CastTimeArgs castTime = action ? action->CastTime() : DataStructures::CastTimeArgs{};
   currentCombatActionArgs_ = CombatActionAnimationArgs::CalculateStepsDuration(powerSpeed, preparationAnim, actionAnim,
                                                                                recoveryAnim, IdleAnimation, castTime);
+  subscribedAttributes_ = unit->AttributesController();
   unit->AttributesController()->OnAttributeChanged().Add(this, &BoardUnitSkeletonAnimator::HandlePowerSpeedChanged);
   powerSpeedSubscribed_ = true;
   sequenceStarted_ = true;
@@ -157,8 +159,8 @@ void BoardUnitSkeletonAnimator::StopSequence(bool endActionFeedback) {
 void BoardUnitSkeletonAnimator::UnsubscribePowerSpeed() {
   if (!powerSpeedSubscribed_) return;
   powerSpeedSubscribed_ = false;
-  if (auto* unit = boardUnit_.Get(); unit && unit->AttributesController()) {
-    unit->AttributesController()->OnAttributeChanged().Remove(this, &BoardUnitSkeletonAnimator::HandlePowerSpeedChanged);
+  if (auto attributes = subscribedAttributes_.lock()) {
+    attributes->OnAttributeChanged().Remove(this, &BoardUnitSkeletonAnimator::HandlePowerSpeedChanged);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app_core/data_structures/CombatActionAnimationArgs.hpp"
 #include "app_core/feedbacks/ManualEventFeedback.hpp"
 #include "battle/attributes/AttributeChangeResult.hpp"
+#include "battle/attributes/IAttributesController.hpp"
 #include "battle/units/UnitDirection.hpp"
 #include "battle_view/units/SkeletonAnimationFeedback.hpp"
 #include "platform/async/CancellationToken.hpp"
@@ -102,6 +103,8 @@ class BoardUnitSkeletonAnimator {
   Engine::RoutineHandle currentSequence_;
   bool sequenceStarted_ = false;
   bool powerSpeedSubscribed_ = false;
+  // Held apart from the unit: the attributes may outlive it.
+  std::weak_ptr<Core::Attributes::IAttributesController> subscribedAttributes_;
   std::shared_ptr<DataStructures::CombatActionAnimationArgs> currentCombatActionArgs_;
   int currentCombatActionStep_ = 4;
 };
