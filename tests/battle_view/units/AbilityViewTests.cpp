@@ -83,13 +83,20 @@ class MarkerVisuals final : public Vantorel::View::Abilities::IAbilityViewServic
   Engine::Ref<Engine::GameObject> marker;
 };
 
-// Frames from the projectile's hit until its visual is gone, at a game speed.
-int FramesTheVisualOutlivesItsEntity(float overtimeSeconds, float gameSpeed) {
-  AbilityWorld w;
-  ServiceLocator::GameServices::RegisterService<Vantorel::Core::Entities::IEntityService>(
-      std::make_shared<ViewedEntityService>(w.entities));
-  auto visuals = std::make_shared<MarkerVisuals>();
-  ServiceLocator::GameServices::RegisterService<Vantorel::View::Abilities::IAbilityViewService>(visuals);
+// Gives each visual only its event emitter, set up on the entity, and counts the casts it hears.
+class EmitterVisuals final : public Vantorel::View::Abilities::IAbilityViewService {
+ public:
+  Engine::Task<std::pair<bool, AbilityVisual*>> TryInstantiateAbilityVisualAsync(const System::Metadata::Metadata&, Team,
+                                                                                Engine::Transform* parent) override {
+    auto* emitter = Engine::GameObject::Create("Visual", &parent->gameObject())->AddComponent<Vantorel::View::Abilities::AbilityEventEmitter>();
+    emitter->Setup(*parent->gameObject().GetComponentInParent<Vantorel::AbilityEntity>());
+    ++made;
+    co_return std::pair<bool, AbilityVisual*>{false, nullptr};
+  }
+  int made = 0;
+};
+
+Vantorel::AbilityEntityArgs ChasingProjectile() {
   Vantorel::AbilityEntityArgs args;
   args.spawn = Vantorel::EntitySpawnType::Caster;
   args.movement = Vantorel::EntityMovementType::ChaseTarget;
@@ -98,8 +105,18 @@ int FramesTheVisualOutlivesItsEntity(float overtimeSeconds, float gameSpeed) {
   args.hitCheck = Vantorel::EntityHitCheckType::Distance;
   args.hitCheckDiameter = 0.2f;
   args.targetFilter = Vantorel::AbilityTargetFilter::CombatActionTargetOnly;
+  return args;
+}
+
+// Frames from the projectile's hit until its visual is gone, at a game speed.
+int FramesTheVisualOutlivesItsEntity(float overtimeSeconds, float gameSpeed) {
+  AbilityWorld w;
+  ServiceLocator::GameServices::RegisterService<Vantorel::Core::Entities::IEntityService>(
+      std::make_shared<ViewedEntityService>(w.entities));
+  auto visuals = std::make_shared<MarkerVisuals>();
+  ServiceLocator::GameServices::RegisterService<Vantorel::View::Abilities::IAbilityViewService>(visuals);
   auto config = Config("spawn", Vantorel::AbilityType::EntitySpawn, {DamageEffect(5.0f)});
-  config->abilityEntityArgs = args;
+  config->abilityEntityArgs = ChasingProjectile();
   auto metadata = std::make_shared<AbilityViewMetadata>();
   metadata->SetId("A1");
   metadata->visualOvertimeInSeconds = overtimeSeconds;
@@ -131,4 +148,25 @@ TEST(AbilityEntityViewTest, AVisualOutlivesItsEntityByItsOvertimeInGameTime) {
   EXPECT_NEAR(FramesTheVisualOutlivesItsEntity(0.25f, 2.0f), 8, 1);
   // Without an overtime the visual goes with its entity, in the frame the entity ends.
   EXPECT_EQ(FramesTheVisualOutlivesItsEntity(0.0f, 1.0f), 0);
+}
+
+TEST(AbilityEntityViewTest, AVisualGoneWithItsEntityHearsNoLaterCastOfTheAbility) {
+  AbilityWorld w;
+  ServiceLocator::GameServices::RegisterService<Vantorel::Core::Entities::IEntityService>(
+      std::make_shared<ViewedEntityService>(w.entities));
+  auto visuals = std::make_shared<EmitterVisuals>();
+  ServiceLocator::GameServices::RegisterService<Vantorel::View::Abilities::IAbilityViewService>(visuals);
+  auto config = Config("spawn", Vantorel::AbilityType::EntitySpawn, {DamageEffect(5.0f)});
+  config->abilityEntityArgs = ChasingProjectile();
+  auto metadata = std::make_shared<AbilityViewMetadata>();
+  metadata->SetId("A1");
+  auto ability = config->BuildAbility(metadata);
+  // The first projectile hits and goes, its visual with it in the same frame.
+  ability->Cast(w.caster, w.target);
+  ASSERT_GE(w.Units().Host().StepUntil([&] { return !w.Entity(0); }, 300), 0);
+  EXPECT_EQ(visuals->made, 1);
+  // The ability casts again: the gone visual's emitter must not be reached.
+  ability->Cast(w.caster, w.target);
+  w.Step(2);
+  EXPECT_EQ(visuals->made, 2);
 }
