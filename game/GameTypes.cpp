@@ -4,6 +4,7 @@
 #include "battle/BattleTypes.hpp"
 #include "battle_view/board/BoardTypes.hpp"
 #include "battle_view/cards/CardViewTypes.hpp"
+#include "battle_view/units/UnitViewTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -40,6 +41,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterRunTypes(registry);
   RegisterBoardTypes(registry);
   RegisterCardViewTypes(registry);
+  View::Units::RegisterUnitViewTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
