@@ -2,6 +2,8 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/entities/EntityService.hpp"
+#include "battle_view/units/AbilityViewService.hpp"
+#include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "stages/cards/CardService.hpp"
 #include "stages/grid/GridService.hpp"
@@ -21,6 +23,8 @@ Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
   auto states = InitGameStatesService(logger);
   auto stageService = co_await InitStageService(states, remoteConfig);
   auto boardUnits = InitBoardUnitsService();
+  co_await InitUnitsViewService();
+  co_await InitAbilityViewService();
   co_await InitEntityService();
   InitSummonService(stageService, boardUnits);
   co_await InitMergeService();
@@ -56,6 +60,17 @@ std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> GameplayServicesIniti
   auto boardUnits = std::make_shared<Vantorel::Core::Units::BoardUnitsService>();
   GameServices::RegisterService<Vantorel::Core::Units::IBoardUnitsService>(boardUnits);
   return boardUnits;
+}
+
+Engine::Task<void> GameplayServicesInitializer::InitUnitsViewService() {
+  std::shared_ptr<Vantorel::View::Units::IUnitsViewService> views = co_await Vantorel::View::Units::BoardUnitViewService::Create();
+  GameServices::RegisterService<Vantorel::View::Units::IUnitsViewService>(views);
+}
+
+Engine::Task<void> GameplayServicesInitializer::InitAbilityViewService() {
+  std::shared_ptr<Vantorel::View::Abilities::IAbilityViewService> views =
+      co_await Vantorel::View::Abilities::AbilityViewService::Create();
+  GameServices::RegisterService<Vantorel::View::Abilities::IAbilityViewService>(views);
 }
 
 Engine::Task<void> GameplayServicesInitializer::InitEntityService() {

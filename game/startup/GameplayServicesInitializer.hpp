@@ -38,6 +38,8 @@ class GameplayServicesInitializer {
       std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> gameStatesService,
       std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
   static std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> InitBoardUnitsService();
+  static Engine::Task<void> InitUnitsViewService();
+  static Engine::Task<void> InitAbilityViewService();
   static Engine::Task<void> InitEntityService();
   static void InitSummonService(std::shared_ptr<Vantorel::IStageService> stageService,
                                 std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> boardUnitsService);
