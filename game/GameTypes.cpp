@@ -11,6 +11,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/audio/AudioTypes.hpp"
+#include "qa_tools/QAToolsTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
   RegisterMetaViewTypes(registry);
+  RegisterQAToolsTypes(registry);
 }
 
 }  // namespace Vantorel
