@@ -16,6 +16,9 @@
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#ifdef VANTOREL_DEV_TOOLS
+#include "qa_tools/panel/TesterPanelHost.hpp"
+#endif
 
 namespace Vantorel {
 namespace {
@@ -50,6 +53,10 @@ int RunGame(const Options& options) {
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+#ifdef VANTOREL_DEV_TOOLS
+  // Development builds: the tester panel over the window (F1, or three taps in the corners).
+  QATools::TesterPanelHost testerPanel(loop);
+#endif
   std::string audioReason;
   auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
   Engine::Log::Info("Audio: " + audioReason);
