@@ -1,5 +1,8 @@
 #include "qa_tools/QAToolsTypes.hpp"
 
+#include "qa_tools/cheats/CardCreditQATool.hpp"
+#include "qa_tools/cheats/ChapterProgressionQATools.hpp"
+#include "qa_tools/cheats/GameSpeedQATool.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
 #include "qa_tools/console/BuildInfo.hpp"
 #include "qa_tools/console/DebugComponent.hpp"
@@ -25,6 +28,9 @@ void RegisterAllTesterActions() {
   QATools::BuildInfo::RegisterTesterActions();
   QATools::TimeScale::RegisterTesterActions();
   QATools::SystemCreditQATool::RegisterTesterActions();
+  QATools::CardCreditQATool::RegisterTesterActions();
+  QATools::GameSpeedQATool::RegisterTesterActions();
+  QATools::ChapterProgressionQATools::RegisterTesterActions();
 }
 
 }  // namespace Vantorel

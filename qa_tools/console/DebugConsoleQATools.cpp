@@ -10,6 +10,7 @@
 #include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
+#include "services/bug_reports/EmailHelper.hpp"
 
 namespace QATools {
 namespace {
@@ -99,7 +100,7 @@ void DebugConsoleQATools::ExportDebugConsoleLog(const std::optional<std::vector<
   const std::string text = GetLogs(types);
   const std::string subject = "Log " + Engine::Application::identifier() + ", " + LocalDateTime();
   const std::string mailbox = Engine::SystemEnvironment::Instance().Get(MailboxVariable).value_or("");
-  Engine::Application::OpenURL("mailto:" + mailbox + "?subject=" + EncodeForMail(subject) +
+  Engine::Application::OpenURL("mailto:" + Vantorel::EmailHelper::EscapeAddress(mailbox) + "?subject=" + EncodeForMail(subject) +
                                "&body=" + EncodeForMail(text));
 }
 
