@@ -1,6 +1,7 @@
 #include "qa_tools/QAToolsTypes.hpp"
 
 #include "qa_tools/cheats/CardCreditQATool.hpp"
+#include "qa_tools/cheats/CardOwnershipQATool.hpp"
 #include "qa_tools/cheats/ChapterProgressionQATools.hpp"
 #include "qa_tools/cheats/GameSpeedQATool.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
@@ -31,6 +32,7 @@ void RegisterAllTesterActions() {
   QATools::CardCreditQATool::RegisterTesterActions();
   QATools::GameSpeedQATool::RegisterTesterActions();
   QATools::ChapterProgressionQATools::RegisterTesterActions();
+  QATools::CardOwnershipQATool::RegisterTesterActions();
 }
 
 }  // namespace Vantorel
