@@ -2,6 +2,7 @@
 
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
+#include "qa_tools/cheats/CardProgressionQATool.hpp"
 #include "qa_tools/cheats/ChapterProgressionQATools.hpp"
 #include "qa_tools/cheats/GameSpeedQATool.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
@@ -33,6 +34,7 @@ void RegisterAllTesterActions() {
   QATools::GameSpeedQATool::RegisterTesterActions();
   QATools::ChapterProgressionQATools::RegisterTesterActions();
   QATools::CardOwnershipQATool::RegisterTesterActions();
+  QATools::CardProgressionQATool::RegisterTesterActions();
 }
 
 }  // namespace Vantorel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/log/Log.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
+#include "qa_tools/cheats/CardProgressionQATool.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
@@ -43,4 +45,16 @@ TEST(CardOwnershipQATools, ACardNumberGivesThatCardAndAWordIsLoggedAsInvalid) {
   EXPECT_EQ(cards->given[2].front(), "001");
   EXPECT_EQ(cards->given[2].back(), "100");
   QATools::QAToolsRegistry::Clear();
+}
+
+TEST(CardProgressionQATools, ChangesStayWithinZeroAndTheLargestLevel) {
+  struct Case {
+    int32_t value, amount, change;
+  } cases[] = {{3, 1, 1},
+               {3, -5, -3},
+               {0, -1, 0},
+               {7, std::numeric_limits<int32_t>::min(), -7},
+               {std::numeric_limits<int32_t>::max() - 2, 5, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(QATools::CardProgressionQATool::BoundedChange(c.value, c.amount), c.change) << c.value << " " << c.amount;
 }
