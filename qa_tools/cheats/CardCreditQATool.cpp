@@ -1,10 +1,13 @@
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
 #include "app_core/constants/SystemConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/stage_link/ICardService.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/text/EnumNames.hpp"
@@ -34,6 +37,17 @@ Engine::Task<std::string> CardCreditQATool::ShowToolInstructions() {
                                    "= USAGE =\n First set NUMBER of card and then interact with widget.");
 }
 
+Engine::Task<std::string> CardCreditQATool::ShowUnitCardIds() {
+  auto cards = ServiceLocator::GameServices::GetService<Vantorel::ICardService>();
+  if (!cards) throw std::runtime_error("The card list needs the card service");
+  auto configs = cards->GetAllCachedCardConfigs();
+  std::sort(configs.begin(), configs.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
+  std::string text = "Card name - ID";
+  for (const auto& config : configs)
+    if (config) text += "\n" + config->Name() + " - " + config->ID();
+  return Engine::Tasks::FromResult(text);
+}
+
 void CardCreditQATool::SetToolValue(std::string stringNumber) {
   int32_t number = 0;
   auto [end, error] = std::from_chars(stringNumber.data(), stringNumber.data() + stringNumber.size(), number);
@@ -57,6 +71,7 @@ void CardCreditQATool::RegisterTesterActions() {
                                      &SetToolValue);
   QAToolsRegistry::RegisterCreditsButton(CardCreditCategoryName, "UnitCard GIVER", "CardCreditQATool.GiveCredit",
                                          &GiveCredit, 0.5f);
+  QAToolsRegistry::RegisterLabel(CardCreditCategoryName, "CardCreditQATool.ShowUnitCardIds", &ShowUnitCardIds, {}, 1.0f);
 }
 
 }  // namespace QATools

@@ -17,6 +17,8 @@ class CardCreditQATool {
   static int32_t cardNumericalId;
 
   static Engine::Task<std::string> ShowToolInstructions();
+  // "Card name - ID", then a line of name and id for every cached card, by id.
+  static Engine::Task<std::string> ShowUnitCardIds();
   // A whole number chooses the card; any other text is logged as an error.
   static void SetToolValue(std::string stringNumber);
   // Adds to "UnitCard_" + the chosen number with at least three digits (the stepper's own id is

@@ -7,6 +7,8 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/log/Log.hpp"
+#include "battle/stage_link/UnitCardConfig.hpp"
+#include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
 #include "qa_tools/cheats/CardProgressionQATool.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
@@ -57,4 +59,22 @@ TEST(CardProgressionQATools, ChangesStayWithinZeroAndTheLargestLevel) {
                {std::numeric_limits<int32_t>::max() - 2, 5, 2}};
   for (const Case& c : cases)
     EXPECT_EQ(QATools::CardProgressionQATool::BoundedChange(c.value, c.amount), c.change) << c.value << " " << c.amount;
+}
+
+TEST(CardCreditQATools, TheCardListNamesEveryCachedCardByItsId) {
+  class TwoCards : public Vantorel::Testing::EmptyCardService {
+   public:
+    ConfigList GetAllCachedCardConfigs() const override {
+      auto make = [](const char* id, const char* name) {
+        auto config = std::make_shared<Vantorel::UnitCardConfig>();
+        config->SetID(id);
+        config->SetName(name);
+        return config;
+      };
+      return {make("014", "Zed"), make("002", "Ironhide")};
+    }
+  };
+  Vantorel::Testing::ScopedGameServices services;
+  ServiceLocator::GameServices::RegisterService<Vantorel::ICardService>(std::make_shared<TwoCards>());
+  EXPECT_EQ(QATools::CardCreditQATool::ShowUnitCardIds().GetResult(), "Card name - ID\nIronhide - 002\nZed - 014");
 }
