@@ -12,6 +12,7 @@
 #include "qa_tools/console/TimeScale.hpp"
 #include "qa_tools/debug/CascadeActivationOfObjects.hpp"
 #include "qa_tools/screen/HideByCondition.hpp"
+#include "qa_tools/screen/SafeAreaHelper.hpp"
 #include "qa_tools/screen/SystemCreditQATool.hpp"
 #include "qa_tools/screen/TripleTouchDisable.hpp"
 
@@ -21,6 +22,7 @@ void RegisterQAToolsTypes(Engine::TypeRegistry& registry) {
   registry.Register<QATools::DebugComponent>("DebugComponent");
   registry.Register<QATools::TripleTouchDisable>("TripleTouchDisable");
   registry.Register<QATools::HideByCondition>("HideByCondition");
+  registry.Register<QATools::SafeAreaHelper>("SafeAreaHelper");
   registry.Register<QATools::CascadeActivationOfObjects>("CascadeActivationOfObjects");
 }
 
