@@ -12,6 +12,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "platform/text/Format.hpp"
+#include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
@@ -21,9 +22,7 @@ int32_t CardCreditQATool::cardNumericalId = 0;
 namespace {
 
 std::shared_ptr<BrannicGames::ICredits> RequireCredits() {
-  auto credits = ServiceLocator::GameServices::GetService<BrannicGames::ICredits>();
-  if (!credits) throw std::runtime_error("The card credit stepper needs the credits service");
-  return credits;
+  return RequireService<BrannicGames::ICredits>("The card credit stepper needs the credits service");
 }
 
 }  // namespace
@@ -38,24 +37,21 @@ Engine::Task<std::string> CardCreditQATool::ShowToolInstructions() {
 }
 
 Engine::Task<std::string> CardCreditQATool::ShowUnitCardIds() {
-  auto cards = ServiceLocator::GameServices::GetService<Vantorel::ICardService>();
-  if (!cards) throw std::runtime_error("The card list needs the card service");
-  auto configs = cards->GetAllCachedCardConfigs();
+  auto configs = RequireService<Vantorel::ICardService>("The card list needs the card service")->GetAllCachedCardConfigs();
+  std::erase(configs, nullptr);
   std::sort(configs.begin(), configs.end(), [](const auto& a, const auto& b) { return a->ID() < b->ID(); });
   std::string text = "Card name - ID";
-  for (const auto& config : configs)
-    if (config) text += "\n" + config->Name() + " - " + config->ID();
+  for (const auto& config : configs) text += "\n" + config->Name() + " - " + config->ID();
   return Engine::Tasks::FromResult(text);
 }
 
 void CardCreditQATool::SetToolValue(std::string stringNumber) {
-  int32_t number = 0;
-  auto [end, error] = std::from_chars(stringNumber.data(), stringNumber.data() + stringNumber.size(), number);
-  if (stringNumber.empty() || error != std::errc() || end != stringNumber.data() + stringNumber.size()) {
+  const auto number = WholeNumber(stringNumber);
+  if (!number) {
     Engine::Log::Error("Trying to use Card Credit QATool with invalid '" + stringNumber + "' value");
     return;
   }
-  cardNumericalId = number;
+  cardNumericalId = *number;
 }
 
 double CardCreditQATool::GiveCredit(std::string, double value) {

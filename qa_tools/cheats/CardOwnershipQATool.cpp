@@ -9,15 +9,14 @@
 #include "platform/text/Format.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+#include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
 namespace {
 
 std::shared_ptr<Vantorel::ICardService> RequireCards() {
-  auto cards = ServiceLocator::GameServices::GetService<Vantorel::ICardService>();
-  if (!cards) throw std::runtime_error("The card ownership tools need the card service");
-  return cards;
+  return RequireService<Vantorel::ICardService>("The card ownership tools need the card service");
 }
 
 // Only where a screen flow runs is there an inventory screen to reload.
@@ -40,13 +39,12 @@ Engine::Task<std::string> CardOwnershipQATool::ShowProgressionToolInstructions()
 }
 
 void CardOwnershipQATool::GiveCard(std::string stringNumber) {
-  int number = 0;
-  auto [end, error] = std::from_chars(stringNumber.data(), stringNumber.data() + stringNumber.size(), number);
-  if (stringNumber.empty() || error != std::errc() || end != stringNumber.data() + stringNumber.size()) {
+  const auto number = WholeNumber(stringNumber);
+  if (!number) {
     Engine::Log::Error("Trying to use Card Ownership QATool with invalid '" + stringNumber + "' value");
     return;
   }
-  RequireCards()->AddNewCard(CardId(number));
+  RequireCards()->AddNewCard(CardId(*number));
   ReloadCardInventory();
 }
 

@@ -7,15 +7,14 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/UnitCard.hpp"
+#include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
 namespace {
 
 std::shared_ptr<Vantorel::ICardService> RequireCards() {
-  auto cards = ServiceLocator::GameServices::GetService<Vantorel::ICardService>();
-  if (!cards) throw std::runtime_error("The card progression tools need the card service");
-  return cards;
+  return RequireService<Vantorel::ICardService>("The card progression tools need the card service");
 }
 
 }  // namespace

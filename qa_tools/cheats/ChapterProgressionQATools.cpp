@@ -6,6 +6,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/async/Async.hpp"
+#include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 #include "stages/progression/IChapterService.hpp"
 
@@ -17,17 +18,13 @@ std::string ChapterProgressionQATools::idOfStageToUnlock;
 namespace {
 
 std::shared_ptr<Vantorel::IChapterService> RequireChapters() {
-  auto chapters = ServiceLocator::GameServices::GetService<Vantorel::IChapterService>();
-  if (!chapters) throw std::runtime_error("The chapter tools need the chapter service");
-  return chapters;
+  return RequireService<Vantorel::IChapterService>("The chapter tools need the chapter service");
 }
 
-int WholeNumber(const std::string& text) {
-  int number = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw std::invalid_argument("'" + text + "' is not a whole number");
-  return number;
+int RequireWholeNumber(const std::string& text) {
+  const auto number = WholeNumber(text);
+  if (!number) throw std::invalid_argument("'" + text + "' is not a whole number");
+  return *number;
 }
 
 }  // namespace
@@ -45,8 +42,8 @@ void ChapterProgressionQATools::SetProgressionSimulationEndPoint(std::string end
   if (pieces.size() != 2)
     throw std::invalid_argument(
         "Input error. Text should have format: x-y. (x = Chapter number and yy = Stage number");
-  const int chapterNumber = WholeNumber(pieces[0]);
-  const int stageNumber = WholeNumber(pieces[1]);
+  const int chapterNumber = RequireWholeNumber(pieces[0]);
+  const int stageNumber = RequireWholeNumber(pieces[1]);
   auto chapters = RequireChapters();
   std::shared_ptr<Vantorel::ChapterConfig> chapter;
   if (!chapters->TryGetChapterConfig(chapterNumber - 1, chapter) || !chapter) return;

@@ -6,15 +6,14 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "platform/text/EnumNames.hpp"
+#include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
 namespace {
 
 std::shared_ptr<BrannicGames::ICredits> RequireCredits() {
-  auto credits = ServiceLocator::GameServices::GetService<BrannicGames::ICredits>();
-  if (!credits) throw std::runtime_error("GiveCredit needs the credits service");
-  return credits;
+  return RequireService<BrannicGames::ICredits>("GiveCredit needs the credits service");
 }
 
 }  // namespace
