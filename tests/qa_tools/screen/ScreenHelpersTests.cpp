@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/GameObject.hpp"
 #include "platform/loop/Application.hpp"
+#include "platform/render/Screen.hpp"
 #include "qa_tools/screen/CornerTapSeries.hpp"
 #include "qa_tools/screen/DraggableButton.hpp"
 #include "qa_tools/screen/HideByCondition.hpp"
+#include "qa_tools/screen/TripleTouchDisable.hpp"
+#include "tests/support/EngineHost.hpp"
 
 using namespace QATools;
 
@@ -85,4 +89,30 @@ TEST(HideByConditions, ADebugOnlyHideRemovesTheObjectInDevelopmentBuildsOnly) {
   EXPECT_TRUE(byPlatform.ShouldHide());
   byPlatform.platformToHide = "elsewhere";
   EXPECT_FALSE(byPlatform.ShouldHide());
+}
+
+TEST(TripleTouchDisables, ThreeCornerTapsOfMouseOrFingerSwitchTheObjects) {
+  Vantorel::Testing::EngineHost host;
+  Engine::Screen::SetResolution(540, 960);
+  auto* shown = Engine::GameObject::Create("Shown");
+  auto* hidden = Engine::GameObject::Create("Hidden");
+  hidden->SetActive(false);
+  auto* toggle = Engine::GameObject::Create("Toggle")->AddComponent<TripleTouchDisable>();
+  toggle->objectsToToggle = {shown, hidden};
+  host.StepFrame(0.1);
+  auto tap = [&](int pointer, Engine::Vector2 at) {
+    host.Events().Press(pointer, at);
+    host.StepFrame(0.05);
+    host.Events().Release(pointer, at);
+    host.StepFrame(0.05);
+  };
+  tap(-1, {5, 5});
+  tap(0, {535, 955});
+  EXPECT_TRUE(shown->activeSelf());
+  tap(-1, {270, 480});  // not a corner
+  EXPECT_TRUE(shown->activeSelf());
+  tap(1, {5, 955});
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_TRUE(hidden->activeSelf());
+  Engine::Screen::Reset();
 }
