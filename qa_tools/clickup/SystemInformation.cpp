@@ -1,10 +1,6 @@
 #include "qa_tools/clickup/SystemInformation.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <thread>
 
 #include "platform/core/SceneManager.hpp"
 #include "platform/loop/Application.hpp"
@@ -14,28 +10,6 @@
 #include "qa_tools/clickup/EngineIdentity.hpp"
 
 namespace QATools::ClickUp::SystemInformation {
-namespace {
-
-std::string ProcessorName() {
-  std::ifstream cpuInfo("/proc/cpuinfo");
-  std::string line;
-  while (std::getline(cpuInfo, line)) {
-    if (line.rfind("model name", 0) != 0) continue;
-    auto colon = line.find(':');
-    if (colon == std::string::npos) break;
-    auto start = line.find_first_not_of(' ', colon + 1);
-    return start == std::string::npos ? std::string() : line.substr(start);
-  }
-  return "unknown";
-}
-
-long SystemMemoryMB() {
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  return pages > 0 && pageSize > 0 ? static_cast<long>((static_cast<long long>(pages) * pageSize) / (1024 * 1024)) : 0;
-}
-
-}  // namespace
 
 SystemFacts Collect(const std::string& renderer) {
   SystemFacts facts;
@@ -50,9 +24,9 @@ SystemFacts Collect(const std::string& renderer) {
   facts.operatingSystem = Engine::DeviceInfo::OperatingSystem();
   facts.screenWidth = Engine::Screen::width();
   facts.screenHeight = Engine::Screen::height();
-  facts.processor = ProcessorName();
-  facts.processorCount = static_cast<int>(std::thread::hardware_concurrency());
-  facts.systemMemoryMB = SystemMemoryMB();
+  facts.processor = Engine::DeviceInfo::ProcessorName();
+  facts.processorCount = Engine::DeviceInfo::ProcessorCount();
+  facts.systemMemoryMB = Engine::DeviceInfo::SystemMemoryMB();
   facts.rendererModel = renderer;
   facts.rendererApi = renderer == "sdl" ? "SDL_Renderer 2" : "none";
   facts.rendererMemoryMB = 0;
