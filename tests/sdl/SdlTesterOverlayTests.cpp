@@ -21,6 +21,7 @@
 
 namespace {
 
+#ifdef VANTOREL_DEV_TOOLS
 using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 Picture Decode(const std::string& png) {
@@ -40,6 +41,7 @@ int DifferingPixels(SDL_Surface* a, SDL_Surface* b, SDL_Rect area) {
         ++differing;
   return differing;
 }
+#endif
 
 class SdlTesterOverlayTest : public Vantorel::Testing::SdlSceneFixture {
  protected:
