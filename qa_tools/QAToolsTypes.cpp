@@ -2,7 +2,7 @@
 
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
-#include "qa_tools/cheats/CardProgressionQATool.hpp"
+#include "qa_tools/cheats/CardProgressionQATools.hpp"
 #include "qa_tools/cheats/ChapterProgressionQATools.hpp"
 #include "qa_tools/cheats/GameSpeedQATool.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
@@ -36,7 +36,7 @@ void RegisterAllTesterActions() {
   QATools::GameSpeedQATool::RegisterTesterActions();
   QATools::ChapterProgressionQATools::RegisterTesterActions();
   QATools::CardOwnershipQATool::RegisterTesterActions();
-  QATools::CardProgressionQATool::RegisterTesterActions();
+  QATools::CardProgressionQATools::RegisterTesterActions();
 }
 
 }  // namespace Vantorel

@@ -10,7 +10,7 @@
 #include "battle/stage_link/UnitCardConfig.hpp"
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
-#include "qa_tools/cheats/CardProgressionQATool.hpp"
+#include "qa_tools/cheats/CardProgressionQATools.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
@@ -58,7 +58,7 @@ TEST(CardProgressionQATools, ChangesStayWithinZeroAndTheLargestLevel) {
                {7, std::numeric_limits<int32_t>::min(), -7},
                {std::numeric_limits<int32_t>::max() - 2, 5, 2}};
   for (const Case& c : cases)
-    EXPECT_EQ(QATools::CardProgressionQATool::BoundedChange(c.value, c.amount), c.change) << c.value << " " << c.amount;
+    EXPECT_EQ(QATools::CardProgressionQATools::BoundedChange(c.value, c.amount), c.change) << c.value << " " << c.amount;
 }
 
 TEST(CardCreditQATools, TheCardListNamesEveryCachedCardByItsId) {

@@ -8,7 +8,7 @@
 namespace QATools {
 
 // Tester buttons that move the level or the rank of every cached unit card, never below 0.
-class CardProgressionQATool {
+class CardProgressionQATools {
  public:
   static constexpr const char* Category = "Card Progression";
   static void RegisterTesterActions();
