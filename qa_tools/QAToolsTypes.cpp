@@ -1,5 +1,6 @@
 #include "qa_tools/QAToolsTypes.hpp"
 
+#include "qa_tools/cheats/BoardUnitQATools.hpp"
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
 #include "qa_tools/cheats/CardProgressionQATools.hpp"
@@ -37,6 +38,7 @@ void RegisterAllTesterActions() {
   QATools::ChapterProgressionQATools::RegisterTesterActions();
   QATools::CardOwnershipQATool::RegisterTesterActions();
   QATools::CardProgressionQATools::RegisterTesterActions();
+  QATools::BoardUnitQATools::RegisterTesterActions();
 }
 
 }  // namespace Vantorel
