@@ -14,6 +14,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/audio/AudioTypes.hpp"
+#include "qa_tools/QAToolsTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
 #include "services/privacy/PrivacyTypes.hpp"
@@ -49,6 +50,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
   RegisterMetaViewTypes(registry);
   registry.Register<ServicesInitializer::ServicesInitializer>("ServicesInitializer");
+  RegisterQAToolsTypes(registry);
 }
 
 }  // namespace Vantorel
