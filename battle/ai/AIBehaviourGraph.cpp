@@ -83,7 +83,9 @@ std::string AIBehaviourGraph::UnitName() const {
 }
 
 std::shared_ptr<Core::CombatActions::CombatAction> AIBehaviourGraph::CurrentAction() const {
-  if (const auto& controller = currentParameters_.combatActionController) return controller->currentAction();
+  if (const auto& controller = currentParameters_.combatActionController) {
+    return controller->HasCombatActions() ? controller->currentAction() : nullptr;
+  }
   BoardUnit* unit = Unit();
   return unit ? unit->currentAction() : nullptr;
 }

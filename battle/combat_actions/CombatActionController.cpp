@@ -35,6 +35,7 @@ bool CombatActionController::IsCombatActionAvailableToUse(const CombatAction& ac
 }
 
 bool CombatActionController::IsCurrentCombatActionAvailableToUse() const {
+  if (!HasCombatActions()) return false;
   auto action = currentAction();
   if (!action->RequiresMana()) return true;
   return resourceController_ && resourceController_->IsFull();

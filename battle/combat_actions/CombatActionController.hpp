@@ -19,6 +19,8 @@ class CombatActionController {
 
   // std::out_of_range for a unit without actions.
   std::shared_ptr<CombatAction> currentAction() const;
+  // False for a unit that has none (a training dummy): it never acts.
+  bool HasCombatActions() const { return !combatActions_.empty(); }
   std::size_t currentCombatActionIndex() const { return currentCombatActionIndex_; }
   void ResetCombatActionOrder();
   // The next action in order, wrapping round to the first; null (and the order left alone) for

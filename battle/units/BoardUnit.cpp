@@ -169,7 +169,9 @@ Engine::Vector2 BoardUnit::GetLogicPosition() const {
 float BoardUnit::GetNavigationColliderRadius() const { return agent_ ? agent_->radius() : 0.0f; }
 
 std::shared_ptr<CombatActions::CombatAction> BoardUnit::currentAction() const {
-  return combatActionController_ ? combatActionController_->currentAction() : nullptr;
+  // A unit without combat actions has no current one: its behaviour finds nothing to do.
+  return combatActionController_ && combatActionController_->HasCombatActions() ? combatActionController_->currentAction()
+                                                                                : nullptr;
 }
 
 std::vector<std::shared_ptr<CombatActions::ICombatAction>> BoardUnit::GetPossibleActions() const {

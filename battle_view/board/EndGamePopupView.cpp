@@ -6,6 +6,7 @@
 #include "battle/stage_link/IStageService.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
+#include "presentation/views/common/AutoPlayPress.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 
@@ -29,6 +30,7 @@ void EndGamePopupView::Deserialize(const Engine::FieldReader& fields) {
 void EndGamePopupView::Start() {
   continueButtonWrapper = ::Vantorel::View::Common::UIButtonWrapperCreator::SetupClosePopupAndOpenScreenButton(
       continueButton.Get(), ScreenToOpenOnContinue());
+  ::Vantorel::View::Common::AutoPlayPress::PressLater(continueButton.Get(), AutoPlayContinueMilliseconds);
   SetProgressionUi();
   SetComparativeDamageDealtUi();
 }

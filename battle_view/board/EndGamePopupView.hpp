@@ -22,6 +22,9 @@ namespace Vantorel::Board {
 //    "damageDealtPlayerText": {"$id": 7}, "damageDealtEnemiesText": {"$id": 8}}
 class EndGamePopupView : public Engine::Behaviour {
  public:
+  // When the game plays by itself, how long the result stays before Continue is pressed.
+  static constexpr int AutoPlayContinueMilliseconds = 2000;
+
   static constexpr const char* ProgressionTextFormat = "{0} / {1}";
   static constexpr const char* DamageTextFormat = "{0:N0}";
 

@@ -2,12 +2,17 @@
 
 #include <stdexcept>
 
+#include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
 #include "battle_view/board/DraggableObject.hpp"
+#include "battle_view/board/SummonUnitButton.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/loop/Time.hpp"
+#include "platform/ui/Button.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "stages/run/ISummonService.hpp"
 #include "stages/run/RoomGameState.hpp"
@@ -61,6 +66,24 @@ void UnitPreparationPopupView::Start() {
   if (!states) return;
   std::shared_ptr<IGameState> current;
   if (states->TryGetCurrentGameState(current)) AdjustToCurrentState(states->CurrentState(), current);
+}
+
+void UnitPreparationPopupView::Update() {
+  if (!AutoPlay::Enabled() || !setUp) return;
+  autoPlaySummonWait -= Engine::Time::unscaledDeltaTime();
+  if (autoPlaySummonWait > 0.0f) return;
+  autoPlaySummonWait = AutoPlaySummonSeconds;
+  auto states = gameStatesService.Service();
+  if (!states || states->CurrentState() != GameStateNames::PlayerSummonPreparation) return;
+  if (!summonService->HasSummonsLeft() || summonService->IsTryingToSummonUnit()) return;
+  // The first card (or the single summon button) the player would tap.
+  for (SummonUnitButton* summon : gameObject().GetComponentsInChildren<SummonUnitButton>()) {
+    Engine::Button* button = summon->button.Get();
+    if (button && button->gameObject().activeInHierarchy() && button->IsInteractable()) {
+      button->onClick().Invoke();
+      return;
+    }
+  }
 }
 
 void UnitPreparationPopupView::OnDestroy() {

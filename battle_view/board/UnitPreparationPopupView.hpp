@@ -26,6 +26,8 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   static constexpr int WarningShownMilliseconds = 2000;
   static constexpr int WarningQuietMilliseconds = 1000;
   static constexpr int AutoPlayStartMilliseconds = 500;
+  // When the game plays by itself, the pause between two summons (seconds of unscaled time).
+  static constexpr float AutoPlaySummonSeconds = 0.6f;
 
   Engine::Ref<ChooseSummonUnitView> chooseUnitsView;
   Engine::Ref<RandomSummonUnitView> randomUnitView;
@@ -43,6 +45,8 @@ class UnitPreparationPopupView : public Engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
+  // When the game plays by itself: presses a summon now and then while summons are left.
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -57,6 +61,7 @@ class UnitPreparationPopupView : public Engine::Behaviour {
       ::Vantorel::View::Common::UIButtonWrapper::Create();
   bool showingPopup = false;
   bool setUp = false;
+  float autoPlaySummonWait = 0.0f;
 };
 
 }  // namespace Vantorel::Board

@@ -11,6 +11,8 @@ namespace Vantorel::View::Slideshow {
 class FTUESlideshowPopupView : public Engine::Behaviour {
  public:
   static constexpr const char* ScreenName = "FTUESlideshowPopup";
+  // When the game plays by itself, how long the slideshow shows before it finishes.
+  static constexpr int AutoPlayFinishMilliseconds = 1500;
 
   void FinishFTUE();
 

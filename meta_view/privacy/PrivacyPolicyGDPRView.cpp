@@ -6,6 +6,7 @@
 #include "meta_view/privacy/TermsOfServiceAndPrivacyPolicy.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+#include "presentation/views/common/AutoPlayPress.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 
@@ -54,6 +55,8 @@ void PrivacyPolicyGDPRView::Awake() {
   if (!gdprService) throw std::logic_error("The consent popup needs the consent service");
   SetListeners();
   SetPopupLabels();
+  // A game that plays by itself gives no consent on the player's behalf: it refuses.
+  ::Vantorel::View::Common::AutoPlayPress::PressLater(GDPRButtonDeny.Get());
 }
 
 void PrivacyPolicyGDPRView::SetListeners() {

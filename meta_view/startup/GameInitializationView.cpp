@@ -43,7 +43,27 @@ void GameInitializationView::Awake() {
   InitializeGame(Engine::Ref<GameInitializationView>(this)).Forget();
 }
 
+void GameInitializationView::Update() {
+  if (!hideRequested) return;
+  hideRequested = false;
+  StopWatchingScreens();
+  gameObject().SetActive(false);
+}
+
+void GameInitializationView::HideWhenAScreenOpens() {
+  auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
+  if (!flow) return;
+  watchedFlow = flow;
+  screenPushed = flow->OnScreenPush().Add([this](const BrannicGames::ScreenFlow::ScreenConfigPtr&) { hideRequested = true; });
+}
+
+void GameInitializationView::StopWatchingScreens() {
+  if (auto flow = watchedFlow.lock(); flow && screenPushed) flow->OnScreenPush().Remove(*screenPushed);
+  screenPushed.reset();
+}
+
 void GameInitializationView::OnDestroy() {
+  StopWatchingScreens();
   Unsubscribe();
   onStartupFailed.Remove(this, &GameInitializationView::ShowErrorState);
 }
@@ -61,6 +81,7 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
   self->Unsubscribe();
   if (self->showingError) co_return;
   self->UpdateLoadingView(1.0f);
+  self->HideWhenAScreenOpens();
 
   std::optional<ConsentAnswer> consent;
   std::string failure;

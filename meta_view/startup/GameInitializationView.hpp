@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "presentation/screen_flow/IScreenFlowController.hpp"
 
 namespace Vantorel::View::GameInitialization {
 
@@ -38,6 +40,7 @@ class GameInitializationView : public Engine::Behaviour {
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -48,6 +51,10 @@ class GameInitializationView : public Engine::Behaviour {
   void UpdateProgressText(float progressPct);
   void ShowErrorState(const std::string& error);
   void Unsubscribe();
+  // The first scene stays loaded under the screens the screen flow opens; its view goes out of
+  // sight once the first screen is pushed (the world of a screen draws under every canvas).
+  void HideWhenAScreenOpens();
+  void StopWatchingScreens();
 
   static inline std::optional<std::string> startupFailure;
   static inline Engine::Event<const std::string&> onStartupFailed;
@@ -58,6 +65,9 @@ class GameInitializationView : public Engine::Behaviour {
   Engine::Ref<Engine::Text> errorText;
   Engine::Ref<Engine::Button> quitButton;
   bool showingError = false;
+  std::weak_ptr<BrannicGames::ScreenFlow::IScreenFlowController> watchedFlow;
+  std::optional<Engine::Subscription> screenPushed;
+  bool hideRequested = false;
 };
 
 }  // namespace Vantorel::View::GameInitialization

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/EnemyCardConfig.hpp"
@@ -166,7 +167,8 @@ Engine::Task<void> StageController::SetupEncounter(const RoomArgs& roomArgsIn, U
   winConditionStrategy = encounter->winCondition.GetWinConditionStrategy();
   co_await SetupPlayerUnits(encounter, playerCardDeck);
   if (!self) co_return;
-  stageService->SetDebugAutoPlay(encounter->debugAutoPlay);
+  // A game that plays by itself fights every encounter as one marked for automatic play.
+  stageService->SetDebugAutoPlay(encounter->debugAutoPlay || AutoPlay::Enabled());
   SubscribeGridMoves();
   while (!FTUEHelper::IsFTUESlideshowOver()) {
     co_await Engine::Async::NextFrame();

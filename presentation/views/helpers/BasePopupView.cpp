@@ -5,6 +5,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
+#include "presentation/views/common/AutoPlayPress.hpp"
 
 namespace Vantorel::View::Common {
 
@@ -23,6 +24,7 @@ void BasePopupView::Setup() {
   if (!closeButton_) throw std::logic_error("The popup '" + name() + "' has no close button");
   closeButton_->onClick().AddListener(this, &BasePopupView::Close);
   if (alternativeCloseButton_) alternativeCloseButton_->onClick().AddListener(this, &BasePopupView::Close);
+  AutoPlayPress::PressLater(closeButton_.Get(), AutoPlayPopupMilliseconds);
 }
 
 void BasePopupView::Close() {

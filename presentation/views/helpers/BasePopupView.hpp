@@ -12,6 +12,9 @@ namespace Vantorel::View::Common {
 //   {"$type": "BasePopupView", "closeButton": {"$id": 3}, "alternativeCloseButton": {"$id": 4}}
 class BasePopupView : public Engine::Behaviour {
  public:
+  // When the game plays by itself, how long a popup stays before it closes itself.
+  static constexpr int AutoPlayPopupMilliseconds = 2000;
+
   Engine::Event<> OnPopupClose;
 
   // Registers Close as the back key's action and on the close buttons.

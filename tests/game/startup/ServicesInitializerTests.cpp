@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
@@ -117,6 +118,39 @@ TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame)
   // A fresh install has no consent answer: the start-up view asks for it.
   auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
   ASSERT_GE(host.StepUntil([&] { return flow->GetTopPopupName() == "PrivacyPolicyGDPR" && !flow->IsInTransition(); }, 600), 0);
+}
+
+// With --autoplay the first start plays by itself: the consent popup is refused (nobody agrees
+// on the player's behalf), the slideshow finishes, units are summoned and the first-time stage
+// is fought to its end, and the end popup leads on to the hub.
+TEST_F(StartupTest, WithAutoPlayTheFirstStartPlaysTheFirstTimeStageByItself) {
+  struct AutoPlayOn {
+    AutoPlayOn() { AutoPlay::SetEnabled(true); }
+    ~AutoPlayOn() { AutoPlay::SetEnabled(false); }
+  } autoplay;
+  auto boot = host.Scenes().LoadSceneAsync("Scenes/Boot");
+  ASSERT_TRUE(StepUntilInitialized());
+  auto states = GameServices::GetService<GameStatesService<GameStateNames>>();
+  std::vector<GameStateNames> seen;
+  auto watch = states->OnStateChanged.Add([&seen](GameStateNames state, std::shared_ptr<IGameState>) { seen.push_back(state); });
+  auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
+  // In the hub the rewards and level-up popups close by themselves too.
+  const int frames = host.StepUntil(
+      [&] {
+        return flow->GetCurrentScreenName() == "HubScreen" && flow->GetPopupCount() == 0 && !flow->IsInTransition();
+      },
+      12000);
+  host.StepFrames(300);
+  states->OnStateChanged.Remove(watch);
+  ASSERT_GE(frames, 0) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
+  EXPECT_THAT(seen, ::testing::IsSupersetOf({GameStateNames::PlayerSummonPreparation, GameStateNames::Combat,
+                                            GameStateNames::StageVictory}));
+  auto consent = GameServices::GetService<IConsentAccess>()->GetConsent();
+  host.StepUntil([&] { return consent.IsCompleted(); }, 60);
+  EXPECT_EQ(consent.GetResult(), ConsentAnswer::Refused);
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
+  // Offline, only the two fetches fail.
+  EXPECT_EQ(log->Count(Engine::LogType::Error), 2u) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
 }
 
 TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnderTheirClass) {
