@@ -36,6 +36,12 @@ class CreditsTransactionButtonView : public Engine::Behaviour {
   void TryTransactCredit();
 
   const BrannicGames::CreditAmount& creditAmountToTransact() const { return creditAmountToTransact_; }
+  // For buttons made in code; scenes set these fields.
+  void Configure(Engine::Button* button, CreditValueInjectableBehaviourView* valueText, CreditSpriteView* spriteView) {
+    button_ = button;
+    valueText_ = valueText;
+    spriteView_ = spriteView;
+  }
   void Deserialize(const Engine::FieldReader& fields) override;
 
  private:
