@@ -11,14 +11,18 @@
 #include "economy/player_level/IPlayerLevelService.hpp"
 #include "economy/rewards/IRewardsService.hpp"
 #include "stages/run/EndGameInfoViewText.hpp"
+#include "stages/run/StageRewardsRemoteConfigs.hpp"
 
 namespace Vantorel::Testing::MetaView {
 
 // The stage service as the hub sees it: handing out the last run's rewards runs what the test
-// put in `givePreviousRunRewards`; the rest of the run does nothing.
+// put in `givePreviousRunRewards`, reward packs are those in `rewardPacks`; the rest of the run
+// does nothing.
 class FakeStageService final : public IStageService {
  public:
   std::function<void()> givePreviousRunRewards;
+  // The reward packs by stage id.
+  std::map<std::string, StageRewardsRemoteConfig> rewardPacks;
 
   Engine::Event<>& OnStageStarted() override { return events_[0]; }
   Engine::Event<>& OnStageFinished() override { return events_[1]; }
@@ -37,7 +41,12 @@ class FakeStageService final : public IStageService {
   const EndGameInfoViewText& EndGameInfoText() const override { return endGameInfoText_; }
   const RoomArgs& CurrentRoom() const override { throw std::runtime_error("no room in the hub's tests"); }
   std::shared_ptr<StageConfig> GetStageConfig(const std::string& key) const override { throw std::out_of_range(key); }
-  bool TryGetStageRewardsConfig(const std::string&, StageRewardsRemoteConfig&) const override { return false; }
+  bool TryGetStageRewardsConfig(const std::string& key, StageRewardsRemoteConfig& rewardConfig) const override {
+    auto found = rewardPacks.find(key);
+    if (found == rewardPacks.end()) return false;
+    rewardConfig = found->second;
+    return true;
+  }
   void StartStage() override {}
   void StartEncounter() override {}
   void AbandonStage() override {}
