@@ -8,7 +8,9 @@
 namespace Vantorel::View::HUB {
 
 void FitScrollContentHeight(Engine::RectTransform& content, float bottomPadding) {
-  Engine::LayoutGroup::ApplyLayoutsBelow(content.gameObject());
+  // The content's own layout, even while its panel is still hidden (a panel is prepared before
+  // it is shown).
+  for (auto* group : content.gameObject().GetComponents<Engine::LayoutGroup>()) group->ApplyLayout();
   const float top = content.rect().yMax();
   float lowest = top;
   Engine::Transform& parent = content.transform();
