@@ -1,5 +1,6 @@
 #include "meta_view/badges/BadgeConditions.hpp"
 
+#include <cmath>
 #include <cstdint>
 
 #include "battle/stage_link/ICardService.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 // Toward zero, as the badge's whole-number comparison asks; out-of-range values saturate.
 int32_t Truncate(double value) {
-  if (!(value == value)) return 0;
+  if (std::isnan(value)) return 0;
   if (value >= 2147483647.0) return INT32_MAX;
   if (value <= -2147483648.0) return INT32_MIN;
   return static_cast<int32_t>(value);

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/core/Behaviour.hpp"
-#include "platform/core/GameObject.hpp"
-#include "platform/core/Ref.hpp"
-#include "platform/events/Event.hpp"
+#include "meta_view/badges/NotificationIconView.hpp"
 
 namespace Vantorel::View::HUB {
 
@@ -14,7 +10,7 @@ namespace Vantorel::View::HUB {
 // (turnOnIfRankUp).
 //   {"$type": "CardNotificationIconView", "notification": {"$id": 9}, "turnOnIfLevelUp": true,
 //    "turnOnIfRankUp": true, "cardId": "002"}
-class CardNotificationIconView : public Engine::Behaviour {
+class CardNotificationIconView : public NotificationIconView {
  public:
   const std::string& CardId() const { return cardId_; }
   // Keeps the id and evaluates again (an inventory entry given another card).
@@ -27,19 +23,13 @@ class CardNotificationIconView : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
  protected:
-  void Awake() override;
-  void Start() override;
-  void OnEnable() override;
-  void OnDestroy() override;
+  void Subscribe() override;
+  void Evaluate() override { UpdateIconVisibility(); }
 
  private:
-  void Subscribe();
-
-  Engine::Ref<Engine::GameObject> notification_;
   bool turnOnIfLevelUp_ = false;
   bool turnOnIfRankUp_ = false;
   std::string cardId_;
-  std::optional<Engine::Subscription> subscription_;
 };
 
 }  // namespace Vantorel::View::HUB

@@ -42,6 +42,11 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
   auto loaded = request->Completion();
   ASSERT_GE(host.StepUntil([&] { return loaded.IsCompleted(); }, 10), 0);
   EXPECT_TRUE(loaded.IsCompletedSuccessfully()) << Vantorel::Testing::FailureOf(loaded);
-  // No screen or popup of the game exists yet; each one adds its configuration here.
-  EXPECT_TRUE(stack.ScreenDescriptions().empty());
+  // Each screen or popup of the game adds its configuration here, with whether it is a popup.
+  std::vector<std::string> screens;
+  for (const auto& config : stack.ScreenDescriptions()) {
+    screens.push_back(config->ScreenName + (config->IsPopup ? " (popup)" : ""));
+  }
+  EXPECT_THAT(screens, ::testing::UnorderedElementsAre("HubScreen", "GenericRewardPopup (popup)",
+                                                       "PlayerLevelUpPopup (popup)"));
 }

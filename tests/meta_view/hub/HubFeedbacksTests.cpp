@@ -12,8 +12,9 @@
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "stages/progression/SagaMapFeedbackHelper.hpp"
-#include "tests/meta_view/support/FakeStageRun.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 
 namespace Vantorel::Testing::MetaView {
 namespace {
@@ -58,7 +59,7 @@ class HubFeedbacksTest : public MetaViewFixture {
     Settle();
   }
 
-  std::shared_ptr<FakeStageService> stage = std::make_shared<FakeStageService>();
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
   std::shared_ptr<FakeRewardsService> rewards = std::make_shared<FakeRewardsService>();
   std::shared_ptr<FakePlayerLevelService> playerLevel = std::make_shared<FakePlayerLevelService>();
 };
@@ -102,21 +103,24 @@ TEST_F(HubFeedbacksTest, SilentGrantsAddNoPopupButAPendingChapterStillShowsTheHu
 }
 
 TEST_F(HubFeedbacksTest, AHubThatIsGoneHearsNoMoreLevelUpsOrGrants) {
+  int heardByAnother = 0;
+  rewards->given.Add([&](const RewardList&, bool) { ++heardByAnother; });
   Await(flow->PushScreen("HubScreen"));
   Settle();
   EXPECT_EQ(playerLevel->levelUp.Count(), 1u);
-  EXPECT_EQ(rewards->given.Count(), 1u);
+  EXPECT_EQ(rewards->given.Count(), 2u) << "the hub listens beside the other listener";
   for (const auto& scene : host.Scenes().GetLoadedScenes()) {
     for (auto* root : scene.GetRootGameObjects()) Engine::Object::Destroy(root);
   }
   host.StepFrame();
   EXPECT_EQ(playerLevel->levelUp.Count(), 0u);
-  EXPECT_EQ(rewards->given.Count(), 0u);
+  EXPECT_EQ(rewards->given.Count(), 1u);
   // A tester's "+ Exp" in the next battle, and another listener's grant, reach nobody here.
   playerLevel->LevelUp();
   rewards->GiveMultipleRewards({}, false).Forget();
   host.StepFrames(5);
   EXPECT_FALSE(flow->GetTopPopupName().has_value());
+  EXPECT_EQ(heardByAnother, 1);
 }
 
 }  // namespace

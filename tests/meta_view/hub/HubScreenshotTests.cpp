@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "economy/rewards/UnlimitedCollectReward.hpp"
 #include "meta_view/hub/HubSubScreensController.hpp"
+#include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 #include "tests/meta_view/support/OffscreenScreenshot.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
@@ -68,6 +71,33 @@ TEST_F(HubScreenshotTest, TheHubPanelShowsItsBarsBalancesButtonsAndTheGachaBadge
   }
   EXPECT_GT(shot.CountNear(400, 858, 424, 882, badge), 150) << "gacha badge";
   EXPECT_LT(shot.CountNear(186, 858, 210, 882, badge), 10) << "no card can progress: no cards badge";
+}
+
+TEST_F(HubScreenshotTest, TheLevelUpPopupShowsBothLevelsAndTheRewardOverTheHub) {
+  ASSERT_TRUE(shot.Ready());
+  auto playerLevel = std::make_shared<FakePlayerLevelService>();
+  playerLevel->level = 4;
+  playerLevel->levelRewards[3] = std::make_shared<UnlimitedCollectReward>(
+      "level4", std::vector<BrannicGames::CreditAmount>{{"SoftCurrency", 500}, {"HardCurrency", 25}}, "PlayerLevel");
+  ServiceLocator::GameServices::RegisterService<Mvp::PlayerLevel::IPlayerLevelService>(playerLevel);
+  Start();
+  Await(ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen("HubScreen", false));
+  Settle();
+  View::PlayerLevelUpPopupView::Open({});
+  Settle();
+  host.StepFrames(10);
+  shot.Shoot(std::filesystem::current_path() / "level_up_popup.png");
+
+  const Rgb panel{0x22, 0x34, 0x57};
+  const Rgb gold{0xf2, 0xb8, 0x4b};
+  EXPECT_TRUE(OffscreenScreenshot::Near(shot.PixelAt(270, 420), panel)) << "the popup's panel over the dimmed hub";
+  const Rgb dimmedMap = shot.PixelAt(20, 200);
+  EXPECT_LT(dimmedMap.g, 0x4d / 2) << "the map, dimmed";
+  EXPECT_GT(dimmedMap.g, dimmedMap.r) << "the map, dimmed";
+  EXPECT_GT(shot.CountNear(60, 260, 480, 330, gold), 10000) << "header";
+  EXPECT_GT(shot.CountNear(160, 610, 380, 675, gold), 8000) << "continue button";
+  // Two reward holders side by side in the middle, each with an icon.
+  EXPECT_GT(shot.CountNear(150, 440, 390, 570, Rgb{0x0b, 0x14, 0x24}, 20), 3000) << "reward holders";
 }
 
 }  // namespace

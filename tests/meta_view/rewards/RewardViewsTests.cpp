@@ -10,11 +10,12 @@
 
 #include "economy/rewards/UnlimitedCollectReward.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
+#include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "meta_view/rewards/RewardsView.hpp"
 #include "platform/ui/Image.hpp"
-#include "tests/meta_view/support/FakeStageRun.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 
 namespace Vantorel::Testing::MetaView {
@@ -79,6 +80,33 @@ TEST_F(RewardViewsTest, RewardsAreSummedPerCreditInTheOrderEachCreditFirstAppear
   Await(view->SetupAndUpdate({}));
   host.StepFrame();
   EXPECT_TRUE(Holders(list->transform()).empty());
+}
+
+TEST_F(RewardViewsTest, AChestHolderListsEveryCreditItHoldsAsIconsAndMarksACollectedChest) {
+  Engine::GameObject* chest = Make("Templates/GenericRewardWithTooltipHolder");
+  ASSERT_NE(chest, nullptr);
+  auto* holder = chest->GetComponent<View::GenericRewards::GenericRewardWithTooltipHolderView>();
+  Engine::GameObject& collected = chest->transform().Find("Collected")->gameObject();
+  Engine::Transform& tooltip = *chest->transform().Find("Tooltip");
+  chest->SetActive(false);
+
+  // As the stage list sets it up: no icon or amount of its own, only the tooltip's icons.
+  holder->SetupWithTooltip({"SoftCurrency", "HardCurrency"}, /*alreadyCollected=*/false, "", 0);
+  host.StepFrame();
+  EXPECT_TRUE(chest->activeSelf());
+  EXPECT_FALSE(collected.activeSelf());
+  EXPECT_FALSE(chest->transform().Find("Quantity")->gameObject().activeSelf());
+  EXPECT_THAT(Holders(tooltip), ::testing::ElementsAre("Art/Icons/Coin.svg ", "Art/Icons/Gem.svg "));
+
+  holder->SetupWithTooltip({"StandardGachaToken"}, /*alreadyCollected=*/true, "", 0);
+  host.StepFrame();
+  EXPECT_TRUE(collected.activeSelf());
+  EXPECT_EQ(holder->InstantiatedRewardCount(), 3u) << "each set-up adds to the icons made";
+  EXPECT_EQ(Holders(tooltip).size(), 3u);
+
+  Engine::Object::Destroy(chest);
+  host.StepFrame();
+  EXPECT_TRUE(host.Scenes().FindObjectsOfType<GenericRewardHolderView>(true).empty()) << "its icons go with it";
 }
 
 TEST_F(RewardViewsTest, TheLevelUpPopupShowsBothLevelsAndTheLeftLevelsRewardAndClosesOnceByTheBackKey) {

@@ -11,8 +11,9 @@
 #include "platform/ui/Toggle.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "tests/meta_view/saga/FakeChapters.hpp"
-#include "tests/meta_view/support/FakeStageRun.hpp"
+#include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
+#include "tests/support/battle/RecordingStageService.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
 
 namespace Vantorel::Testing::MetaView {
@@ -75,7 +76,7 @@ class SagaFixture : public MetaViewFixture {
   }
 
   std::shared_ptr<FakeChapterService> chapters = std::make_shared<FakeChapterService>();
-  std::shared_ptr<FakeStageService> stage = std::make_shared<FakeStageService>();
+  std::shared_ptr<RecordingStageService> stage = std::make_shared<RecordingStageService>();
 
  private:
   static std::vector<BrannicGames::CreditAmount> Credits(const std::vector<std::string>& names) {

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/stage_link/IStageService.hpp"
 #include "stages/run/EndGameInfoViewText.hpp"
+#include "stages/run/StageRewardsRemoteConfigs.hpp"
 
 namespace Vantorel::Testing {
 
-// Stands in for the stage service in battle tests: keeps each damage report; there is no stage,
-// and the run's operations do nothing.
+// Stands in for the stage service in battle and hub tests: keeps each damage report; there is no
+// stage, and the run's operations do nothing but hand out the rewards a test put there.
 class RecordingStageService final : public IStageService {
  public:
   struct Report {
@@ -42,13 +46,20 @@ class RecordingStageService final : public IStageService {
   std::shared_ptr<StageConfig> GetStageConfig(const std::string& key) const override {
     throw std::out_of_range("The stand-in stage service has no stage " + key);
   }
-  bool TryGetStageRewardsConfig(const std::string&, StageRewardsRemoteConfig&) const override { return false; }
+  bool TryGetStageRewardsConfig(const std::string& key, StageRewardsRemoteConfig& rewardConfig) const override {
+    auto found = rewardPacks.find(key);
+    if (found == rewardPacks.end()) return false;
+    rewardConfig = found->second;
+    return true;
+  }
   void StartStage() override {}
   void StartEncounter() override {}
   void AbandonStage() override {}
   void StartRoom() override {}
   void FinishRoom(bool) override {}
-  void TryGivePreviousRunStageRewards() override {}
+  void TryGivePreviousRunStageRewards() override {
+    if (givePreviousRunRewards) std::exchange(givePreviousRunRewards, nullptr)();
+  }
   float CumulativePlayerDamageReceived() const override { return 0.0f; }
   float CumulativeEnemyDamageReceived() const override { return 0.0f; }
 
@@ -62,6 +73,10 @@ class RecordingStageService final : public IStageService {
   EndGameInfoViewText endGameInfoText;
 
   std::vector<Report> reports;
+  // What handing out the last run's rewards does, once (the hub's tests grant them here).
+  std::function<void()> givePreviousRunRewards;
+  // The stages' reward packs by stage id (the stage list's tests give them here).
+  std::map<std::string, StageRewardsRemoteConfig> rewardPacks;
 };
 
 }  // namespace Vantorel::Testing
