@@ -6,6 +6,7 @@
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
+#include "game/startup/ServicesInitializer.hpp"
 #include "meta_view/MetaViewTypes.hpp"
 #include "persistence/time/formatting/TimeFormattingTypes.hpp"
 #include "platform/content/PlatformTypes.hpp"
@@ -41,6 +42,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   BrannicGames::Gacha::RegisterGachaTypes(registry);
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
   RegisterMetaViewTypes(registry);
+  registry.Register<ServicesInitializer::ServicesInitializer>("ServicesInitializer");
 }
 
 }  // namespace Vantorel

@@ -15,6 +15,7 @@
 #include "meta_view/hub/HubSubScreenControllerView.hpp"
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "meta_view/hub/HubView.hpp"
+#include "meta_view/loading/LoadingView.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
@@ -26,6 +27,10 @@
 #include "meta_view/saga/ChapterSelectionView.hpp"
 #include "meta_view/saga/StageSelectionButtonView.hpp"
 #include "meta_view/saga/StageSelectionView.hpp"
+#include "meta_view/settings/PauseGameplayButtonView.hpp"
+#include "meta_view/settings/PausePopupView.hpp"
+#include "meta_view/settings/SettingsPopupView.hpp"
+#include "meta_view/startup/GameInitializationView.hpp"
 
 namespace Vantorel {
 
@@ -70,6 +75,13 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.RegisterOperation("SetPath", &ChapterSelectionPathView::SetPath);
   registry.Register<HUB::StageSelectionView>("StageSelectionView");
   registry.Register<HUB::StageSelectionButtonView>("StageSelectionButtonView");
+
+  // Start-up, loading, settings and pause.
+  registry.Register<View::GameInitialization::GameInitializationView>("GameInitializationView");
+  registry.Register<View::Loading::LoadingView>("LoadingView");
+  registry.Register<View::Settings::SettingsPopupView>("SettingsPopupView");
+  registry.Register<View::Settings::PausePopupView>("PausePopupView");
+  registry.Register<View::Settings::PauseGameplayButtonView>("PauseGameplayButtonView");
 }
 
 }  // namespace Vantorel

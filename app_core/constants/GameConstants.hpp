@@ -109,7 +109,7 @@ struct GameConstants {
   };
 
   struct Gacha {
-    static constexpr const char* PityCountersConfigKey = "gacha/PityCountersConfig";
+    static constexpr const char* PityCountersConfigKey = "Gacha/PityCountersConfig";
     static constexpr const char* GachaRemoteConfig = "GachaRemoteConfig";
   };
 

@@ -5,6 +5,8 @@
 
 #include "apps/vantorel/ContentRoot.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
+#include "app_core/build_setup/AutoPlay.hpp"
+#include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/AppInfo.hpp"
@@ -28,6 +30,7 @@ constexpr const char* kFirstScene = "Scenes/Boot";
 int RunGame(const Options& options) {
   // Before anything reads a folder or opens the window: they are named after the game.
   Engine::AppInfo::Set(GameAppInfo());
+  AutoPlay::SetEnabled(options.autoplay);
   // The content root before the window: the driver reads images under it.
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
   Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
@@ -50,6 +53,11 @@ int RunGame(const Options& options) {
   Engine::RealClock clock;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  // The services start-up registered hold engine objects (the timer's listener, scene
+  // objects): they go before the engine does, not with the process's static objects.
+  struct ReleaseServices {
+    ~ReleaseServices() { ServiceLocator::GameServices::Clear(); }
+  } releaseServices;
   std::string audioReason;
   auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
   Engine::Log::Info("Audio: " + audioReason);

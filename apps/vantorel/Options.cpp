@@ -10,7 +10,7 @@ namespace Vantorel {
 
 const char* const kUsage =
     "Usage: vantorel [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-    "                [--screenshot FILE.png]\n"
+    "                [--screenshot FILE.png] [--autoplay]\n"
     "  --headless         run without a window, even where a display exists\n"
     "  --frames N         stop after N frames (headless runs default to 600, ten seconds)\n"
     "  --data-dir DIR     folder for the save file and preferences\n"
@@ -18,7 +18,9 @@ const char* const kUsage =
     "  --content-dir DIR  the game's content folder (default: the content/ folder beside the\n"
     "                     executable, else the one of the source tree it was built from)\n"
     "  --screenshot FILE  after the last frame, save what it shows as a PNG (drawn offscreen\n"
-    "                     where there is no display)\n";
+    "                     where there is no display)\n"
+    "  --autoplay         the game plays by itself: fights start on their own and the\n"
+    "                     first-time popups answer themselves\n";
 
 namespace {
 
@@ -72,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     };
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {

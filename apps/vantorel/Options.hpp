@@ -12,6 +12,7 @@ struct Options {
   std::string dataDir;         // persistent-data folder; empty for the default
   std::string contentDir;      // content root; empty for the default (see ContentRoot.hpp)
   std::string screenshot;       // PNG written after the last frame; empty for none
+  bool autoplay = false;       // the game plays by itself (see app_core/build_setup/AutoPlay.hpp)
   bool help = false;
 };
 

@@ -32,6 +32,7 @@ TEST(Options, GoodCommandLines) {
     std::string dataDir;
     bool contentGiven;
     bool help;
+    bool autoplay = false;
   };
   const std::vector<Case> cases = {
       {{}, false, std::nullopt, "", false, false},
@@ -42,6 +43,7 @@ TEST(Options, GoodCommandLines) {
       {{"--frames", "5", "--frames", "7"}, false, 7, "", false, false},  // the last one counts
       {{"--help"}, false, std::nullopt, "", false, true},
       {{"-h"}, false, std::nullopt, "", false, true},
+      {{"--headless", "--autoplay", "--frames", "600"}, true, 600, "", false, false, true},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -53,6 +55,7 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(options->dataDir, c.dataDir) << line;
     EXPECT_EQ(options->contentDir, c.contentGiven ? content.Path().string() : "") << line;
     EXPECT_EQ(options->help, c.help) << line;
+    EXPECT_EQ(options->autoplay, c.autoplay) << line;
   }
 }
 

@@ -48,5 +48,6 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
     screens.push_back(config->ScreenName + (config->IsPopup ? " (popup)" : ""));
   }
   EXPECT_THAT(screens, ::testing::UnorderedElementsAre("HubScreen", "GenericRewardPopup (popup)",
-                                                       "PlayerLevelUpPopup (popup)"));
+                                                       "PlayerLevelUpPopup (popup)", "SettingsPopup (popup)",
+                                                       "PausePopup (popup)"));
 }

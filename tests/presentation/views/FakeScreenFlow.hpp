@@ -10,62 +10,33 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "presentation/screen_flow/IHubSubScreensController.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
+#include "tests/support/screen_flow/ScreenFlowStub.hpp"
 
 namespace Vantorel::Testing::ViewsTest {
 
 // A screen flow whose transitions last until the test ends them, recording what was asked of
 // it: "push Shop", "pop popup", "remove popup 0". The current screen is "HubScreen" with the
 // popup "ShopPopup" open; the back-key actions form a stack.
-class FakeScreenFlow final : public BrannicGames::ScreenFlow::IScreenFlowController {
+class FakeScreenFlow final : public ScreenFlowStub {
  public:
   std::vector<std::string> calls;
-  std::vector<BackKeyAction> backActions;
 
   void FinishTransition() {
     auto pending = std::exchange(pending_, std::nullopt);
     if (pending) pending->SetResult();
   }
 
-  Engine::Event<>& OnUnloadingLoadingScene() override { return unloading_; }
-  Engine::Event<const BrannicGames::ScreenFlow::ScreenConfigPtr&>& OnScreenPush() override { return screenPush_; }
-  Engine::Event<const BrannicGames::ScreenFlow::ScreenConfigPtr&>& OnPopupPush() override { return popupPush_; }
-  Engine::Event<>& OnScreenPop() override { return screenPop_; }
-  Engine::Event<>& OnPopupPop() override { return popupPop_; }
-  void LogOpenedPopups() const override {}
   std::string GetCurrentScreenName() override { return "HubScreen"; }
-  std::optional<std::string> GetPreviousScreenName() const override { return std::nullopt; }
   std::optional<std::string> GetTopPopupName() const override { return "ShopPopup"; }
   std::string GetPopupNameAtIndex(int index) const override { return index == 0 ? "ShopPopup" : ""; }
   int GetPopupCount() const override { return 1; }
-  std::vector<BrannicGames::ScreenFlow::ScreenConfigPtr> GetCurrentOpenScreens() const override { return {}; }
   Engine::Task<void> PushPopup(std::string popupName) override { return Begin("push popup " + popupName); }
   Engine::Task<void> PopTopPopup() override { return Begin("pop popup"); }
   Engine::Task<void> RemovePopupAtIndex(int index) override { return Begin("remove popup " + std::to_string(index)); }
   Engine::Task<void> PushScreen(std::string screenName) override { return Begin("push " + screenName); }
   Engine::Task<void> PopScreen() override { return Begin("pop screen"); }
-  void RegisterScreen(BrannicGames::ScreenFlow::ScreenConfigPtr) override {}
-  void UnregisterScreen(const std::string&) override {}
-  bool IsBackButtonLocked() const override { return false; }
-  void LockBackButton(const void*) override {}
-  void UnlockBackButton(const void*) override {}
-  void PushBackButtonAction(BackKeyAction action) override { backActions.push_back(std::move(action)); }
-  void PopBackButtonAction(const BackKeyAction& action) override {
-    auto found = std::find(backActions.begin(), backActions.end(), action);
-    if (found != backActions.end()) backActions.erase(found);
-  }
-  void CallBackKeyAction() override {
-    if (!backActions.empty()) backActions.back().run();
-  }
-  Engine::Task<bool> GetScreenClosePromise(const std::string&) override { return Engine::Tasks::FromResult(true); }
   bool IsInTransition() const override { return pending_.has_value(); }
   Engine::Task<void> ReloadScreen() override { return Begin("reload"); }
-  const std::vector<BrannicGames::ScreenFlow::ScreenConfigPtr>& GetScreenConfigsHistory() const override { return history_; }
-  std::shared_ptr<const BrannicGames::ScreenFlow::SceneStackManagerConfig> GetManagerConfig() const override {
-    return nullptr;
-  }
-  void LockScreenFlow(const void*) override {}
-  void UnlockScreenFlow(const void*) override {}
-  bool IsFlowLocked() const override { return false; }
 
  private:
   Engine::Task<void> Begin(std::string call) {
@@ -75,12 +46,6 @@ class FakeScreenFlow final : public BrannicGames::ScreenFlow::IScreenFlowControl
   }
 
   std::optional<Engine::TaskCompletionSource<void>> pending_;
-  std::vector<BrannicGames::ScreenFlow::ScreenConfigPtr> history_;
-  Engine::Event<> unloading_;
-  Engine::Event<const BrannicGames::ScreenFlow::ScreenConfigPtr&> screenPush_;
-  Engine::Event<const BrannicGames::ScreenFlow::ScreenConfigPtr&> popupPush_;
-  Engine::Event<> screenPop_;
-  Engine::Event<> popupPop_;
 };
 
 // The hub with the panels it is told to have.

@@ -54,7 +54,9 @@ class RecordingStageService final : public IStageService {
   }
   void StartStage() override {}
   void StartEncounter() override {}
-  void AbandonStage() override {}
+  void AbandonStage() override {
+    if (onAbandon) onAbandon();
+  }
   void StartRoom() override {}
   void FinishRoom(bool) override {}
   void TryGivePreviousRunStageRewards() override {
@@ -77,6 +79,8 @@ class RecordingStageService final : public IStageService {
   std::function<void()> givePreviousRunRewards;
   // The stages' reward packs by stage id (the stage list's tests give them here).
   std::map<std::string, StageRewardsRemoteConfig> rewardPacks;
+  // Called when the stage is abandoned (the pause popup's home button).
+  std::function<void()> onAbandon;
 };
 
 }  // namespace Vantorel::Testing

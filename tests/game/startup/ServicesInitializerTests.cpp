@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
+#include "app_core/logger/ILogger.hpp"
+#include "app_core/service_locator/GameServices.hpp"
+#include "economy/credits/ICredits.hpp"
+#include "economy/shop/IBuyStrategy.hpp"
+#include "economy/shop/Shop.hpp"
+#include "game/startup/ServicesInitializer.hpp"
+#include "persistence/database/IDatabaseProvider.hpp"
+#include "persistence/time/timers/ITimerFactory.hpp"
+#include "persistence/time/timers/Timer.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
+#include "platform/sdk/firebase/FirebaseAppSdk.hpp"
+#include "platform/storage/StoragePaths.hpp"
+#include "services/analytics/FirebaseAnalytics.hpp"
+#include "services/analytics/FirebaseInitializer.hpp"
+#include "services/analytics/GameAnalytics.hpp"
+#include "services/analytics/IAnalytics.hpp"
+#include "services/analytics/IAnalyticsSystem.hpp"
+#include "services/currency/StaticFileHostSettings.hpp"
+#include "services/remote_config/IRemoteConfig.hpp"
+#include "services/revenue/UserRevenueAnalyticsModule.hpp"
+#include "tests/support/EngineHost.hpp"
+#include "tests/support/ScopedGameServices.hpp"
+#include "tests/support/TaskFailure.hpp"
+#include "tests/support/TempFolder.hpp"
+
+namespace Vantorel::Testing {
+namespace {
+
+using ServiceLocator::GameServices;
+using ServicesInitializer = ::ServicesInitializer::ServicesInitializer;
+
+// The real start-up over the shipped content and a fresh data folder. The analytics stand-ins
+// and the start-up guard are reset, as a new app run would find them.
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    ServicesInitializer::ResetForTests();
+    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
+    Engine::Sdk::FirebaseAppSdk::Reset();
+    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
+    previousDataPath_ = Engine::StoragePaths::PersistentDataPath();
+    Engine::StoragePaths::SetPersistentDataPath(data_.Path());
+    // Nothing listens there: the rate fetches fail at once instead of reaching the network.
+    BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("http://127.0.0.1:9");
+    progressSubscription_ = GameServices::OnInitializationUpdated.Add([this](float value) { progress.push_back(value); });
+  }
+  ~StartupTest() override {
+    GameServices::OnInitializationUpdated.Remove(progressSubscription_);
+    Engine::StoragePaths::SetPersistentDataPath(previousDataPath_);
+    BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("");
+    ServicesInitializer::ResetForTests();
+    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
+    Engine::Sdk::FirebaseAppSdk::Reset();
+    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
+  }
+
+  ServicesInitializer* AddStartupObject() {
+    auto* object = host.Scenes().CreateGameObject("Start-up");
+    return object->AddComponent<ServicesInitializer>();
+  }
+
+  // Steps until start-up has marked the locator initialised (or the frames run out: the
+  // remote configuration waits up to its time-out for an answer).
+  bool StepUntilInitialized(int maxFrames = 1200) {
+    auto initialized = GameServices::InitializationTask();
+    return host.StepUntil([&] { return initialized.IsCompleted(); }, maxFrames) >= 0;
+  }
+
+  Engine::ScopedLogCapture log;
+  TempFolder data_;
+  ScopedGameServices services;
+  EngineHost host;
+  std::vector<float> progress;
+
+ private:
+  std::filesystem::path previousDataPath_;
+  Engine::Subscription progressSubscription_;
+};
+
+TEST_F(StartupTest, ReportsEachProgressStepInOrderAndThenCompletesTheInitialisation) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized()) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
+  EXPECT_THAT(progress, ::testing::ElementsAre(0.3f, 0.6f, 0.8f, 0.9f, 1.0f));
+  EXPECT_TRUE(GameServices::IsInitialized());
+  // Offline, the remote values and the rates are not fetched (two error lines); nothing throws.
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
+}
+
+TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnderTheirClass) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+
+  auto shop = GameServices::GetService<BrannicGames::Shop::IShop>();
+  auto credits = GameServices::GetService<BrannicGames::ICredits>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(credits, nullptr);
+  EXPECT_EQ(dynamic_cast<BrannicGames::Shop::Shop*>(shop.get()), dynamic_cast<BrannicGames::Shop::Shop*>(credits.get()));
+
+  EXPECT_NE(GameServices::GetService<GameAnalytics>(), nullptr);
+  EXPECT_NE(GameServices::GetService<BrannicGames::Timer>(), nullptr);
+  EXPECT_NE(GameServices::GetService<BrannicGames::Firebase::FirebaseAnalytics>(), nullptr);
+  EXPECT_NE(GameServices::GetService<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(), nullptr);
+  // Registered by class only: none of their interfaces finds them.
+  EXPECT_EQ(GameServices::GetService<BrannicGames::Analytics::IAnalyticsSystem>(), nullptr);
+  EXPECT_EQ(GameServices::GetService<BrannicGames::ITimerFactory>(), nullptr);
+}
+
+TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto states = GameServices::GetService<GameStatesService<GameStateNames>>();
+  ASSERT_NE(states, nullptr);
+  std::shared_ptr<IGameState> state;
+  for (int value : {50, 100, 200, 300, 400, 500, 600, 700, 800}) {
+    EXPECT_TRUE(states->TryGetGameState(static_cast<GameStateNames>(value), state)) << value;
+  }
+  for (int value : {0, 150, 900}) {
+    EXPECT_FALSE(states->TryGetGameState(static_cast<GameStateNames>(value), state)) << value;
+  }
+}
+
+TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto credits = GameServices::GetService<BrannicGames::ICredits>();
+  auto walletValues = [] {
+    std::vector<std::string> values;
+    for (const auto& [name, value] : Engine::Sdk::FirebaseAnalyticsSdk::UserPropertiesSet())
+      if (name == "current_wallet_sc") values.push_back(value);
+    return values;
+  };
+  const auto before = walletValues();
+
+  credits->AddCredits("HardCurrency", 5, "Test");
+  EXPECT_EQ(walletValues(), before);
+  credits->AddCredits("SoftCurrency", 120, "Test");
+  const auto after = walletValues();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(std::stod(after.back()), credits->GetCreditValue("SoftCurrency"));
+}
+
+TEST_F(StartupTest, AFailedAnalyticsDependencyCheckLogsAsksToQuitAndGoesOn) {
+  Engine::Sdk::FirebaseAppSdk::SetDependencyStatus(Engine::Sdk::DependencyStatus::UnavailableMissing);
+  AddStartupObject();
+  // Quitting is a request: the loop of a test keeps stepping when asked.
+  auto initialized = GameServices::InitializationTask();
+  host.StepUntil([&] { return initialized.IsCompleted() || host.Loop().IsQuitRequested(); }, 1200);
+  EXPECT_TRUE(log->Contains("[ServicesInitializer]Could not start Firebase, closing App"));
+  EXPECT_TRUE(host.Loop().IsQuitRequested());
+  EXPECT_NE(GameServices::GetService<BrannicGames::Analytics::IAnalytics>(), nullptr);
+}
+
+TEST_F(StartupTest, AFailingDatabaseStepStopsTheSequenceBeforeAnyProgress) {
+  // A file where the data folder should be: the save file cannot be created.
+  const auto blocked = data_.Path() / "not-a-folder";
+  std::ofstream(blocked) << "x";
+  Engine::StoragePaths::SetPersistentDataPath(blocked);
+  AddStartupObject();
+  EXPECT_FALSE(StepUntilInitialized(900));
+  EXPECT_NE(GameServices::GetService<BrannicGames::Firebase::IRemoteConfig>(), nullptr);
+  EXPECT_EQ(GameServices::GetService<BrannicGames::Database::IDatabaseProvider>(), nullptr);
+  EXPECT_TRUE(progress.empty());
+  EXPECT_FALSE(GameServices::IsInitialized());
+  EXPECT_GE(log->Count(Engine::LogType::Exception) + log->Count(Engine::LogType::Error), 1u);
+}
+
+TEST_F(StartupTest, ASecondStartupComponentChangesNothingDuringOrAfterTheSequence) {
+  AddStartupObject();
+  host.StepFrame();
+  // While the first sequence runs: a second one would register every service twice.
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto shop = GameServices::GetService<BrannicGames::Shop::IShop>();
+  AddStartupObject();
+  host.StepFrames(5);
+  EXPECT_EQ(GameServices::GetService<BrannicGames::Shop::IShop>(), shop);
+  EXPECT_THAT(progress, ::testing::ElementsAre(0.3f, 0.6f, 0.8f, 0.9f, 1.0f));
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u);
+}
+
+}  // namespace
+}  // namespace Vantorel::Testing
