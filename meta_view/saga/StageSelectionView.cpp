@@ -158,10 +158,13 @@ Engine::Task<void> StageSelectionView::SetScrollPosition(Engine::Ref<StageSelect
     co_await Engine::Async::NextFrame();
   }
   if (!self || !self->scrollRect_) co_return;
-  // One stage (or none) has nowhere to scroll: the list stays at its top.
-  const float position =
-      stageCount <= 1 ? 1.0f : 1.0f - static_cast<float>(unlockedIndex) / static_cast<float>(stageCount - 1);
-  self->scrollRect_->SetVerticalNormalizedPosition(position);
+  self->scrollRect_->SetVerticalNormalizedPosition(ScrollPositionFor(unlockedIndex, stageCount));
+}
+
+float StageSelectionView::ScrollPositionFor(int unlockedIndex, int stageCount) {
+  // One stage (or none) would divide 0 by 0.
+  if (stageCount <= 1) return 1.0f;
+  return 1.0f - static_cast<float>(unlockedIndex) / static_cast<float>(stageCount - 1);
 }
 
 Engine::Task<void> StageSelectionView::RebuildRewardLayoutNextFrame(Engine::Ref<StageSelectionView> self) {

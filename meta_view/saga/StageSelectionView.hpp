@@ -33,6 +33,10 @@ class StageSelectionView : public HubSubScreenSetuperView {
   void ActivationSetup() override;
   void DeactivationSetup() override;
 
+  // The list's vertical position (1 is the top, where the first stage stands) that shows the
+  // unlocked stage of n; a list of one stage or none stays at its top.
+  static float ScrollPositionFor(int unlockedIndex, int stageCount);
+
   const std::vector<Engine::Ref<Engine::GameObject>>& InstantiatedButtons() const { return instantiatedButtons_; }
   const std::vector<Engine::Ref<Engine::GameObject>>& InstantiatedRewards() const { return instantiatedRewards_; }
 

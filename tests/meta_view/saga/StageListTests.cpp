@@ -171,6 +171,14 @@ TEST_F(StageListTest, ChaptersTheListCouldNotShowBeforeFallBackSoundly) {
   ShowStageList(single);
   EXPECT_FALSE(std::isnan(List().verticalNormalizedPosition()));
   EXPECT_EQ(Buttons().size(), 1u);
+  struct Case {
+    int unlockedIndex, stageCount;
+    float position;
+  };
+  for (const Case& c : {Case{2, 5, 0.5f}, Case{0, 5, 1.0f}, Case{4, 5, 0.0f}, Case{0, 1, 1.0f}, Case{0, 0, 1.0f}}) {
+    EXPECT_FLOAT_EQ(StageSelectionView::ScrollPositionFor(c.unlockedIndex, c.stageCount), c.position)
+        << c.unlockedIndex << " of " << c.stageCount;
+  }
 
   // Every stage complete: no unlocked stage, so the list stays at its top.
   for (const char* stageId : {"S1", "S2", "S3", "S4", "S5"}) chapters->stageStates[stageId] = State::Complete;
