@@ -167,6 +167,18 @@ TEST_F(SagaMapTest, ACompletedChapterPlaysOnceFromTheStatesBeforeTheVictoryToThe
   EXPECT_FALSE(MarkOn(ButtonObject("Chapter_C"), "LockedMark"));
 }
 
+TEST_F(SagaMapTest, BackFromABattleThatCompletedAChapterTheHubShowsItsPanelWhereTheMapPlaysIt) {
+  SagaMapFeedbackHelper::SetPendingFeedback("Chapter_B");
+  // The end-of-battle popup returns to the stage list; the hub's feedbacks then switch panels.
+  Open("StageSelectScreen");
+  host.StepUntil([&] { return HubSubScreensController::GetCurrentScreen() == std::optional<std::string>("HubScreen"); }, 600);
+  EXPECT_EQ(HubSubScreensController::GetCurrentScreen(), std::string("HubScreen"));
+  ASSERT_NE(Slot("Chapter_B"), nullptr) << "the map was built when the hub's panel first showed";
+  EXPECT_FALSE(SagaMapFeedbackHelper::GetPendingFeedback());
+  host.StepFrames(4);
+  EXPECT_TRUE(MarkOn(ButtonObject("Chapter_C"), "LockedMark")) << "the celebration starts from the old states";
+}
+
 TEST_F(SagaMapTest, TheShippedChaptersEachHaveTheirSlotTemplate) {
   for (const char* address : {"Templates/SagaMap/ChapterSlot_01", "Templates/SagaMap/ChapterSlot_02",
                               "Templates/SagaMap/ChapterSlot_03", "Templates/SagaMap/Transition"}) {
