@@ -14,6 +14,7 @@
 #include "presentation/audio/AudioTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
+#include "services/privacy/PrivacyTypes.hpp"
 #include "services/remote_config/RemoteConfigTypes.hpp"
 #include "stages/cards/CardTypes.hpp"
 #include "stages/grid/GridTypes.hpp"
@@ -29,6 +30,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Mvp::LocalNotification::RegisterNotificationTypes(registry);
   BrannicGames::EpochTime::TimeFormatting::RegisterTimeFormattingTypes(registry);
   BrannicGames::Firebase::RegisterRemoteConfigTypes(registry);
+  BrannicGames::PrivacyPolicy::RegisterPrivacyTypes(registry);
   // With the unit AI and its behaviour-graph tasks, which the board-unit template names.
   RegisterBattleTypes(registry);
   RegisterCardTypes(registry);

@@ -16,6 +16,7 @@
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "meta_view/hub/HubView.hpp"
 #include "meta_view/loading/LoadingView.hpp"
+#include "meta_view/privacy/PrivacyViewTypes.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
@@ -35,6 +36,12 @@
 namespace Vantorel {
 
 void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
+  // Start-up, loading, settings and pause.
+  registry.Register<View::GameInitialization::GameInitializationView>("GameInitializationView");
+  registry.Register<View::Loading::LoadingView>("LoadingView");
+  registry.Register<View::Settings::SettingsPopupView>("SettingsPopupView");
+  registry.Register<View::Settings::PausePopupView>("PausePopupView");
+  registry.Register<View::Settings::PauseGameplayButtonView>("PauseGameplayButtonView");
   // The hub, its bars, badges, credit and reward views.
   using namespace Vantorel::View;
   registry.Register<HUB::HubSubScreensController>("HubSubScreensController");
@@ -60,7 +67,6 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<GenericRewards::GenericRewardWithTooltipHolderView>("GenericRewardWithTooltipHolderView");
   registry.Register<GenericRewards::GenericRewardsPopupView>("GenericRewardsPopupView");
   registry.Register<PlayerLevelUpPopupView>("PlayerLevelUpPopupView");
-
   // The saga map and the stage list; the map's authored sequences call the state steps.
   registry.Register<HUB::ChapterSelectionView>("ChapterSelectionView");
   registry.Register<HUB::ChapterSelectionSlotView>("ChapterSelectionSlotView");
@@ -75,13 +81,8 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.RegisterOperation("SetPath", &ChapterSelectionPathView::SetPath);
   registry.Register<HUB::StageSelectionView>("StageSelectionView");
   registry.Register<HUB::StageSelectionButtonView>("StageSelectionButtonView");
-
-  // Start-up, loading, settings and pause.
-  registry.Register<View::GameInitialization::GameInitializationView>("GameInitializationView");
-  registry.Register<View::Loading::LoadingView>("LoadingView");
-  registry.Register<View::Settings::SettingsPopupView>("SettingsPopupView");
-  registry.Register<View::Settings::PausePopupView>("PausePopupView");
-  registry.Register<View::Settings::PauseGameplayButtonView>("PauseGameplayButtonView");
+  // The consent popup, the first-play slideshow and the player-id text.
+  View::GDPR::RegisterPrivacyViewTypes(registry);
 }
 
 }  // namespace Vantorel

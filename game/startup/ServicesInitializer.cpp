@@ -1,5 +1,6 @@
 #include "game/startup/ServicesInitializer.hpp"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "economy/shop/Shop.hpp"
 #include "game/startup/GameRelatedMetaServicesInitializer.hpp"
 #include "game/startup/GameplayServicesInitializer.hpp"
+#include "meta_view/back_key/CoreBackKey.hpp"
+#include "meta_view/startup/GameInitializationView.hpp"
 #include "persistence/database/DatabaseProvider.hpp"
 #include "persistence/database/PersistentData.hpp"
 #include "persistence/time/clocks/ClocksDatabase.hpp"
@@ -77,9 +80,20 @@ constexpr const char* kStartLanguage = "en";
 constexpr const char* kUserRevenueRangesKey = "user_revenue_ranges";
 constexpr const char* kSoftCurrency = "SoftCurrency";
 
-// The sequence outlives no scene: the start-up object is kept across loads, so the routine
-// runs to its end or to the failure that stops it.
-Engine::Task<void> RunSequence(ServicesInitializer* self) { co_await self->Run(); }
+// The start-up object is kept across loads, so the routine runs to its end or to the failure
+// that stops it. A failure is shown on the start-up view (with a way to quit) instead of a
+// progress bar that never moves again, and still reaches the engine log as the routine's error.
+Engine::Task<void> RunSequence(ServicesInitializer* self) {
+  std::exception_ptr failure;
+  try {
+    co_await self->Run();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  Vantorel::View::GameInitialization::GameInitializationView::ReportStartupFailure(Engine::Log::DescribeException(failure));
+  std::rethrow_exception(failure);
+}
 
 }  // namespace
 
@@ -283,6 +297,8 @@ void ServicesInitializer::InitScreenManagementServices() {
   auto stack = std::make_shared<BrannicGames::ScreenFlow::SceneStackManager>(*bundles_, *scenes);
   auto controller = std::make_shared<BrannicGames::ScreenFlow::ScreenFlowController>(stack, backKey);
   GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(controller);
+  controller->PushBackButtonAction(
+      Vantorel::BackKeyAction::Function(&Vantorel::View::CoreBackKey::CoreBackKey::BackButtonPressed));
   BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger::CreateBackKeyTriggerObject(*scenes, controller);
   // The gameplay states sit below the screen flow and open their popups through this.
   GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(std::make_shared<Vantorel::SceneLoaderGameplayScreenFlow>());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/content/ContentDatabase.hpp"
+#include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
@@ -138,7 +139,13 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(SceneManager& manager, const n
   roots_.clear();
   try {
     if (!objects.is_array()) Fail(where_, "expected a list of object descriptions");
-    for (const auto& description : objects) CreateTree(manager, description, nullptr, scene, parent, where_);
+    for (const auto& description : objects) {
+      if (auto instanceOf = description.find("$template"); instanceOf != description.end()) {
+        BuildTemplateInstance(manager, description, *instanceOf, scene, parent);
+      } else {
+        CreateTree(manager, description, nullptr, scene, parent, where_);
+      }
+    }
     // Every object and component exists now, so references may point anywhere in the file.
     for (auto& pending : pending_) {
       try {
@@ -161,6 +168,23 @@ std::vector<GameObject*> ObjectTreeBuilder::Build(SceneManager& manager, const n
   return built;
 }
 
+void ObjectTreeBuilder::BuildTemplateInstance(SceneManager& manager, const nlohmann::json& description,
+                                              const nlohmann::json& address, const Scene& scene, GameObject* parent) {
+  const std::string here = where_ + ": object '" + ObjectLabel(description) + "'";
+  if (!address.is_string()) Fail(here, "\"$template\" must be a template's address");
+  auto objectTemplate = std::dynamic_pointer_cast<ObjectTemplate>(LoadReferencedAsset(address.get<std::string>()));
+  if (!objectTemplate) Fail(here, "'" + address.get<std::string>() + "' is not an object template");
+  // The template's local ids are its own: it is built by a builder of its own, dormant, and
+  // awakened with the rest of this file's roots.
+  ObjectTreeBuilder instance(database_, objectTemplate->path());
+  for (GameObject* root : instance.Build(manager, nlohmann::json::array({objectTemplate->Root()}), scene, parent)) {
+    if (auto name = description.find("name"); name != description.end() && name->is_string()) {
+      root->SetName(name->get<std::string>());
+    }
+    roots_.push_back(root);
+  }
+}
+
 void ObjectTreeBuilder::Discard(SceneManager& manager) {
   // Nothing built has been awakened, so no callback runs.
   for (auto* root : roots_) manager.DestroyImmediate(root);
@@ -173,6 +197,7 @@ void ObjectTreeBuilder::CreateTree(SceneManager& manager, const nlohmann::json& 
                                    const Scene& scene, GameObject* attachTo, const std::string& where) {
   if (!description.is_object()) Fail(where, "expected an object description, got " + Detail::DescribeJson(description));
   std::string name = ObjectLabel(description);
+  if (description.contains("$template")) Fail(where + ": object '" + name + "'", "only a root object can be a template instance");
   GameObject* object = nullptr;
   if (!parentObject) {
     object = manager.CreateDormantGameObject(name, scene);

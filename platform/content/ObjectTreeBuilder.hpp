@@ -22,6 +22,8 @@ class SceneManager;
 //    "position": [0, 0, 0], "rotation": [0, 0, 0] (Euler degrees, or x, y, z, w), "scale": [1, 1, 1],
 //    "components": [{"$type": "Health", "id": 10, "enabled": true, ...fields}],
 //    "children": [ ...object descriptions ]}
+// A root of a scene or list may instead be an instance of a template, optionally renamed:
+//   {"$template": "templates/StartupView", "name": "StartupView"}
 // Local ids ("id") are shared by objects and components of one file; fields refer to them with
 // {"$id": n}. All objects and components exist before any field is read, so references may
 // point forward; the objects stay dormant (no callbacks) until the caller awakens them.
@@ -51,6 +53,8 @@ class ObjectTreeBuilder final : public IFieldContext {
 
   void CreateTree(SceneManager& manager, const nlohmann::json& description, GameObject* parentObject,
                   const Scene& scene, GameObject* attachTo, const std::string& where);
+  void BuildTemplateInstance(SceneManager& manager, const nlohmann::json& description, const nlohmann::json& address,
+                             const Scene& scene, GameObject* parent);
   void Discard(SceneManager& manager);
 
   ContentDatabase* database_;

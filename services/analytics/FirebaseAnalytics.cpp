@@ -1,5 +1,7 @@
 #include "services/analytics/FirebaseAnalytics.hpp"
 
+#include <optional>
+
 #include <atomic>
 #include <exception>
 #include <utility>
@@ -35,6 +37,8 @@ struct FirebaseAnalytics::Shared {
   std::vector<FirebaseParameter> eventParameters;
   PendingCallLimit pendingCalls;
   bool droppedCallWarningWritten = false;
+  // The player's tracking consent once it was given to the back-end; collection follows it.
+  std::optional<bool> trackingConsent;
   Engine::Event<const std::string&> onUserIdChanged;
 };
 
@@ -152,7 +156,9 @@ void OnSignInCompleted(Shared& shared, const Engine::Sdk::SignInResult& result) 
 }
 
 Engine::Task<void> InitializeAsync(std::shared_ptr<Shared> shared) {
-  FirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(true);
+  // Collection stays off when the player has not agreed: start-up applies the stored answer
+  // before the back-ends start.
+  FirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(shared->trackingConsent.value_or(true));
   shared->eventParameters.reserve(16);
   if (auto user = Engine::Sdk::FirebaseAuthSdk::CurrentUser()) {
     AdoptUser(*shared, *user);
@@ -245,7 +251,10 @@ void FirebaseAnalytics::LogPurchase(const std::string&, const Engine::Sdk::Store
 void FirebaseAnalytics::LogAdImpression(double, const std::string&, const std::string&, const std::string&,
                                         const std::string&) {}
 void FirebaseAnalytics::ApplicationPauseChanged(bool) {}
-void FirebaseAnalytics::SetUserTrackingConsent(bool) {}
+void FirebaseAnalytics::SetUserTrackingConsent(bool agreed) {
+  shared->trackingConsent = agreed;
+  FirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(agreed);
+}
 
 bool FirebaseAnalytics::IsReady() const { return shared->initialized.load(); }
 

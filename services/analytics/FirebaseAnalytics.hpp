@@ -56,6 +56,7 @@ class FirebaseAnalytics : public Analytics::IAnalyticsSystem {
                        const std::string& unitId, const std::string& placementId) override;
   void IncrementUserProperty(const std::string& propertyName, int32_t increment) override;
   void ApplicationPauseChanged(bool pause) override;
+  // Switches the SDK's collection on or off at once; Initialize keeps the last answer given.
   void SetUserTrackingConsent(bool agreed) override;
 
   bool IsReady() const;

@@ -21,6 +21,9 @@ Recorded& State() {
   return state;
 }
 
+// Collection is on until it is switched off, as in the real SDK. Called with the lock held.
+bool Collecting() { return State().collectionEnabled.value_or(true); }
+
 }  // namespace
 
 void FirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
@@ -33,21 +36,25 @@ void FirebaseAnalyticsSdk::SetAnalyticsCollectionEnabled(bool enabled) {
 
 void FirebaseAnalyticsSdk::LogEvent(std::string_view name, const std::vector<FirebaseParameter>& parameters) {
   std::exception_ptr failure;
+  bool collecting;
   {
     std::lock_guard lock(State().mutex);
     failure = State().logEventFailure;
-    if (!failure) State().events.push_back(FirebaseLoggedEvent{std::string(name), parameters});
+    collecting = Collecting();
+    if (!failure && collecting) State().events.push_back(FirebaseLoggedEvent{std::string(name), parameters});
   }
-  Log::Info("[AnalyticsSdk] LogEvent " + std::string(name));
+  Log::Info("[AnalyticsSdk] LogEvent " + std::string(name) + (collecting ? "" : " dropped: collection is off"));
   if (failure) std::rethrow_exception(failure);
 }
 
 void FirebaseAnalyticsSdk::SetUserProperty(std::string_view name, std::string_view value) {
+  bool collecting;
   {
     std::lock_guard lock(State().mutex);
-    State().userProperties.emplace_back(std::string(name), std::string(value));
+    collecting = Collecting();
+    if (collecting) State().userProperties.emplace_back(std::string(name), std::string(value));
   }
-  Log::Info("[AnalyticsSdk] SetUserProperty " + std::string(name));
+  Log::Info("[AnalyticsSdk] SetUserProperty " + std::string(name) + (collecting ? "" : " dropped: collection is off"));
 }
 
 void FirebaseAnalyticsSdk::SetUserId(std::string_view userId) {

@@ -19,7 +19,8 @@ struct FirebaseLoggedEvent {
 
 // Stand-in for the analytics platform's analytics SDK. It opens no connection: it keeps what it
 // was sent, for tests to read, and writes one engine log line per call (names only, never
-// values). Thread-safe.
+// values). While collection is switched off, events and user properties are dropped (the log
+// line says so), as the real SDK sends nothing then. Thread-safe.
 class FirebaseAnalyticsSdk {
  public:
   FirebaseAnalyticsSdk() = delete;

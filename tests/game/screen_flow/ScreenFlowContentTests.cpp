@@ -42,12 +42,15 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
   auto loaded = request->Completion();
   ASSERT_GE(host.StepUntil([&] { return loaded.IsCompleted(); }, 10), 0);
   EXPECT_TRUE(loaded.IsCompletedSuccessfully()) << Vantorel::Testing::FailureOf(loaded);
-  // Each screen or popup of the game adds its configuration here, with whether it is a popup.
+  // Every screen and popup of the game names scenes of the listed bundles; each one adds its
+  // configuration here, with whether it is a popup.
   std::vector<std::string> screens;
   for (const auto& config : stack.ScreenDescriptions()) {
     screens.push_back(config->ScreenName + (config->IsPopup ? " (popup)" : ""));
+    for (const auto& scene : config->Scenes)
+      EXPECT_TRUE(std::binary_search(listed.begin(), listed.end(), scene.BundleName)) << config->ScreenName;
   }
-  EXPECT_THAT(screens, ::testing::UnorderedElementsAre("HubScreen", "GenericRewardPopup (popup)",
-                                                       "PlayerLevelUpPopup (popup)", "SettingsPopup (popup)",
-                                                       "PausePopup (popup)"));
+  EXPECT_THAT(screens, ::testing::UnorderedElementsAre("SettingsPopup (popup)", "PausePopup (popup)", "HubScreen",
+                                                       "GenericRewardPopup (popup)", "PlayerLevelUpPopup (popup)",
+                                                       "PrivacyPolicyGDPR (popup)", "FTUESlideshowPopup (popup)"));
 }

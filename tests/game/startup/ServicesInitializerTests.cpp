@@ -97,6 +97,20 @@ TEST_F(StartupTest, ReportsEachProgressStepInOrderAndThenCompletesTheInitialisat
   EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
 }
 
+// The game's first scene: the start-up object and the start-up view, which runs the sequence
+// as the executable does.
+TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame) {
+  auto boot = host.Scenes().LoadSceneAsync("Scenes/Boot");
+  host.StepFrame();
+  ASSERT_TRUE(boot.IsCompletedSuccessfully()) << FailureOf(boot);
+  std::vector<std::string> roots;
+  for (auto* root : boot.GetResult().GetRootGameObjects()) roots.push_back(root->name());
+  EXPECT_THAT(roots, ::testing::ElementsAre("StartupView"));  // the start-up object is kept across loads
+  EXPECT_TRUE(ServicesInitializer::HasStarted());
+  ASSERT_TRUE(StepUntilInitialized());
+  EXPECT_THAT(progress, ::testing::ElementsAre(0.3f, 0.6f, 0.8f, 0.9f, 1.0f));
+}
+
 TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnderTheirClass) {
   AddStartupObject();
   ASSERT_TRUE(StepUntilInitialized());

@@ -127,11 +127,32 @@ TEST(SceneLoad, ABrokenSceneFailsAtLoadAndLeavesTheLoadedScenesAlone) {
   EXPECT_EQ(FailureOf(missing), "Unable to load scene 'Nope': not found");
 }
 
-TEST(SceneLoad, TheBootSceneOfTheGameLoads) {
-  EngineHost host(Engine::StoragePaths::DefaultStreamingAssetsPath(), EngineHost::Types::EngineOnly);
-  auto boot = host.Scenes().LoadSceneAsync("Boot");
+// A scene root may be an instance of a template: it is built from the template with its own
+// local ids (the scene's ids do not clash with them), renamed, and awakened with the scene.
+TEST(SceneLoad, BuildsTemplateInstancesAmongItsRootsAndRefusesThemBelowARoot) {
+  ContentFolder folder;
+  folder.Write("Templates/Counter.json", R"({"$type": "ObjectTemplate", "address": "templates/Counter", "root":
+    {"name": "Counter", "id": 1, "components": [{"$type": "Counter", "id": 2, "peer": {"$id": 2}}]}})");
+  folder.Write("Scenes/WithInstance.json", R"({"$type": "Scene", "name": "WithInstance", "objects": [
+    {"name": "Own", "id": 2, "components": [{"$type": "Counter", "id": 1, "peer": {"$id": 1}}]},
+    {"$template": "templates/Counter", "name": "Instance"}]})");
+  folder.Write("Scenes/Nested.json", R"({"$type": "Scene", "name": "Nested", "objects": [
+    {"name": "Parent", "children": [{"$template": "templates/Counter"}]}]})");
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
+
+  auto load = host.Scenes().LoadSceneAsync("WithInstance", LoadSceneMode::Single);
   host.StepFrame();
-  ASSERT_TRUE(boot.IsCompletedSuccessfully()) << FailureOf(boot);
-  EXPECT_EQ(boot.GetResult().name(), "Boot");
-  EXPECT_EQ(RootNames(boot.GetResult()), (std::vector<std::string>{"Boot"}));
+  ASSERT_TRUE(load.IsCompletedSuccessfully()) << FailureOf(load);
+  Scene scene = load.GetResult();
+  EXPECT_EQ(RootNames(scene), (std::vector<std::string>{"Own", "Instance"}));
+  auto* own = scene.GetRootGameObjects()[0]->GetComponent<Counter>();
+  auto* instance = scene.GetRootGameObjects()[1]->GetComponent<Counter>();
+  ASSERT_TRUE(own && instance);
+  EXPECT_EQ(own->peer.Get(), own);
+  EXPECT_EQ(instance->peer.Get(), instance);
+
+  auto nested = host.Scenes().LoadSceneAsync("Nested", LoadSceneMode::Additive);
+  host.StepFrame();
+  ASSERT_TRUE(nested.IsFaulted());
+  EXPECT_NE(FailureOf(nested).find("only a root object can be a template instance"), std::string::npos) << FailureOf(nested);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <algorithm>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/async/TaskCompletionSource.hpp"
-#include "presentation/screen_flow/IHubSubScreensController.hpp"
-#include "presentation/screen_flow/IScreenFlowController.hpp"
+#include "tests/support/screen_flow/FakeHub.hpp"
 #include "tests/support/screen_flow/ScreenFlowStub.hpp"
 
 namespace Vantorel::Testing::ViewsTest {
+
+using Testing::FakeHub;
 
 // A screen flow whose transitions last until the test ends them, recording what was asked of
 // it: "push Shop", "pop popup", "remove popup 0". The current screen is "HubScreen" with the
@@ -46,20 +44,6 @@ class FakeScreenFlow final : public ScreenFlowStub {
   }
 
   std::optional<Engine::TaskCompletionSource<void>> pending_;
-};
-
-// The hub with the panels it is told to have.
-class FakeHub final : public IHubSubScreensController {
- public:
-  std::set<std::string> panels;
-  std::vector<std::string> opened;
-
-  bool IsSubScreenMapped(const std::string& name) const override { return panels.count(name) > 0; }
-  bool IsSubScreenAvailable(const std::string& name) const override { return panels.count(name) > 0; }
-  Engine::Task<void> OpenScreen(const std::string& name) override {
-    opened.push_back(name);
-    return Engine::Tasks::CompletedTask();
-  }
 };
 
 }  // namespace Vantorel::Testing::ViewsTest

@@ -75,12 +75,12 @@ class RecordingStageService final : public IStageService {
   EndGameInfoViewText endGameInfoText;
 
   std::vector<Report> reports;
+  // Called when the stage is abandoned (the pause popup's home button).
+  std::function<void()> onAbandon;
   // What handing out the last run's rewards does, once (the hub's tests grant them here).
   std::function<void()> givePreviousRunRewards;
   // The stages' reward packs by stage id (the stage list's tests give them here).
   std::map<std::string, StageRewardsRemoteConfig> rewardPacks;
-  // Called when the stage is abandoned (the pause popup's home button).
-  std::function<void()> onAbandon;
 };
 
 }  // namespace Vantorel::Testing
