@@ -37,6 +37,10 @@ class AttributesController final : public IAttributesController {
   float GetAttributeValue(AttributeType attributeType) const override;
   float GetAttributeBaseValue(AttributeType attributeType) const override;
   float GetCompoundAttributeMaxValue(AttributeType attributeType) const override;
+  bool HasCompoundAttribute(AttributeType attributeType) const override {
+    const Entry* entry = Find(attributeType);
+    return entry && entry->compound;
+  }
   void ClearModifiers() override;
   AttributeChangedEvent& OnAttributeChanged() override { return onAttributeChanged_; }
 

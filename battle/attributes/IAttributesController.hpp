@@ -30,6 +30,8 @@ class IAttributesController {
   virtual float GetAttributeValue(AttributeType attributeType) const = 0;
   virtual float GetAttributeBaseValue(AttributeType attributeType) const = 0;
   virtual float GetCompoundAttributeMaxValue(AttributeType attributeType) const = 0;
+  // The table holds the attribute as a current value under a maximum; asking logs nothing.
+  virtual bool HasCompoundAttribute(AttributeType attributeType) const = 0;
   virtual void ClearModifiers() = 0;
   virtual AttributeChangedEvent& OnAttributeChanged() = 0;
 };

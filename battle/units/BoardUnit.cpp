@@ -109,9 +109,10 @@ Engine::Task<void> BoardUnit::InnerSetup(std::shared_ptr<UnitCard> unitCard) {
   if (agent_) agent_->SetSpeed(GetAttributeCurrentValue(AttributeType::MoveSpeed));
   manaController_ =
       std::make_shared<Attributes::CompoundModifiableValueController>(AttributeType::ManaCurrent, attributesController_);
-  SetInitialMana();
   combatActionController_ =
       std::make_shared<CombatActions::CombatActionController>(unitCard->GetCombatActions(tier_), manaController_);
+  // After the actions: only a unit with an action that needs mana has mana to start with.
+  SetInitialMana();
   gameObject().SetName(SceneObjectName());
   configSetupCompleteTaskSource_.SetResult(true);
 

@@ -87,7 +87,11 @@ void BoardUnit::UnpauseAI() {
 // --- Mana ---
 
 void BoardUnit::SetInitialMana() {
-  if (!manaController_) return;
+  // A card without mana has no mana attribute to fill.
+  if (!manaController_ || !attributesController_ ||
+      !attributesController_->HasCompoundAttribute(AttributeType::ManaCurrent)) {
+    return;
+  }
   const float maximum = manaController_->MaxValue();
   manaController_->ConsumeAll();
   const float initial = maximum * unitCardConfig_->ManaConfig().manaInitialPercentage;
@@ -95,7 +99,8 @@ void BoardUnit::SetInitialMana() {
 }
 
 void BoardUnit::GainMana(int32_t percentage) {
-  if (!manaController_ || manaController_->IsFull() || !HasManaBasedAction()) return;
+  // Asked in this order so that a unit without mana never reads a mana attribute it lacks.
+  if (!manaController_ || !HasManaBasedAction() || manaController_->IsFull()) return;
   manaController_->GiveAsPercentageValue(percentage);
   if (manaController_->IsFull()) OnManaFulfilled.Invoke();
 }

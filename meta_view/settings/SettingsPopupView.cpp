@@ -5,7 +5,7 @@
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "meta_view/settings/ConsentPopupReturn.hpp"
+#include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
 #include "meta_view/startup/IConsentAccess.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -158,8 +158,9 @@ void SettingsPopupView::OpenReport() {
 }
 
 void SettingsPopupView::OpenGdpr() {
-  ConsentPopupReturn::OpenedFrom(SceneName());
-  ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(ConsentPopupReturn::ConsentPopup, false).Forget();
+  // Over this popup, and back to it once answered: leaving the pause popup for the hub or a new
+  // battle would keep the game's time stopped under it.
+  GDPR::PrivacyPolicyGDPRView::OpenOverCallingPopup().Forget();
 }
 
 void SettingsPopupView::OpenTermsLink() { Require<IConsentAccess>("the privacy provider")->ShowTermsOfService(); }

@@ -6,12 +6,14 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/stage_link/IStageService.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/text/Format.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/ChapterProgressionDao.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/progression/IProgressionPersistenceService.hpp"
+#include "stages/run/StageConfig.hpp"
 
 namespace Vantorel {
 namespace {
@@ -39,8 +41,10 @@ Engine::Task<std::shared_ptr<ChapterService>> ChapterService::Create() {
   co_await service->SetUp(order->ChapterOrder());
   // The first-time battle is played before any chapter is chosen, so it belongs to none.
   if (!FTUEHelper::IsFTUECompleted()) {
-    service->lastSelectedStageConfig = std::make_shared<ChapterStageReference>(ChapterStageReference{
-        Constants::GameConstants::FTUE::FTUEStageId, Constants::GameConstants::Stage::FtueStageConfigSoKey});
+    auto ftueStage = std::make_shared<ChapterStageReference>(ChapterStageReference{
+        Constants::GameConstants::FTUE::FTUEStageId, Constants::GameConstants::Stage::FtueStageConfigSoKey, nullptr});
+    ftueStage->config = co_await content->LoadAssetAsync<StageConfig>(ftueStage->address);
+    service->lastSelectedStageConfig = ftueStage;
   }
   co_return service;
 }
@@ -65,6 +69,8 @@ Engine::Task<void> ChapterService::SetUp(std::vector<std::shared_ptr<SagaMapSlot
       compound->AddProgressionElement(element);
       previousStage = element;
     }
+    // The stage run plays the loaded configuration of the stage the player picks.
+    co_await chapter->LoadStageConfigs();
     chaptersIdToProgressionElementDict[chapter->Id()] = compound;
     chapters.push_back(compound);
     previousChapter = compound;
@@ -125,6 +131,17 @@ bool ChapterService::TryGetChapterConfig(int ordinalIndex, std::shared_ptr<Chapt
 std::vector<ChapterStageReference> ChapterService::GetChapterStageConfigs(const std::string& chapterId) const {
   auto chapter = GetChapterConfig(chapterId);
   return chapter ? chapter->StageConfigs() : std::vector<ChapterStageReference>{};
+}
+
+std::vector<StageRewardsRemoteConfig> ChapterService::GetChapterStageRewardConfigs(const std::string& chapterId) const {
+  std::vector<StageRewardsRemoteConfig> packs;
+  auto stages = GameServices::GetService<IStageService>();
+  if (!stages) return packs;
+  for (const ChapterStageReference& stage : GetChapterStageConfigs(chapterId)) {
+    StageRewardsRemoteConfig pack;
+    if (stages->TryGetStageRewardsConfig(stage.id, pack)) packs.push_back(std::move(pack));
+  }
+  return packs;
 }
 
 std::shared_ptr<ChapterStageReference> ChapterService::GetStageConfigFromChapter(const std::string& chapterId,

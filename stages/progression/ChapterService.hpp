@@ -33,6 +33,7 @@ class ChapterService : public IChapterService {
   std::shared_ptr<ChapterConfig> GetChapterConfig(const std::string& chapterId) const override;
   bool TryGetChapterConfig(int ordinalIndex, std::shared_ptr<ChapterConfig>& chapterConfig) const override;
   std::vector<ChapterStageReference> GetChapterStageConfigs(const std::string& chapterId) const override;
+  std::vector<StageRewardsRemoteConfig> GetChapterStageRewardConfigs(const std::string& chapterId) const override;
   std::shared_ptr<ChapterStageReference> GetStageConfigFromChapter(const std::string& chapterId,
                                                                    const std::string& stageId) const override;
   std::shared_ptr<ProgressionSystem::CompoundProgression> GetChapterProgression(

@@ -9,6 +9,7 @@
 #include "stages/progression/ChapterConfig.hpp"
 #include "stages/progression/CompoundProgression.hpp"
 #include "stages/progression/ProgressionState.hpp"
+#include "stages/run/StageRewardsRemoteConfigs.hpp"
 
 namespace Vantorel {
 
@@ -28,6 +29,9 @@ class IChapterService {
   // False with an error under "SagaMap" for a position outside the chapter list.
   virtual bool TryGetChapterConfig(int ordinalIndex, std::shared_ptr<ChapterConfig>& chapterConfig) const = 0;
   virtual std::vector<ChapterStageReference> GetChapterStageConfigs(const std::string& chapterId) const = 0;
+  // The reward pack of each stage of the chapter, in play order, from the stage service; stages
+  // without a pack (or without a stage service) are left out.
+  virtual std::vector<StageRewardsRemoteConfig> GetChapterStageRewardConfigs(const std::string& chapterId) const = 0;
   // Null when the chapter has no stage of that id.
   virtual std::shared_ptr<ChapterStageReference> GetStageConfigFromChapter(const std::string& chapterId,
                                                                            const std::string& stageId) const = 0;

@@ -1,4 +1,4 @@
-// The consent popup opened from the settings or the pause popup leads back there once answered.
+// The consent popup opened from the pause popup leads back there once answered.
 
 #include <gtest/gtest.h>
 
@@ -6,90 +6,47 @@
 #include <string>
 #include <vector>
 
+#include "app_core/logger/Logger.hpp"
+#include "app_core/logger/LoggerConfig.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "meta_view/settings/ConsentPopupReturn.hpp"
-#include "tests/meta_view/screens_support/ScreenStackFake.hpp"
+#include "services/privacy/IPrivacyPolicyGDPR.hpp"
+#include "services/privacy/PrivacyPolicyGDPR.hpp"
 #include "tests/meta_view/settings/PopupBed.hpp"
-#include "tests/support/EngineHost.hpp"
-#include "tests/support/ScopedGameServices.hpp"
+#include "tests/support/analytics/RecordingAnalytics.hpp"
 
 namespace Vantorel::Testing::MetaScreens {
 namespace {
 
 using Calls = std::vector<std::string>;
-using ServiceLocator::GameServices;
-using View::Settings::ConsentPopupReturn;
+using BrannicGames::PrivacyPolicy::Providers::IPrivacyPolicyGDPR;
+using BrannicGames::PrivacyPolicy::Providers::PrivacyPolicyGDPR;
 
-class ConsentReturn : public ::testing::Test {
- protected:
-  ConsentReturn() {
-    ConsentPopupReturn::Clear();
-    GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);
-    GameServices::SetInitialized();
-    flow->currentScreen = "GameplayScreen";
-  }
-  ~ConsentReturn() override { ConsentPopupReturn::Clear(); }
-
-  ScopedGameServices services;
-  EngineHost host;
-  std::shared_ptr<ScreenStackFake> flow = std::make_shared<ScreenStackFake>();
-};
-
-TEST_F(ConsentReturn, ClosesOnlyTheConsentPopupOrOpensThePopupAgainWhenItIsGone) {
-  struct Case {
-    std::vector<std::string> before;
-    Calls calls;
-  };
-  const std::vector<Case> cases = {
-      {{"SummonUnitPopup", "PausePopup", "PrivacyPolicyGDPR"}, {"pop popup"}},
-      {{"PausePopup", "PrivacyPolicyGDPR", "GenericRewardPopup"}, {"remove popup 1"}},
-      {{"SummonUnitPopup", "PrivacyPolicyGDPR"}, {"pop popup", "push popup PausePopup"}},
-      {{"SummonUnitPopup"}, {"push popup PausePopup"}},
-  };
-  for (const Case& c : cases) {
-    flow->popups = c.before;
-    flow->calls.clear();
-    ConsentPopupReturn::OpenedFrom("PausePopup");
-    EXPECT_TRUE(ConsentPopupReturn::ReturnAfterAnswer());
-    host.StepFrame();
-    EXPECT_EQ(flow->calls, c.calls) << c.before.size() << " popups";
-    EXPECT_EQ(flow->popups.back(), c.before.back() == "GenericRewardPopup" ? "GenericRewardPopup" : "PausePopup");
-    EXPECT_EQ(flow->currentScreen, "GameplayScreen");
-    EXPECT_FALSE(ConsentPopupReturn::ReturnTarget()) << "used once";
-  }
-}
-
-TEST_F(ConsentReturn, WithoutAPopupToReturnToLeavesTheNavigationToTheConsentPopup) {
-  flow->popups = {"PrivacyPolicyGDPR"};
-  EXPECT_FALSE(ConsentPopupReturn::ReturnAfterAnswer());
-  host.StepFrame();
-  EXPECT_TRUE(flow->calls.empty());
-}
-
-// From the real pause popup: its consent button notes the way back, and the game stays paused
-// under the consent popup until the player is back in the pause popup.
+// The real pause popup and the real consent popup over the save file of the bed.
 class ConsentFromPause : public PopupBed {
  protected:
-  ConsentFromPause() { ConsentPopupReturn::Clear(); }
-  ~ConsentFromPause() override { ConsentPopupReturn::Clear(); }
+  ConsentFromPause() {
+    gdpr = std::make_shared<PrivacyPolicyGDPR>(
+        bed.provider, [](const std::string& key, const std::string& table) { return table + "/" + key; },
+        std::make_shared<EconomyTests::RecordingAnalytics>(),
+        std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig()), std::function<void()>{});
+    ServiceLocator::GameServices::RegisterService<IPrivacyPolicyGDPR>(gdpr);
+  }
+
+  std::shared_ptr<PrivacyPolicyGDPR> gdpr;
 };
 
-TEST_F(ConsentFromPause, TheConsentButtonNotesThePausePopupAndTheAnswerReturnsToIt) {
-  // The consent popup's own scene belongs to the consent screens; an empty scene stands in.
-  auto consentPopup = std::make_shared<BrannicGames::ScreenFlow::StackableScreenConfig>();
-  consentPopup->ScreenName = "PrivacyPolicyGDPR";
-  consentPopup->Scenes = {{"LoadingScene", "qv-loading-scene"}};
-  consentPopup->IsPopup = true;
-  flow->RegisterScreen(consentPopup);
-
+// Leaving the paused battle for the hub or a new battle would keep the game's time stopped
+// under it: the answer closes only the consent popup, and the stage still runs, paused.
+TEST_F(ConsentFromPause, TheAnswerClosesOnlyTheConsentPopupAndTheGameStaysPaused) {
   Open("PausePopup");
   Click("Consent");
+  // The consent popup's scene loads over a few frames.
+  ASSERT_GE(bed.host->StepUntil([this] { return Named<Engine::Button>("AgreeButton") != nullptr; }, 600), 0);
   Settle();
   EXPECT_EQ(Popups(), (Calls{"PausePopup", "PrivacyPolicyGDPR"}));
-  EXPECT_EQ(ConsentPopupReturn::ReturnTarget(), "PausePopup");
   EXPECT_TRUE(speed->paused);
 
-  EXPECT_TRUE(ConsentPopupReturn::ReturnAfterAnswer());
+  Click("AgreeButton");
   Settle();
   EXPECT_EQ(Popups(), Calls{"PausePopup"});
   EXPECT_TRUE(speed->paused) << "still paused, the stage still running";
