@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/IStageService.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
 #include "meta_view/saga/StageRewardCredits.hpp"
@@ -31,18 +30,6 @@ IChapterService& Chapters() {
   auto chapters = GameServices::GetService<IChapterService>();
   if (!chapters) throw std::logic_error("The stage list needs the chapter service");
   return *chapters;
-}
-
-// The reward packs of the chapter's stages that have one, in stage order.
-std::vector<StageRewardsRemoteConfig> ChapterStageRewardConfigs(const ChapterConfig& chapter) {
-  std::vector<StageRewardsRemoteConfig> configs;
-  auto stages = GameServices::GetService<IStageService>();
-  if (!stages) return configs;
-  for (const auto& stage : chapter.StageConfigs()) {
-    StageRewardsRemoteConfig config;
-    if (stages->TryGetStageRewardsConfig(stage.id, config)) configs.push_back(std::move(config));
-  }
-  return configs;
 }
 
 void SetParentActive(Engine::Transform* holder, bool active) {
@@ -129,7 +116,7 @@ void StageSelectionView::ShowBanner(const std::string& spriteAddress) {
 }
 
 void StageSelectionView::SetupRewardOverview(const ChapterConfig& chapter) {
-  const auto configs = ChapterStageRewardConfigs(chapter);
+  const auto configs = Chapters().GetChapterStageRewardConfigs(chapter.Id());
   std::vector<std::shared_ptr<IReward>> recurring;
   for (const auto& config : configs) recurring.push_back(config.RecurringStageReward);
   ShowRewardIcons(stageRewardsHolder_.Get(), DistinctCreditNames(recurring));

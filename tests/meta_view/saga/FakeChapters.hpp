@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app_core/service_locator/GameServices.hpp"
+#include "battle/stage_link/IStageService.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "stages/progression/IChapterService.hpp"
 
@@ -72,6 +74,16 @@ class FakeChapterService final : public IChapterService {
     auto chapter = GetChapterConfig(chapterId);
     if (!chapter) throw std::out_of_range(chapterId);
     return chapter->StageConfigs();
+  }
+  // From the registered stage service, as the real service reads them.
+  std::vector<StageRewardsRemoteConfig> GetChapterStageRewardConfigs(const std::string& chapterId) const override {
+    std::vector<StageRewardsRemoteConfig> configs;
+    auto stages = ServiceLocator::GameServices::GetService<IStageService>();
+    for (const auto& stage : GetChapterStageConfigs(chapterId)) {
+      StageRewardsRemoteConfig config;
+      if (stages && stages->TryGetStageRewardsConfig(stage.id, config)) configs.push_back(std::move(config));
+    }
+    return configs;
   }
   std::shared_ptr<ChapterStageReference> GetStageConfigFromChapter(const std::string& chapterId,
                                                                    const std::string& stageId) const override {

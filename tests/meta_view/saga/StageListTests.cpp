@@ -15,7 +15,6 @@
 #include "meta_view/saga/StageSelectionView.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/ScrollRect.hpp"
-#include "presentation/screen_flow/StackableScreenConfig.hpp"
 #include "tests/meta_view/saga/SagaFixture.hpp"
 
 namespace Vantorel::Testing::MetaView {
@@ -187,13 +186,9 @@ TEST_F(StageListTest, ChaptersTheListCouldNotShowBeforeFallBackSoundly) {
   EXPECT_EQ(Child(Buttons()[4]->gameObject(), "Collected").activeSelf(), true);
 }
 
+// The shipped battle screen opens; the stage run that then plays the selected stage is the
+// stage run's own to test.
 TEST_F(StageListTest, PressingAnOpenStageSelectsItThenOpensTheBattleScreenALockedOneDoesNothing) {
-  // Until the stage run's battle screen ships, another shipped scene stands in for "GameplayScreen".
-  auto battle = std::make_shared<BrannicGames::ScreenFlow::StackableScreenConfig>();
-  battle->ScreenName = "GameplayScreen";
-  battle->Scenes = {{"GenericRewardScene", "qv-reward-popups"}};
-  battle->IsRoot = true;
-  flow->RegisterScreen(battle);
   ShowStageList(five);
   std::vector<std::string> seen;
   chapters->onStageSelected = [&](const ChapterStageReference& stage) { seen.push_back("selected " + stage.id); };
