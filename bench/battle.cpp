@@ -60,12 +60,7 @@ class Fight {
       cards_->cards[id] = std::make_shared<Vantorel::UnitCard>(configs_[id]);
     }
 
-    auto* board = host_->Scenes().CreateGameObject("Board");
-    auto* agents = board->AddComponent<Engine::AgentSystem>();
-    auto* players = host_->Scenes().CreateGameObject("Player Units", board);
-    auto* enemies = host_->Scenes().CreateGameObject("Enemy Units", board);
-    units_->SetReferenceToTeamParents(&players->transform(), &enemies->transform());
-    units_->SetReferenceToAgentSystem(agents);
+    Vantorel::Testing::SetUpBoard(*host_, *units_);
     GameServices::SetInitialized();
 
     SetState(GameStateNames::PlayerGridPreparation);

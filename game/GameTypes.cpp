@@ -3,6 +3,8 @@
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
 #include "battle_view/board/BoardTypes.hpp"
+#include "battle_view/cards/CardViewTypes.hpp"
+#include "battle_view/units/UnitViewTypes.hpp"
 #include "economy/EconomyTypes.hpp"
 #include "economy/gacha/GachaTypes.hpp"
 #include "economy/player_level/PlayerLevelTypes.hpp"
@@ -12,6 +14,7 @@
 #include "platform/content/PlatformTypes.hpp"
 #include "presentation/PresentationTypes.hpp"
 #include "presentation/audio/AudioTypes.hpp"
+#include "qa_tools/QAToolsTypes.hpp"
 #include "services/analytics/AnalyticsTypes.hpp"
 #include "services/notifications/NotificationTypes.hpp"
 #include "services/privacy/PrivacyTypes.hpp"
@@ -38,6 +41,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   RegisterChapterTypes(registry);
   RegisterRunTypes(registry);
   RegisterBoardTypes(registry);
+  RegisterCardViewTypes(registry);
+  View::Units::RegisterUnitViewTypes(registry);
   RegisterPresentationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterEconomyTypes(registry);
@@ -45,6 +50,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
   Mvp::PlayerLevel::RegisterPlayerLevelTypes(registry);
   RegisterMetaViewTypes(registry);
   registry.Register<ServicesInitializer::ServicesInitializer>("ServicesInitializer");
+  RegisterQAToolsTypes(registry);
 }
 
 }  // namespace Vantorel

@@ -18,6 +18,9 @@
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#ifdef VANTOREL_DEV_TOOLS
+#include "qa_tools/panel/TesterPanelHost.hpp"
+#endif
 
 namespace Vantorel {
 namespace {
@@ -58,6 +61,10 @@ int RunGame(const Options& options) {
   struct ReleaseServices {
     ~ReleaseServices() { ServiceLocator::GameServices::Clear(); }
   } releaseServices;
+#ifdef VANTOREL_DEV_TOOLS
+  // Development builds: the tester panel over the window (F1, or three taps in the corners).
+  QATools::TesterPanelHost testerPanel(loop);
+#endif
   std::string audioReason;
   auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
   Engine::Log::Info("Audio: " + audioReason);

@@ -2,12 +2,16 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/entities/EntityService.hpp"
+#include "battle_view/units/AbilityViewService.hpp"
+#include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "stages/cards/CardService.hpp"
 #include "stages/grid/GridService.hpp"
 #include "stages/grid/MergeService.hpp"
 #include "stages/progression/ChapterService.hpp"
 #include "stages/run/GameplayStateMap.hpp"
+#include "stages/run/StageService.hpp"
+#include "stages/run/SummonService.hpp"
 #include "stages/speed/GameSpeedService.hpp"
 
 namespace ServicesInitializer {
@@ -16,10 +20,13 @@ using ServiceLocator::GameServices;
 
 Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
     std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  static_cast<void>(remoteConfig);
-  InitGameStatesService(logger);
-  InitBoardUnitsService();
+  auto states = InitGameStatesService(logger);
+  auto stageService = co_await InitStageService(states, remoteConfig);
+  auto boardUnits = InitBoardUnitsService();
+  co_await InitUnitsViewService();
+  co_await InitAbilityViewService();
   co_await InitEntityService();
+  InitSummonService(stageService, boardUnits);
   co_await InitMergeService();
   co_await InitCardService();
   co_await InitChapterService();
@@ -34,10 +41,36 @@ std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> GameplayS
   return states;
 }
 
+Engine::Task<std::shared_ptr<Vantorel::IStageService>> GameplayServicesInitializer::InitStageService(
+    std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> gameStatesService,
+    std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
+  std::shared_ptr<Vantorel::IStageService> stages = co_await Vantorel::StageService::Create(gameStatesService, *remoteConfig);
+  GameServices::RegisterService<Vantorel::IStageService>(stages);
+  co_return stages;
+}
+
+void GameplayServicesInitializer::InitSummonService(
+    std::shared_ptr<Vantorel::IStageService> stageService,
+    std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> boardUnitsService) {
+  GameServices::RegisterService<Vantorel::ISummonService>(
+      std::make_shared<Vantorel::SummonService>(std::move(stageService), std::move(boardUnitsService)));
+}
+
 std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> GameplayServicesInitializer::InitBoardUnitsService() {
   auto boardUnits = std::make_shared<Vantorel::Core::Units::BoardUnitsService>();
   GameServices::RegisterService<Vantorel::Core::Units::IBoardUnitsService>(boardUnits);
   return boardUnits;
+}
+
+Engine::Task<void> GameplayServicesInitializer::InitUnitsViewService() {
+  std::shared_ptr<Vantorel::View::Units::IUnitsViewService> views = co_await Vantorel::View::Units::BoardUnitViewService::Create();
+  GameServices::RegisterService<Vantorel::View::Units::IUnitsViewService>(views);
+}
+
+Engine::Task<void> GameplayServicesInitializer::InitAbilityViewService() {
+  std::shared_ptr<Vantorel::View::Abilities::IAbilityViewService> views =
+      co_await Vantorel::View::Abilities::AbilityViewService::Create();
+  GameServices::RegisterService<Vantorel::View::Abilities::IAbilityViewService>(views);
 }
 
 Engine::Task<void> GameplayServicesInitializer::InitEntityService() {

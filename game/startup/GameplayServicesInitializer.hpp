@@ -13,6 +13,9 @@ class IRemoteConfig;
 }
 }  // namespace BrannicGames
 
+namespace Vantorel {
+class IStageService;
+}
 namespace Vantorel::Core::Units {
 class IBoardUnitsService;
 }
@@ -31,8 +34,15 @@ class GameplayServicesInitializer {
   // Registered under its class only.
   static std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> InitGameStatesService(
       std::shared_ptr<BrannicGames::ILogger> logger);
+  static Engine::Task<std::shared_ptr<Vantorel::IStageService>> InitStageService(
+      std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> gameStatesService,
+      std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
   static std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> InitBoardUnitsService();
+  static Engine::Task<void> InitUnitsViewService();
+  static Engine::Task<void> InitAbilityViewService();
   static Engine::Task<void> InitEntityService();
+  static void InitSummonService(std::shared_ptr<Vantorel::IStageService> stageService,
+                                std::shared_ptr<Vantorel::Core::Units::IBoardUnitsService> boardUnitsService);
   static Engine::Task<void> InitMergeService();
   // Registered before its set-up is awaited: the set-up's callers may already look it up.
   static Engine::Task<void> InitCardService();

@@ -21,7 +21,9 @@
 #include "economy/shop/Shop.hpp"
 #include "game/startup/GameRelatedMetaServicesInitializer.hpp"
 #include "game/startup/GameplayServicesInitializer.hpp"
+#include "game/startup/PrivacyConsentAccess.hpp"
 #include "meta_view/back_key/CoreBackKey.hpp"
+#include "meta_view/hub/HubSubScreensControllerService.hpp"
 #include "meta_view/startup/GameInitializationView.hpp"
 #include "persistence/database/DatabaseProvider.hpp"
 #include "persistence/database/PersistentData.hpp"
@@ -45,6 +47,7 @@
 #include "presentation/screen_flow/BackKeyService.hpp"
 #include "presentation/screen_flow/BackKeyTrigger.hpp"
 #include "presentation/screen_flow/BundleResourcesProvider.hpp"
+#include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "presentation/screen_flow/SceneStackManager.hpp"
 #include "presentation/screen_flow/ScreenFlowController.hpp"
 #include "presentation/views/localization/LocalizationService.hpp"
@@ -55,6 +58,7 @@
 #include "services/analytics/SingularAnalytics.hpp"
 #include "services/currency/CurrencyRateProvider.hpp"
 #include "services/notifications/LocalNotification.hpp"
+#include "services/privacy/PrivacyPolicyGDPR.hpp"
 #include "services/remote_config/RemoteConfig.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "services/revenue/UserRevenueEventsConfig.hpp"
@@ -79,6 +83,7 @@ constexpr const char* kDefaultTable = "General";
 constexpr const char* kStartLanguage = "en";
 constexpr const char* kUserRevenueRangesKey = "user_revenue_ranges";
 constexpr const char* kSoftCurrency = "SoftCurrency";
+constexpr const char* kConsentPopup = "PrivacyPolicyGDPR";
 
 // The start-up object is kept across loads, so the routine runs to its end or to the failure
 // that stops it. A failure is shown on the start-up view (with a way to quit) instead of a
@@ -143,7 +148,7 @@ Engine::Task<bool> ServicesInitializer::InitServices(std::shared_ptr<BrannicGame
   GameServices::UpdateProgress(0.6f);
 
   co_await InitAudioService(databaseProvider, logger);
-  InitGDPRService(databaseProvider, localization, analytics, logger);
+  InitGDPRService();
   co_await InitRealWorldClocks(databaseProvider);
   InitScreenManagementServices();
   InitProgressionPersistenceService(databaseProvider);
@@ -239,9 +244,25 @@ Engine::Task<std::shared_ptr<BrannicGames::Analytics::IAnalytics>> ServicesIniti
   appAnalytics->AddAnalyticsSystem({singular});
   auto analytics = appAnalytics->Analytics();
   GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
+  co_await ApplyStoredConsent(analytics, logger);
   appAnalytics->Init();
   InitUserRevenueAnalytics(appAnalytics, persistentData, logger, remoteConfig);
   co_return analytics;
+}
+
+Engine::Task<void> ServicesInitializer::ApplyStoredConsent(std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
+                                                          std::shared_ptr<BrannicGames::ILogger> logger) {
+  auto databaseProvider = GameServices::GetService<BrannicGames::Database::IDatabaseProvider>();
+  auto localization = GameServices::GetService<BrannicGames::Localization::ILocalization>();
+  auto lookUp = [localization](const std::string& key, const std::string& table) {
+    return localization->Get(key, table, {});
+  };
+  auto openPopup = [] {
+    ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(kConsentPopup, false).Forget();
+  };
+  privacy_ = std::make_shared<BrannicGames::PrivacyPolicy::Providers::PrivacyPolicyGDPR>(
+      databaseProvider, lookUp, std::move(analytics), std::move(logger), openPopup);
+  co_await privacy_->ApplyStoredConsentToAnalytics();
 }
 
 void ServicesInitializer::InitUserRevenueAnalytics(std::shared_ptr<BrannicGames::Analytics::IAppAnalytics> appAnalytics,
@@ -268,14 +289,12 @@ Engine::Task<void> ServicesInitializer::InitAudioService(
   GameServices::RegisterService<BrannicGames::IAudioService>(audio);
 }
 
-void ServicesInitializer::InitGDPRService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
-                                          std::shared_ptr<BrannicGames::Localization::ILocalization> localization,
-                                          std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
-                                          std::shared_ptr<BrannicGames::ILogger> logger) {
-  static_cast<void>(databaseProvider);
-  static_cast<void>(localization);
-  static_cast<void>(analytics);
-  static_cast<void>(logger);
+void ServicesInitializer::InitGDPRService() {
+  // Made over the database, the localisation, the analytics facade and the logger before the
+  // analytics back-ends started (ApplyStoredConsent); registered here, at its place in the order.
+  GameServices::RegisterService<BrannicGames::PrivacyPolicy::Providers::IPrivacyPolicyGDPR>(privacy_);
+  GameServices::RegisterService<BrannicGames::PrivacyPolicy::IPrivacyProvider>(privacy_);
+  GameServices::RegisterService<Vantorel::IConsentAccess>(std::make_shared<PrivacyConsentAccess>(privacy_));
 }
 
 Engine::Task<void> ServicesInitializer::InitRealWorldClocks(
@@ -300,6 +319,10 @@ void ServicesInitializer::InitScreenManagementServices() {
   controller->PushBackButtonAction(
       Vantorel::BackKeyAction::Function(&Vantorel::View::CoreBackKey::CoreBackKey::BackButtonPressed));
   BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger::CreateBackKeyTriggerObject(*scenes, controller);
+  // The hub's panels, for the screen flow's hub screens and for the back key.
+  auto hub = std::make_shared<Vantorel::View::HUB::HubSubScreensControllerService>();
+  GameServices::RegisterService<Vantorel::IHubSubScreensController>(hub);
+  GameServices::RegisterService<Vantorel::IHubCurrentPanel>(hub);
   // The gameplay states sit below the screen flow and open their popups through this.
   GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(std::make_shared<Vantorel::SceneLoaderGameplayScreenFlow>());
 }

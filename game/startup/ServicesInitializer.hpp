@@ -31,6 +31,9 @@ class LocalizationSettings;
 namespace BrannicGames::AssetBundleSimplified {
 class BundleResourcesProvider;
 }
+namespace BrannicGames::PrivacyPolicy::Providers {
+class PrivacyPolicyGDPR;
+}
 
 namespace Vantorel {
 class GameAnalytics;
@@ -88,16 +91,18 @@ class ServicesInitializer : public Engine::Behaviour {
   Engine::Task<std::shared_ptr<BrannicGames::Analytics::IAnalytics>> InitAnalytics(
       std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<BrannicGames::IPersistentData> persistentData,
       std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
+  // The consent service over the stored answer, applied to every analytics back-end before the
+  // back-ends start and send what they hold: an earlier refusal must stop tracking from the
+  // first event. It is registered at its own step (InitGDPRService).
+  Engine::Task<void> ApplyStoredConsent(std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
+                                        std::shared_ptr<BrannicGames::ILogger> logger);
   void InitUserRevenueAnalytics(std::shared_ptr<BrannicGames::Analytics::IAppAnalytics> appAnalytics,
                                 std::shared_ptr<BrannicGames::IPersistentData> persistentData,
                                 std::shared_ptr<BrannicGames::ILogger> logger,
                                 std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
   Engine::Task<void> InitAudioService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
                                       std::shared_ptr<BrannicGames::ILogger> logger);
-  void InitGDPRService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
-                       std::shared_ptr<BrannicGames::Localization::ILocalization> localization,
-                       std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
-                       std::shared_ptr<BrannicGames::ILogger> logger);
+  void InitGDPRService();
   Engine::Task<void> InitRealWorldClocks(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider);
   void InitScreenManagementServices();
   void InitProgressionPersistenceService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider);
@@ -121,6 +126,7 @@ class ServicesInitializer : public Engine::Behaviour {
   std::shared_ptr<Engine::LocalizationSettings> localizationSettings_;
   // The bundles the screen flow loads its scenes from, for the whole run.
   std::shared_ptr<BrannicGames::AssetBundleSimplified::BundleResourcesProvider> bundles_;
+  std::shared_ptr<BrannicGames::PrivacyPolicy::Providers::PrivacyPolicyGDPR> privacy_;
 };
 
 }  // namespace ServicesInitializer

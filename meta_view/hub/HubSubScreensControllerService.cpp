@@ -4,6 +4,10 @@
 
 namespace Vantorel::View::HUB {
 
+std::optional<std::string> HubSubScreensControllerService::GetCurrentScreen() const {
+  return HubSubScreensController::GetCurrentScreen();
+}
+
 bool HubSubScreensControllerService::IsSubScreenMapped(const std::string& name) const {
   return HubSubScreensController::IsSubScreenMapped(name);
 }

@@ -1,5 +1,6 @@
 #include "platform/content/PlatformTypes.hpp"
 
+#include "platform/animation/AnimationTypes.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/content/AssetBundleManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
@@ -17,6 +18,7 @@ void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<AssetBundleManifest>("AssetBundleManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
+  RegisterAnimationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterInputTypes(registry);
   RegisterLocalizationTypes(registry);

@@ -76,7 +76,7 @@ void CurlHttpTransport::Start(std::shared_ptr<HttpExchange> exchange) {
   worker.id = id;
   worker.exchange = exchange;
   worker.thread = std::thread([workers = workers_, exchange = std::move(exchange), id]() mutable {
-    exchange->Respond(Detail::PerformHttpGet(exchange->Request(), exchange->AbortFlag()));
+    exchange->Respond(Detail::PerformHttpRequest(exchange->Request(), exchange->AbortFlag()));
     exchange.reset();
     workers->MarkFinished(id);
   });
@@ -86,7 +86,7 @@ void CurlHttpTransport::Start(std::shared_ptr<HttpExchange> exchange) {
 
 HttpResponse CurlHttpTransport::Perform(const HttpRequest& request) {
   std::atomic<bool> never{false};
-  return Detail::PerformHttpGet(request, never);
+  return Detail::PerformHttpRequest(request, never);
 }
 
 bool CurlHttpTransport::WaitUntilIdle(std::chrono::milliseconds limit) {

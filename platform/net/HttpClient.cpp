@@ -113,8 +113,13 @@ std::shared_ptr<IHttpTransport> HttpClient::SetTransport(std::shared_ptr<IHttpTr
 }
 
 Task<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
+  request.method = "GET";
+  return SendAsync(std::move(request));
+}
+
+Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {
   FrameLoop* loop = FrameLoop::Current();
-  if (!loop) throw std::logic_error("HttpClient::GetAsync needs the frame loop of the calling thread");
+  if (!loop) throw std::logic_error("HttpClient::SendAsync needs the frame loop of the calling thread");
   Detail::ValidateHttpRequest(request);
   if (loop->HasQuit()) return Tasks::FromCanceled<HttpResponse>();
 
@@ -161,8 +166,14 @@ Task<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
 }
 
 HttpResponse HttpClient::Get(const HttpRequest& request) {
+  HttpRequest get = request;
+  get.method = "GET";
+  return Send(get);
+}
+
+HttpResponse HttpClient::Send(const HttpRequest& request) {
   if (FrameLoop::Current())
-    throw std::logic_error("HttpClient::Get would block the frames of this thread; await GetAsync instead");
+    throw std::logic_error("HttpClient::Send would block the frames of this thread; await SendAsync instead");
   Detail::ValidateHttpRequest(request);
   return shared_->Transport()->Perform(request);
 }

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-// HTTP GETs that never hold up the frames: the transport carries each request (by default the
+// HTTP requests that never hold up the frames: the transport carries each request (by default the
 // network, on worker threads) and its answer is handed back through the frame loop's
 // main-thread queue, so awaiting code resumes on the main thread at the start of a frame.
 class HttpClient {
@@ -36,11 +36,15 @@ class HttpClient {
   // request throws std::invalid_argument; when the loop quits first, the transfer is aborted
   // and the task is cancelled.
   Task<HttpResponse> GetAsync(HttpRequest request);
+  // The same for the request's own method and body (SendAsync of a GET is GetAsync).
+  Task<HttpResponse> SendAsync(HttpRequest request);
 
   // Runs a GET on the calling thread until the answer or the time-out. Refused on a thread
   // that runs a frame loop (std::logic_error), whose frames it would freeze: there, await
   // GetAsync.
   HttpResponse Get(const HttpRequest& request);
+  // The same for the request's own method and body.
+  HttpResponse Send(const HttpRequest& request);
 
   // Requests whose transport has not answered yet.
   size_t InFlightCount() const;

@@ -10,8 +10,9 @@ namespace Engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// One GET as the game asks for it. Only http and https URLs are sent; header names and values
-// must not carry line breaks, so outside text cannot add headers of its own.
+// One request as the game asks for it: a GET unless it names another method, with an optional
+// body. Only http and https URLs are sent; header names and values must not carry line breaks,
+// so outside text cannot add headers of its own, and the method must be a plain upper-case word.
 struct HttpRequest {
   // Used when a caller asks for no time-out at all: no request may hang for ever.
   static constexpr std::chrono::milliseconds LongestTimeout{60000};
@@ -24,6 +25,11 @@ struct HttpRequest {
   // and dropped. A body longer than this ends the exchange as a failure, so an answer that is
   // too large is never half kept.
   std::size_t maxBodyBytes = 0;
+  // "GET", "POST", "PUT", "DELETE" ... sent as given.
+  std::string method = "GET";
+  // The bytes sent as the request's body; none when empty. Say what they are in a
+  // "Content-Type" header.
+  std::string body{};
 
   std::chrono::milliseconds EffectiveTimeout() const {
     return timeout.count() > 0 ? timeout : LongestTimeout;

@@ -80,13 +80,16 @@ void ValidateHttpRequest(const HttpRequest& request) {
     throw std::invalid_argument("HTTP request needs an http or https URL: '" + request.url + "'");
   if (HasLineBreak(url) || url.find(' ') != std::string_view::npos)
     throw std::invalid_argument("HTTP request URL contains a space or a line break");
+  const bool plainMethod = !request.method.empty() && request.method.size() <= 16 &&
+                           request.method.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+  if (!plainMethod) throw std::invalid_argument("HTTP request method '" + request.method + "' is not a plain upper-case word");
   for (const auto& [name, value] : request.headers) {
     if (name.empty() || HasLineBreak(name) || name.find(':') != std::string::npos || HasLineBreak(value))
       throw std::invalid_argument("HTTP request header '" + name + "' is malformed");
   }
 }
 
-HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>& abort) {
+HttpResponse PerformHttpRequest(const HttpRequest& request, const std::atomic<bool>& abort) {
   ValidateHttpRequest(request);
   EnsureCurlInitialised();
 
@@ -101,13 +104,31 @@ HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>&
     headerList.reset(appended);
   }
 
+  if (!request.body.empty()) {
+    // curl would otherwise hold a larger body back for a "100 Continue" many servers never send.
+    curl_slist* appended = curl_slist_append(headerList.get(), "Expect:");
+    if (!appended) return HttpResponse::ConnectionFailure("Could not build the request headers");
+    headerList.release();
+    headerList.reset(appended);
+  }
+
   Received received;
   received.maxBodyBytes = request.maxBodyBytes;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   long timeoutMs = static_cast<long>(request.EffectiveTimeout().count());
   CURL* handle = curl.get();
   curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  if (request.method == "GET" && request.body.empty()) {
+    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+  } else if (request.method == "HEAD") {
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+  } else {
+    // The body is sent from the request, which outlives the transfer; curl copies nothing.
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    if (request.method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
   curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerList.get());
   curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMs);

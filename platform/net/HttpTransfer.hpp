@@ -8,13 +8,14 @@
 namespace Engine::Detail {
 
 // Throws std::invalid_argument for a request that must not be sent: an empty URL, a scheme
-// other than http or https, or a header with a line break or an empty name.
+// other than http or https, a header with a line break or an empty name, or a method that is
+// not a plain upper-case word.
 void ValidateHttpRequest(const HttpRequest& request);
 
-// Runs one GET on the calling thread and blocks until the answer, the time-out, or `abort`
+// Runs one request on the calling thread and blocks until the answer, the time-out, or `abort`
 // becoming true (checked while the transfer runs). Certificates are always verified. The
 // answer's body is kept up to the request's maxBodyBytes (dropped when that is zero); a longer
 // body ends the transfer as a connection failure that says so.
-HttpResponse PerformHttpGet(const HttpRequest& request, const std::atomic<bool>& abort);
+HttpResponse PerformHttpRequest(const HttpRequest& request, const std::atomic<bool>& abort);
 
 }  // namespace Engine::Detail

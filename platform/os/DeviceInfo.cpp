@@ -1,9 +1,11 @@
 #include "platform/os/DeviceInfo.hpp"
 
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -49,6 +51,27 @@ std::string DeviceInfo::OperatingSystem() {
   const std::string distribution = DistributionName();
   if (!distribution.empty()) text += " " + distribution;
   return text;
+}
+
+std::string DeviceInfo::ProcessorName() {
+  std::ifstream cpuInfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuInfo, line)) {
+    if (line.rfind("model name", 0) != 0) continue;
+    const auto colon = line.find(':');
+    const auto start = colon == std::string::npos ? std::string::npos : line.find_first_not_of(' ', colon + 1);
+    if (start != std::string::npos) return Trimmed(line.substr(start));
+  }
+  return "unknown";
+}
+
+int DeviceInfo::ProcessorCount() { return static_cast<int>(std::thread::hardware_concurrency()); }
+
+long DeviceInfo::SystemMemoryMB() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<long>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "platform/render/Tile.hpp"
 #include "platform/render/Tilemap.hpp"
 #include "platform/render/TilemapRenderer.hpp"
+#include "platform/render/WorldText.hpp"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, Tile);
   ENGINE_REGISTER_TYPE(registry, Tilemap);
   ENGINE_REGISTER_TYPE(registry, TilemapRenderer);
+  ENGINE_REGISTER_TYPE(registry, WorldText);
 }
 
 }  // namespace Engine

@@ -1,30 +1,13 @@
 #include "services/bug_reports/EmailHelper.hpp"
 
-#include <cctype>
+#include "platform/net/PercentEncoding.hpp"
 
 namespace Vantorel {
-namespace {
-bool IsUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-}  // namespace
 
 EmailHelper::EmailHelper(std::string email, std::string subject, std::string body)
     : email(std::move(email)), subject(std::move(subject)), body(std::move(body)) {}
 
-std::string EmailHelper::EscapeURL(const std::string& url) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string escaped;
-  escaped.reserve(url.size() * 3);
-  for (unsigned char c : url) {
-    if (IsUnreserved(c)) {
-      escaped += static_cast<char>(c);
-    } else {
-      escaped += '%';
-      escaped += kHex[c >> 4];
-      escaped += kHex[c & 0x0F];
-    }
-  }
-  return escaped;
-}
+std::string EmailHelper::EscapeURL(const std::string& url) { return Engine::PercentEncode(url); }
 
 std::string EmailHelper::EscapeAddress(const std::string& address) {
   const auto at = address.rfind('@');

@@ -2,12 +2,22 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 #include "platform/core/AppInfo.hpp"
+#include "platform/drivers/DebugOverlay.hpp"
 #include "platform/drivers/sdl/SdlClipboard.hpp"
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
+#include "platform/drivers/sdl/SdlImGuiOverlay.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
@@ -26,8 +36,17 @@ class SdlVideoDriver : public IVideoDriver {
     UpdateScreenSize();
     // While the window is open, copied text reaches the desktop's clipboard.
     Clipboard::SetCurrent(&clipboard_);
+#ifdef VANTOREL_DEV_TOOLS
+    overlay_ = std::make_unique<SdlImGuiOverlay>(window_, renderer_);
+#endif
+    // The bug-report screenshot: the game's own frame, drawn again without the overlay.
+    ScreenCapture::SetCapturer([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); });
   }
   ~SdlVideoDriver() override {
+    ScreenCapture::SetCapturer(nullptr);
+#ifdef VANTOREL_DEV_TOOLS
+    overlay_.reset();
+#endif
     Clipboard::SetCurrent(nullptr);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -44,18 +63,37 @@ class SdlVideoDriver : public IVideoDriver {
         Application::NotifyFocusChanged(true);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         Application::NotifyFocusChanged(false);
+#ifdef VANTOREL_DEV_TOOLS
+      if (overlay_->HandleEvent(event)) continue;
+#endif
       input_.Translate(event);
     }
     return open;
   }
   void Present() override {
     drawer_.Draw(RenderWorld::Current().LastFrame());
+#ifdef VANTOREL_DEV_TOOLS
+    overlay_->Draw();
+#endif
     SDL_RenderPresent(renderer_);
   }
   bool HasDisplay() const override { return true; }
 
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
+    return SaveFrame(file, /*withOverlay=*/true, error);
+  }
+
+ private:
+  // The model lays out in the pixels the renderer draws, which a high-density display makes
+  // more than the window's size in points.
+  // Draws the last frame again, the overlay on it when asked and shown, and writes it as PNG.
+  bool SaveFrame(const std::filesystem::path& file, bool withOverlay, std::string& error) {
     drawer_.Draw(RenderWorld::Current().LastFrame());
+#ifdef VANTOREL_DEV_TOOLS
+    if (withOverlay) overlay_->Draw();
+#else
+    (void)withOverlay;
+#endif
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -68,9 +106,31 @@ class SdlVideoDriver : public IVideoDriver {
     return saved;
   }
 
- private:
-  // The model lays out in the pixels the renderer draws, which a high-density display makes
-  // more than the window's size in points.
+  // SDL_image writes PNGs to files only here, so the bytes pass through a private temp file,
+  // made with a unique name (never a guessable one another user could put a link at).
+  bool CaptureGameFrame(std::string& png, std::string& error) {
+    std::error_code ignored;
+    std::string pattern = (std::filesystem::temp_directory_path(ignored) / "vantorel-capture-XXXXXX.png").string();
+    const int fd = mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+      error = "could not create a file for the captured frame";
+      return false;
+    }
+    close(fd);
+    const std::filesystem::path file = pattern;
+    bool captured = SaveFrame(file, /*withOverlay=*/false, error);
+    if (captured) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      png = bytes.str();
+      captured = in.good() || in.eof();
+      if (!captured) error = "could not read the captured frame back";
+    }
+    std::filesystem::remove(file, ignored);
+    return captured;
+  }
+
   void UpdateScreenSize() {
     int width = 0;
     int height = 0;
@@ -84,6 +144,9 @@ class SdlVideoDriver : public IVideoDriver {
   SdlDrawListRenderer drawer_;
   SdlInputPump input_;
   SdlClipboard clipboard_;
+#ifdef VANTOREL_DEV_TOOLS
+  std::unique_ptr<SdlImGuiOverlay> overlay_;
+#endif
 };
 
 }  // namespace

@@ -102,10 +102,11 @@ void RegisterTestTypes() {
 
 }  // namespace
 
-UnitWorld::UnitWorld() {
+UnitWorld::UnitWorld(const std::function<void(const std::filesystem::path& root)>& extraContent) {
   RegisterTestTypes();
   CopyGameContent(folder.Path());
   WriteTestCards(folder.Path());
+  if (extraContent) extraContent(folder.Path());
   RecordedCasts().clear();
 
   host_ = std::make_unique<EngineHost>(folder.Path());

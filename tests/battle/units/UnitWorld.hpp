@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -61,7 +63,8 @@ class UnitWorld {
   using Team = Core::Units::Teams::Teams;
   using BoardUnit = Core::Units::BoardUnit;
 
-  UnitWorld();
+  // extraContent writes more content into the folder (or replaces some) before it is indexed.
+  explicit UnitWorld(const std::function<void(const std::filesystem::path& root)>& extraContent = {});
   ~UnitWorld();
   UnitWorld(const UnitWorld&) = delete;
   UnitWorld& operator=(const UnitWorld&) = delete;

@@ -50,8 +50,9 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
     for (const auto& scene : config->Scenes)
       EXPECT_TRUE(std::binary_search(listed.begin(), listed.end(), scene.BundleName)) << config->ScreenName;
   }
-  EXPECT_THAT(screens, ::testing::UnorderedElementsAre("GameplayScreen", "SettingsPopup (popup)", "PausePopup (popup)",
-                                                       "HubScreen", "GenericRewardPopup (popup)",
-                                                       "PlayerLevelUpPopup (popup)", "PrivacyPolicyGDPR (popup)",
-                                                       "FTUESlideshowPopup (popup)"));
+  EXPECT_THAT(screens, ::testing::UnorderedElementsAre(
+                           "GameplayScreen", "SettingsPopup (popup)", "PausePopup (popup)", "HubScreen",
+                           "GenericRewardPopup (popup)", "PlayerLevelUpPopup (popup)", "PrivacyPolicyGDPR (popup)",
+                           "FTUESlideshowPopup (popup)", "SummonUnitPopup (popup)", "RoomVictoryPopup (popup)",
+                           "StageVictoryPopup (popup)", "StageDefeatPopup (popup)"));
 }

@@ -9,6 +9,7 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/cards/IUnitCardViewService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/shop/IBuyStrategy.hpp"
 #include "economy/shop/Shop.hpp"
@@ -27,6 +28,9 @@
 #include "services/analytics/IAnalytics.hpp"
 #include "services/analytics/IAnalyticsSystem.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
+#include "services/privacy/IPrivacyPolicyGDPR.hpp"
+#include "services/privacy/IPrivacyProvider.hpp"
+#include "meta_view/startup/IConsentAccess.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "tests/support/EngineHost.hpp"
@@ -123,6 +127,7 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
 
   EXPECT_NE(GameServices::GetService<GameAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Timer>(), nullptr);
+  EXPECT_NE(GameServices::GetService<Vantorel::CardViews::IUnitCardViewService>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Firebase::FirebaseAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(), nullptr);
   // Registered by class only: none of their interfaces finds them.
@@ -147,6 +152,10 @@ TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
 TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
   AddStartupObject();
   ASSERT_TRUE(StepUntilInitialized());
+  // The analytics platform keeps nothing before the player agrees.
+  auto consent = GameServices::GetService<BrannicGames::PrivacyPolicy::IPrivacyProvider>()->SetConsent(true);
+  host.StepUntil([&] { return consent.IsCompleted(); }, 60);
+  ASSERT_TRUE(consent.IsCompletedSuccessfully()) << FailureOf(consent);
   auto credits = GameServices::GetService<BrannicGames::ICredits>();
   auto walletValues = [] {
     std::vector<std::string> values;
@@ -162,6 +171,20 @@ TEST_F(StartupTest, OnlyASoftCurrencyChangeUpdatesTheWalletUserProperty) {
   const auto after = walletValues();
   ASSERT_EQ(after.size(), before.size() + 1);
   EXPECT_EQ(std::stod(after.back()), credits->GetCreditValue("SoftCurrency"));
+}
+
+TEST_F(StartupTest, TheConsentServiceStandsUnderBothItsInterfacesAndTheScreensReachIt) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto provider = GameServices::GetService<BrannicGames::PrivacyPolicy::IPrivacyProvider>();
+  auto gdpr = GameServices::GetService<BrannicGames::PrivacyPolicy::Providers::IPrivacyPolicyGDPR>();
+  ASSERT_NE(provider, nullptr);
+  ASSERT_NE(gdpr, nullptr);
+  EXPECT_EQ(dynamic_cast<void*>(provider.get()), dynamic_cast<void*>(gdpr.get()));
+  auto answer = GameServices::GetService<IConsentAccess>()->GetConsent();
+  host.StepUntil([&] { return answer.IsCompleted(); }, 60);
+  ASSERT_TRUE(answer.IsCompletedSuccessfully()) << FailureOf(answer);
+  EXPECT_EQ(answer.GetResult(), ConsentAnswer::NotAnswered);
 }
 
 TEST_F(StartupTest, AFailedAnalyticsDependencyCheckLogsAsksToQuitAndGoesOn) {

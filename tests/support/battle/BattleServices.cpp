@@ -2,6 +2,9 @@
 
 #include "app_core/game_states/GameState.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/navigation/AgentSystem.hpp"
 
 namespace Vantorel::Testing {
 
@@ -32,6 +35,15 @@ BattleServices RegisterBattleServices(EngineHost& host, std::shared_ptr<BrannicG
   services.entities = created.GetResult();
   GameServices::RegisterService<Core::Entities::IEntityService>(services.entities);
   return services;
+}
+
+void SetUpBoard(EngineHost& host, Core::Units::BoardUnitsService& units) {
+  auto* board = host.Scenes().CreateGameObject("Board");
+  auto* agents = board->AddComponent<Engine::AgentSystem>();
+  auto* players = host.Scenes().CreateGameObject("Player Units", board);
+  auto* enemies = host.Scenes().CreateGameObject("Enemy Units", board);
+  units.SetReferenceToTeamParents(&players->transform(), &enemies->transform());
+  units.SetReferenceToAgentSystem(agents);
 }
 
 }  // namespace Vantorel::Testing

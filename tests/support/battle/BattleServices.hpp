@@ -9,6 +9,7 @@
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/IGridController.hpp"
 #include "battle/stage_link/IStageService.hpp"
+#include "battle/units/BoardUnitsService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "tests/support/EngineHost.hpp"
 
@@ -26,5 +27,9 @@ BattleServices RegisterBattleServices(EngineHost& host, std::shared_ptr<BrannicG
                                       std::shared_ptr<IStageService> stage, std::shared_ptr<IGridController> grid,
                                       std::shared_ptr<ICardService> cards,
                                       std::shared_ptr<Core::Units::IBoardUnitsService> units);
+
+// The board of a fight: an object with the agent system and the two teams' parents, handed to
+// the board-units service.
+void SetUpBoard(EngineHost& host, Core::Units::BoardUnitsService& units);
 
 }  // namespace Vantorel::Testing

@@ -1,0 +1,41 @@
+#include "battle_view/board/BoardUnitResourceBarViewElement.hpp"
+
+#include "platform/content/ColorFieldCodec.hpp"
+#include "platform/content/FieldReader.hpp"
+
+namespace Vantorel::Board {
+
+void BoardUnitResourceBarViewElement::Deserialize(const Engine::FieldReader& fields) {
+  BoardUnitViewElement::Deserialize(fields);
+  fields.Read("slider", slider);
+  fields.Read("baseAttribute", baseAttribute);
+  fields.Read("maxAttribute", maxAttribute);
+  fields.Read("playerTeamBarColor", playerTeamBarColor);
+  fields.Read("enemyTeamBarColor", enemyTeamBarColor);
+  fields.Read("fillImage", fillImage);
+}
+
+void BoardUnitResourceBarViewElement::Setup() {
+  auto attributes = boardUnit->AttributesController();
+  Show(attributes->GetAttributeValue(baseAttribute));
+  if (fillImage) {
+    const bool player = boardUnit->team() == Core::Units::Teams::Teams::Player;
+    fillImage->SetColor(player ? playerTeamBarColor : enemyTeamBarColor);
+  }
+  subscription_ = attributes->OnAttributeChanged().Add([this](const Core::Attributes::AttributeChangeResult& change) {
+    if (change.AttributeType == baseAttribute) Show(change.CurrentValue);
+  });
+}
+
+void BoardUnitResourceBarViewElement::Show(float current) {
+  if (!slider) return;
+  const float maximum = boardUnit->AttributesController()->GetAttributeValue(maxAttribute);
+  slider->SetValue(maximum > 0.0f ? current / maximum : 0.0f);
+}
+
+void BoardUnitResourceBarViewElement::OnDestroy() {
+  if (boardUnit && subscription_) boardUnit->AttributesController()->OnAttributeChanged().Remove(*subscription_);
+  subscription_.reset();
+}
+
+}  // namespace Vantorel::Board

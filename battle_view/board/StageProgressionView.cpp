@@ -1,0 +1,105 @@
+#include "battle_view/board/StageProgressionView.hpp"
+
+#include <stdexcept>
+
+#include "app_core/service_locator/GameServices.hpp"
+#include "battle/stage_link/IStageService.hpp"
+#include "platform/async/Async.hpp"
+#include "platform/content/FieldReader.hpp"
+#include "platform/core/GameObject.hpp"
+#include "stages/run/StageConfig.hpp"
+
+namespace Vantorel::Board {
+
+void StageProgressionView::Deserialize(const Engine::FieldReader& fields) {
+  fields.Read("hudEvents", hudEvents);
+  fields.Read("currRoomSlotView", currRoomSlotView);
+  fields.Read("roomSlotsParent", roomSlotsParent);
+  fields.Read("slotViewTemplate", slotViewTemplate);
+  fields.Read("slotsScrollRect", slotsScrollRect);
+  fields.Read("scrollSnap", scrollSnap);
+  fields.Read("onScrollSnapGoToNextPanel", onScrollSnapGoToNextPanel);
+  fields.Read("panelToShowAtCenterIndex", panelToShowAtCenterIndex);
+}
+
+void StageProgressionView::Start() {
+  states.Listen(this, [this](GameStateNames state, const std::shared_ptr<IGameState>&) { OnStateChanged(state); }).Forget();
+  SetUpWhenStageIsKnown(Engine::Ref<StageProgressionView>(this)).Forget();
+}
+
+void StageProgressionView::OnDestroy() {
+  states.Stop();
+  if (hudEvents && roomVictorySubscription) hudEvents->OnRoomVictory.listeners.Remove(*roomVictorySubscription);
+  roomVictorySubscription.reset();
+}
+
+Engine::Task<void> StageProgressionView::SetUpWhenStageIsKnown(Engine::Ref<StageProgressionView> self) {
+  co_await ServiceLocator::GameServices::InitializationTask();
+  if (!self) co_return;
+  self->stageService = ServiceLocator::GameServices::GetService<IStageService>();
+  if (!self->stageService) throw std::logic_error("StageProgressionView: no stage service is registered");
+  while (!self->stageService->CurrentStageConfig()) {
+    co_await Engine::Async::NextFrame();
+    if (!self) co_return;
+  }
+  self->SetUpRoomSlots();
+  if (self->currRoomSlotView) self->currRoomSlotView->UpdateCurrentRoomNumber(false, self->CurrentRoomIndex()).Forget();
+  if (self->scrollSnap) self->scrollSnap->SetStartingPanel(self->panelToShowAtCenterIndex);
+  if (self->hudEvents) {
+    StageProgressionView* view = self.Get();
+    self->roomVictorySubscription = self->hudEvents->OnRoomVictory.listeners.Add([view] { view->OnRoomVictory(); });
+  }
+}
+
+int StageProgressionView::CurrentRoomIndex() const {
+  return stageService ? stageService->CurrentRoomIndex().ZeroBasedValue() : 0;
+}
+
+bool StageProgressionView::ShouldMoveCurrentRoomSlot() const {
+  const bool atStripEnd = slotsScrollRect && slotsScrollRect->horizontalNormalizedPosition() > SlotScrollEndThreshold;
+  const bool markerOffCentre = currRoomSlotView && !currRoomSlotView->IsPositionedInMiddle();
+  return atStripEnd || markerOffCentre;
+}
+
+void StageProgressionView::SetUpRoomSlots() {
+  const auto& rooms = stageService->CurrentStageConfig()->Rooms();
+  for (int index = 0; index < static_cast<int>(rooms.size()); ++index) {
+    Engine::GameObject* panel = nullptr;
+    if (scrollSnap && slotViewTemplate) {
+      panel = scrollSnap->AddPanel(index, *slotViewTemplate);
+    } else if (slotViewTemplate) {
+      panel = slotViewTemplate->Instantiate(roomSlotsParent.Get());
+    }
+    auto* slot = panel ? panel->GetComponentInChildren<StageProgressionSlotView>(true) : nullptr;
+    if (!slot) continue;
+    slot->SetUp(rooms[index], index);
+    slots.emplace_back(slot);
+  }
+}
+
+void StageProgressionView::OnStateChanged(GameStateNames state) {
+  if (state == GameStateNames::RoomVictory && stageService) wonRoomIndex = CurrentRoomIndex();
+}
+
+void StageProgressionView::OnRoomVictory() {
+  const int won = wonRoomIndex.value_or(CurrentRoomIndex());
+  wonRoomIndex.reset();
+  AnimateRoomProgression(won);
+  if (currRoomSlotView) currRoomSlotView->UpdateCurrentRoomNumber(true, won).Forget();
+  if (won >= 0 && won < static_cast<int>(slots.size()) && slots[won]) slots[won]->SetPastOrFutureStateBasedOnRoomIndex(true);
+}
+
+void StageProgressionView::AnimateRoomProgression(int wonRoomIndex) {
+  const int next = wonRoomIndex + 1;
+  if (ShouldMoveCurrentRoomSlot()) {
+    if (currRoomSlotView && next < static_cast<int>(slots.size()) && slots[next]) {
+      currRoomSlotView->AnimateMoveToPosition(slots[next]->transform().position()).Forget();
+    }
+    return;
+  }
+  if (scrollSnap) scrollSnap->GoToNextPanel();
+  panelToShowAtCenterIndex = next;
+  onScrollSnapGoToNextPanel.Invoke();
+}
+
+}  // namespace Vantorel::Board

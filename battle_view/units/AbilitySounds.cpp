@@ -1,0 +1,15 @@
+#include "battle_view/units/AbilitySounds.hpp"
+
+#include "battle/abilities/IAbility.hpp"
+#include "battle/combat_actions/CombatAction.hpp"
+
+namespace Vantorel::View::Abilities {
+
+std::shared_ptr<AbilityViewMetadata> AbilityViewMetadataOf(const std::shared_ptr<Core::CombatActions::CombatAction>& action) {
+  if (!action) return nullptr;
+  auto ability = action->Ability();
+  if (!ability) return nullptr;
+  return std::dynamic_pointer_cast<AbilityViewMetadata>(ability->ViewMetadata());
+}
+
+}  // namespace Vantorel::View::Abilities

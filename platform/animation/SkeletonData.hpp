@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/Asset.hpp"
+#include "platform/core/Vector.hpp"
+#include "platform/math/Color.hpp"
+
+namespace Engine {
+
+class FieldReader;
+class Sprite;
+
+// The authored set-up of one bone: where it sits in its parent's space. Rotation in degrees.
+struct BoneData {
+  std::string name;
+  int parent = -1;  // index of an earlier bone, -1 for a root
+  Vector2 position;
+  float rotation = 0;
+  Vector2 scale{1, 1};
+};
+
+// A draw slot on a bone: which attachment it shows in the set-up pose, in which colour.
+// Slots draw in their listed order, the first one at the back.
+struct SlotData {
+  std::string name;
+  int bone = 0;
+  std::string attachment;  // empty: the slot shows nothing until a key or skin says otherwise
+  Color color = Color::White();
+};
+
+// Attachments by (slot index, attachment name). A skin other than "default" replaces the
+// default skin's attachment of the same slot and name; what it lacks comes from "default".
+struct SkinData {
+  std::string name;
+  std::map<std::pair<int, std::string>, std::shared_ptr<Sprite>> attachments;
+};
+
+// One key of a bone timeline: an offset to the set-up pose at a time. Between two keys the pose
+// goes linearly, unless the earlier key is stepped (it holds until the next one).
+struct BoneKey {
+  float time = 0;
+  Vector2 position;      // added to the set-up position
+  float rotation = 0;    // added to the set-up rotation, degrees
+  Vector2 scale{1, 1};   // multiplies the set-up scale
+  bool stepped = false;
+};
+
+struct BoneTimeline {
+  int bone = 0;
+  std::vector<BoneKey> keys;  // ordered by time
+};
+
+struct AnimationEventData {
+  std::string name;
+  float time = 0;
+};
+
+struct SkeletonAnimationData {
+  std::string name;
+  float duration = 0;  // authored length in seconds
+  std::vector<BoneTimeline> bones;
+  std::vector<AnimationEventData> events;  // ordered by time
+};
+
+// A skeleton as authored: bones, slots with sprite attachments, skins that swap attachments
+// ("T0"..."T3" for the merge tiers) and keyframed animations with named events.
+//
+//   {"$type": "SkeletonData",
+//    "bones": [{"name": "root"}, {"name": "body", "parent": "root", "position": [0, 0.5]}],
+//    "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+//    "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body", "sprite": "Sprites/Units/Knight"}]}],
+//    "animations": [{"name": "Idle", "duration": 1,
+//                    "bones": [{"bone": "body", "keys": [{"time": 0}, {"time": 0.5, "position": [0, 0.1]}, {"time": 1}]}],
+//                    "events": [{"name": "Hit", "time": 0.5}]}]}
+//
+// Names must be unique per kind, parents listed before their children, keys and events inside
+// the animation's duration; a file that breaks this fails to load with the reason.
+class SkeletonData final : public Asset {
+ public:
+  static constexpr std::string_view DefaultSkinName = "default";
+
+  const std::vector<BoneData>& bones() const { return bones_; }
+  const std::vector<SlotData>& slots() const { return slots_; }
+  const std::vector<SkinData>& skins() const { return skins_; }
+  const std::vector<SkeletonAnimationData>& animations() const { return animations_; }
+
+  const SkinData* FindSkin(std::string_view name) const;
+  const SkeletonAnimationData* FindAnimation(std::string_view name) const;
+  int FindBone(std::string_view name) const;
+  int FindSlot(std::string_view name) const;
+
+  void Deserialize(const FieldReader& fields) override;
+
+  // For skeletons built in code (tests, tools); each checks what loading checks.
+  void AddBone(BoneData bone);
+  void AddSlot(SlotData slot);
+  void AddSkin(SkinData skin);
+  void AddAnimation(SkeletonAnimationData animation);
+
+ private:
+  std::vector<BoneData> bones_;
+  std::vector<SlotData> slots_;
+  std::vector<SkinData> skins_;
+  std::vector<SkeletonAnimationData> animations_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,105 @@
+#include "qa_tools/panel/TesterPanel.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "app_core/reflection/TesterAction.hpp"
+#include "platform/drivers/DebugOverlay.hpp"
+#include "platform/log/Log.hpp"
+#include "qa_tools/tagging/QAToolsRegistry.hpp"
+
+namespace QATools {
+
+bool TesterPanel::IsOpen() const { return Engine::DebugOverlay::IsVisible(); }
+void TesterPanel::SetOpen(bool open) { Engine::DebugOverlay::SetVisible(open); }
+
+std::vector<std::string> TesterPanel::Categories() const {
+  std::vector<std::string> categories = QAToolsRegistry::Categories();
+  for (const auto& [action, method] : Vantorel::FindAllTesterActions())
+    if (std::find(categories.begin(), categories.end(), action.Category()) == categories.end())
+      categories.push_back(action.Category());
+  categories.push_back(ConsoleCategory);
+  return categories;
+}
+
+std::vector<std::string>& TesterPanel::InputTexts(const std::string& functionName, std::size_t parameters) {
+  auto& texts = inputs_[functionName];
+  texts.resize(parameters);
+  return texts;
+}
+
+void TesterPanel::Update(float scaledDeltaSeconds) {
+  if (!IsOpen()) return;
+  const auto& labels = QAToolsRegistry::Labels();
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i].Category != selectedCategory) continue;
+    Refresh& refresh = labels_[i];
+    if (refresh.stopped) continue;
+    if (refresh.pending) {
+      if (!refresh.pending->IsCompleted()) continue;
+      // A label whose function fails stops refreshing and keeps its last text.
+      if (auto failure = refresh.pending->Exception()) {
+        Engine::Log::Error("Label " + labels[i].FunctionName + " failed: " + Engine::Log::DescribeException(failure));
+        refresh.stopped = true;
+      } else {
+        refresh.text = refresh.pending->GetResult();
+      }
+      refresh.pending.reset();
+      refresh.untilNext = labels[i].UpdateFrequency;
+      continue;
+    }
+    refresh.untilNext -= scaledDeltaSeconds;
+    if (refresh.untilNext > 0) continue;
+    try {
+      refresh.pending = labels[i].GetValue();
+    } catch (const std::exception& error) {
+      Engine::Log::Error("Label " + labels[i].FunctionName + " failed: " + Engine::Log::DescribeException(error));
+      refresh.stopped = true;
+    }
+  }
+  const auto& credits = QAToolsRegistry::CreditsButtons();
+  for (std::size_t i = 0; i < credits.size(); ++i) {
+    if (credits[i].Category != selectedCategory) continue;
+    Refresh& refresh = credits_[i];
+    if (refresh.stopped) continue;
+    refresh.untilNext -= scaledDeltaSeconds;
+    if (refresh.untilNext > 0) continue;
+    refresh.untilNext = credits[i].UpdateFrequency;
+    try {
+      refresh.balance = credits[i].GetValue();
+    } catch (const std::exception& error) {
+      Engine::Log::Error("Credit stepper " + credits[i].CreditId + " failed: " + Engine::Log::DescribeException(error));
+      refresh.stopped = true;
+    }
+  }
+}
+
+std::string TesterPanel::LabelText(std::size_t labelIndex) const {
+  auto found = labels_.find(labelIndex);
+  return found == labels_.end() ? std::string() : found->second.text;
+}
+
+std::optional<double> TesterPanel::CreditBalance(std::size_t creditIndex) const {
+  auto found = credits_.find(creditIndex);
+  return found == credits_.end() ? std::nullopt : found->second.balance;
+}
+
+std::vector<DebugConsole::Entry> TesterPanel::ConsoleLines() const {
+  std::vector<DebugConsole::Entry> lines;
+  auto console = DebugConsole::Current();
+  if (!console) return lines;
+  for (auto& entry : console->Entries()) {
+    const bool warning = entry.kind == DebugLogKind::Warning;
+    const bool error = entry.kind == DebugLogKind::Error || entry.kind == DebugLogKind::Exception ||
+                       entry.kind == DebugLogKind::Assert;
+    if ((warning && showWarnings) || (error && showErrors) || (!warning && !error && showLogs)) lines.push_back(entry);
+  }
+  return lines;
+}
+
+void TesterPanel::OnPointerDown(float x, float y, float screenWidth, float screenHeight, float now) {
+  if (!cornerTaps.IsPositionInCorner({x, y}, screenWidth, screenHeight)) return;
+  if (cornerTaps.RegisterCornerTouch(now)) Toggle();
+}
+
+}  // namespace QATools
