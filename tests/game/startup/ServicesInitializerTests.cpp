@@ -18,6 +18,7 @@
 #include "persistence/time/timers/ITimerFactory.hpp"
 #include "persistence/time/timers/Timer.hpp"
 #include "platform/core/GameObject.hpp"
+#include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
@@ -113,6 +114,9 @@ TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame)
   EXPECT_TRUE(ServicesInitializer::HasStarted());
   ASSERT_TRUE(StepUntilInitialized());
   EXPECT_THAT(progress, ::testing::ElementsAre(0.3f, 0.6f, 0.8f, 0.9f, 1.0f));
+  // A fresh install has no consent answer: the start-up view asks for it.
+  auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
+  ASSERT_GE(host.StepUntil([&] { return flow->GetTopPopupName() == "PrivacyPolicyGDPR" && !flow->IsInTransition(); }, 600), 0);
 }
 
 TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnderTheirClass) {
@@ -190,12 +194,13 @@ TEST_F(StartupTest, TheConsentServiceStandsUnderBothItsInterfacesAndTheScreensRe
 TEST_F(StartupTest, AFailedAnalyticsDependencyCheckLogsAsksToQuitAndGoesOn) {
   Engine::Sdk::FirebaseAppSdk::SetDependencyStatus(Engine::Sdk::DependencyStatus::UnavailableMissing);
   AddStartupObject();
-  // Quitting is a request: the loop of a test keeps stepping when asked.
+  // Quitting is a request: the loop of a test keeps stepping when asked, and the sequence goes on.
   auto initialized = GameServices::InitializationTask();
-  host.StepUntil([&] { return initialized.IsCompleted() || host.Loop().IsQuitRequested(); }, 1200);
+  host.StepUntil([&] { return initialized.IsCompleted(); }, 1200);
   EXPECT_TRUE(log->Contains("[ServicesInitializer]Could not start Firebase, closing App"));
   EXPECT_TRUE(host.Loop().IsQuitRequested());
   EXPECT_NE(GameServices::GetService<BrannicGames::Analytics::IAnalytics>(), nullptr);
+  EXPECT_TRUE(initialized.IsCompleted()) << "the steps after the check still ran";
 }
 
 TEST_F(StartupTest, AFailingDatabaseStepStopsTheSequenceBeforeAnyProgress) {
