@@ -22,6 +22,12 @@
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "meta_view/rewards/RewardsView.hpp"
+#include "meta_view/saga/ChapterSelectionButtonView.hpp"
+#include "meta_view/saga/ChapterSelectionPathView.hpp"
+#include "meta_view/saga/ChapterSelectionSlotView.hpp"
+#include "meta_view/saga/ChapterSelectionView.hpp"
+#include "meta_view/saga/StageSelectionButtonView.hpp"
+#include "meta_view/saga/StageSelectionView.hpp"
 #include "meta_view/settings/PauseGameplayButtonView.hpp"
 #include "meta_view/settings/PausePopupView.hpp"
 #include "meta_view/settings/SettingsPopupView.hpp"
@@ -61,6 +67,20 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<GenericRewards::GenericRewardWithTooltipHolderView>("GenericRewardWithTooltipHolderView");
   registry.Register<GenericRewards::GenericRewardsPopupView>("GenericRewardsPopupView");
   registry.Register<PlayerLevelUpPopupView>("PlayerLevelUpPopupView");
+  // The saga map and the stage list; the map's authored sequences call the state steps.
+  registry.Register<HUB::ChapterSelectionView>("ChapterSelectionView");
+  registry.Register<HUB::ChapterSelectionSlotView>("ChapterSelectionSlotView");
+  registry.Register<HUB::ChapterSelectionButtonView>("ChapterSelectionButtonView");
+  registry.RegisterOperation("SetButtonLocked", &HUB::ChapterSelectionButtonView::SetButtonLocked);
+  registry.RegisterOperation("SetButtonUnlocking", &HUB::ChapterSelectionButtonView::SetButtonUnlocking);
+  registry.RegisterOperation("SetButtonUnlocked", &HUB::ChapterSelectionButtonView::SetButtonUnlocked);
+  registry.RegisterOperation("SetButtonCompleting", &HUB::ChapterSelectionButtonView::SetButtonCompleting);
+  registry.RegisterOperation("SetButtonCompleted", &HUB::ChapterSelectionButtonView::SetButtonCompleted);
+  registry.Register<ChapterSelectionPathView>("ChapterSelectionPathView");
+  registry.RegisterOperation("AnimatePath", &ChapterSelectionPathView::AnimatePath);
+  registry.RegisterOperation("SetPath", &ChapterSelectionPathView::SetPath);
+  registry.Register<HUB::StageSelectionView>("StageSelectionView");
+  registry.Register<HUB::StageSelectionButtonView>("StageSelectionButtonView");
   // The consent popup, the first-play slideshow and the player-id text.
   View::GDPR::RegisterPrivacyViewTypes(registry);
 }

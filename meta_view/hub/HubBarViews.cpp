@@ -2,6 +2,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
+#include "meta_view/saga/ChapterSelectionButtonView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
@@ -40,11 +41,7 @@ Engine::Task<void> HubMiddleHudView::StartSteps(Engine::Ref<HubMiddleHudView> se
   auto chapters = GameServices::GetService<IChapterService>();
   std::shared_ptr<ChapterConfig> chapter = chapters ? chapters->GetCurrentChapterConfig() : nullptr;
   if (chapter && self->currentChapterText_) self->currentChapterText_->SetText(chapter->NotLocalizedChapterNumberText());
-  UIButtonWrapperCreator::SetupOpenSceneButton(self->playUiButton_.Get(), HubSubScreenNames::StageSelect, [chapter] {
-    if (auto service = GameServices::GetService<IChapterService>(); service && chapter) {
-      service->SetLastSelectedChapterConfig(chapter);
-    }
-  });
+  ChapterSelectionButtonView::SetButtonInteraction(chapter, self->playUiButton_.Get());
   if (self->sideMenuHolder_) self->sideMenuHolder_->gameObject().SetActive(false);
 }
 

@@ -10,11 +10,14 @@ namespace Vantorel::View::HUB {
 void HubView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("settingsButtonPopupLoader", settingsButtonPopupLoader_);
   fields.Read("hubBottomHudView", hubBottomHudView_);
+  fields.Read("chapterSelectionView", chapterSelectionView_);
 }
 
-// The saga map that this panel re-centres on the current chapter belongs to the saga-map
-// screen; until it sits on the panel there is nothing to prepare.
-void HubView::ActivationSetup() {}
+// At the first showing the map is not built yet (that waits for the start); later showings
+// bring the current chapter back into view and select it.
+void HubView::ActivationSetup() {
+  if (chapterSelectionView_ && started_) chapterSelectionView_->FocusScrollOnCurrentUnlockedChapterSlot();
+}
 
 void HubView::Start() { StartSteps(this).Forget(); }
 
@@ -25,6 +28,8 @@ Engine::Task<void> HubView::StartSteps(Engine::Ref<HubView> self) {
   FTUEHelper::SetFTUECompleted();
   ::Vantorel::View::Common::UIButtonWrapperCreator::SetupOpenSceneButton(self->settingsButtonPopupLoader_.Get(), "SettingsPopup");
   if (self->hubBottomHudView_) self->hubBottomHudView_->Setup();
+  if (self->chapterSelectionView_) self->chapterSelectionView_->Setup();
+  self->started_ = true;
 }
 
 }  // namespace Vantorel::View::HUB

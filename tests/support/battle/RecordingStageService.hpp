@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "battle/stage_link/IStageService.hpp"
 #include "stages/run/EndGameInfoViewText.hpp"
+#include "stages/run/StageRewardsRemoteConfigs.hpp"
 
 namespace Vantorel::Testing {
 
@@ -44,7 +46,12 @@ class RecordingStageService final : public IStageService {
   std::shared_ptr<StageConfig> GetStageConfig(const std::string& key) const override {
     throw std::out_of_range("The stand-in stage service has no stage " + key);
   }
-  bool TryGetStageRewardsConfig(const std::string&, StageRewardsRemoteConfig&) const override { return false; }
+  bool TryGetStageRewardsConfig(const std::string& key, StageRewardsRemoteConfig& rewardConfig) const override {
+    auto found = rewardPacks.find(key);
+    if (found == rewardPacks.end()) return false;
+    rewardConfig = found->second;
+    return true;
+  }
   void StartStage() override {}
   void StartEncounter() override {}
   void AbandonStage() override {
@@ -72,6 +79,8 @@ class RecordingStageService final : public IStageService {
   std::function<void()> onAbandon;
   // What handing out the last run's rewards does, once (the hub's tests grant them here).
   std::function<void()> givePreviousRunRewards;
+  // The stages' reward packs by stage id (the stage list's tests give them here).
+  std::map<std::string, StageRewardsRemoteConfig> rewardPacks;
 };
 
 }  // namespace Vantorel::Testing
