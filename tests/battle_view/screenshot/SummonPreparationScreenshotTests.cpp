@@ -48,7 +48,9 @@ class SummonPreparationScreenshot : public ::testing::Test, public StageRun::Bat
     for (int y = box.y; y < box.y + box.h; ++y) {
       for (int x = box.x; x < box.x + box.w; ++x) {
         const Rgb at = PixelAt(picture, x, y);
-        r += at.r, g += at.g, b += at.b;
+        r += at.r;
+        g += at.g;
+        b += at.b;
       }
     }
     const int count = box.w * box.h;
