@@ -21,6 +21,7 @@ class ChapterSelectionSlotView : public Common::View<> {
   static constexpr const char* NewButtonNameFormat = "Chapter Button Slot [{0}]";
   static constexpr const char* TransitionSlotName = "Transition";
 
+  using Common::View<>::Setup;
   void Setup(const std::shared_ptr<SagaMapSlotConfig>& config);
   void SetLocked();
   void SetUnlocked();
