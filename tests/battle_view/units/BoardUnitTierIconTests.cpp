@@ -19,15 +19,15 @@ namespace {
 
 using Team = Units::UnitWorld::Team;
 
-const std::vector<std::string> kTierPictures = {"Art/Icons/Star.svg", "Art/Icons/Shield.svg", "Art/Icons/Gem.svg",
-                                                "Art/Icons/Trophy.svg"};
+// The pictures proposed for tiers 0 to 3, rising in worth.
+const std::vector<std::string> kTierPictures = {"Star", "Shield", "Gem", "Trophy"};
 
 // The icon as a unit's template carries it: an image and the element pointing at it, with the
 // first `icons` tier sprites.
 std::shared_ptr<Engine::ObjectTemplate> TierIconTemplate(size_t icons, bool withImage = true) {
   nlohmann::json sprites = nlohmann::json::array();
   for (size_t tier = 0; tier < icons; ++tier) {
-    sprites.push_back({{"address", "Sprites/Tiers/Tier" + std::to_string(tier)}, {"image", kTierPictures[tier]}});
+    sprites.push_back({{"address", "Sprites/Icons/" + kTierPictures[tier]}, {"image", "Art/Icons/" + kTierPictures[tier] + ".svg"}});
   }
   nlohmann::json element = {{"$type", "BoardUnitTierIconViewElement"}, {"tierIcons", sprites}};
   if (withImage) element["tierIcon"] = {{"$id", 1}};
@@ -56,8 +56,8 @@ TEST_F(BoardUnitTierIconTest, EachTierShowsItsOwnIcon) {
     Engine::GameObject* icon = IconOverUnit(tier, 4, {tier, 0});
     EXPECT_TRUE(icon->activeSelf());
     const Engine::UiSprite& shown = icon->GetComponent<Engine::Image>()->sprite();
-    EXPECT_EQ(shown.image, kTierPictures[static_cast<size_t>(tier)]);
-    EXPECT_EQ(shown.address, "Sprites/Tiers/Tier" + std::to_string(tier));
+    EXPECT_EQ(shown.address, "Sprites/Icons/" + kTierPictures[static_cast<size_t>(tier)]);
+    EXPECT_EQ(shown.image, "Art/Icons/" + kTierPictures[static_cast<size_t>(tier)] + ".svg");
   }
 }
 
