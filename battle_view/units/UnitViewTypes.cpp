@@ -8,6 +8,7 @@
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
 #include "battle_view/units/BoardUnitSFXManager.hpp"
 #include "battle_view/units/BoardUnitSkeleton.hpp"
+#include "battle_view/units/BoardUnitTierIconViewElement.hpp"
 #include "battle_view/units/BoardUnitView.hpp"
 #include "battle_view/units/BoardUnitViewMetadata.hpp"
 #include "battle_view/units/CombatToastController.hpp"
@@ -21,6 +22,7 @@ void RegisterUnitViewTypes(Engine::TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, BoardUnitViewMetadata);
   ENGINE_REGISTER_TYPE(registry, BoardUnitSkeleton);
   ENGINE_REGISTER_TYPE(registry, BoardUnitView);
+  ENGINE_REGISTER_TYPE(registry, BoardUnitTierIconViewElement);
   ENGINE_REGISTER_TYPE(registry, BoardUnitEventEmitter);
   registry.Register<Abilities::AbilityViewMetadata>("AbilityViewMetadata");
   registry.Register<Abilities::AbilityEntityView>("AbilityEntityView");
