@@ -21,9 +21,6 @@
 namespace Vantorel::Testing::Screenshot {
 namespace {
 
-constexpr int kWidth = StageRun::BattleScreenRun::kWidth;
-constexpr int kHeight = StageRun::BattleScreenRun::kHeight;
-
 struct Rgb {
   Uint8 r = 0, g = 0, b = 0;
 };
@@ -84,8 +81,8 @@ TEST_F(SummonPreparationScreenshot, ShowsTheArenaTheGridTheHudAndThreeDrawnCardF
   ASSERT_TRUE(driver->SaveScreenshot(file, error)) << error;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
   ASSERT_TRUE(picture);
-  ASSERT_EQ(picture->w, kWidth);
-  ASSERT_EQ(picture->h, kHeight);
+  ASSERT_EQ(picture->w, StageRun::BattleScreenRun::kWidth);
+  ASSERT_EQ(picture->h, StageRun::BattleScreenRun::kHeight);
 
   // The arena's field shows beside the grid, between the HUD and the popup.
   const Rgb field{125, 106, 73};
