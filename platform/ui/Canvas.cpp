@@ -5,6 +5,8 @@
 
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -83,12 +85,14 @@ float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
   const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1.0f;
-  Rect pixels = root.pixelRect();
-  return scaler->ScaleFactorFor({pixels.width, pixels.height});
+  // The screen's size, not the canvas's: a canvas over a world object scales with the screen
+  // like the rest of the UI (and its own box depends on this factor).
+  return scaler->ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 Rect Canvas::pixelRect() const {
   // A root canvas covers the window the video driver reports, so canvases and cameras agree.
+  if (followsWorldObject()) return FollowedPixelRect();
   if (isRootCanvas()) return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   const RectTransform* rect = GetComponent<RectTransform>();
   return rect ? rect->ScreenRect() : rootCanvas().pixelRect();
@@ -98,6 +102,18 @@ Vector2 Canvas::canvasSize() const {
   Rect pixels = pixelRect();
   float factor = scaleFactor();
   return {pixels.width / factor, pixels.height / factor};
+}
+
+Rect Canvas::FollowedPixelRect() const {
+  const Camera* camera = Camera::main();
+  if (!camera) return Rect{};
+  const RectTransform* rect = GetComponent<RectTransform>();
+  Vector2 size = rect ? rect->sizeDelta() : Vector2{100, 100};
+  Vector2 pivot = rect ? rect->pivot() : Vector2{0.5f, 0.5f};
+  float factor = scaleFactor();
+  Vector3 point = camera->WorldToScreenPoint(transform().position() + worldOffset_);
+  float width = size.x * factor, height = size.y * factor;
+  return Rect{point.x - pivot.x * width, point.y - pivot.y * height, width, height};
 }
 
 int Canvas::SortingOrder() const { return drawingCanvas().sortingOrder_; }
@@ -112,6 +128,7 @@ void Canvas::ForEachGraphic(const GraphicVisitor& visit) const {
 
 void Canvas::Draw(DrawList& list) const {
   if (!drawsItself() || !isActiveAndEnabled()) return;
+  if (followsWorldObject() && !Camera::main()) return;
   RectTransform::FrozenLayout frozen;
   ForEachGraphic([&](const Graphic& graphic, const UiElementState& state) { graphic.Populate(list, state); });
 }
@@ -119,6 +136,16 @@ void Canvas::Draw(DrawList& list) const {
 void Canvas::Deserialize(const FieldReader& fields) {
   fields.Read("sortingOrder", sortingOrder_);
   fields.Read("overrideSorting", overrideSorting_);
+  if (const nlohmann::json* mode = fields.Find("renderMode")) {
+    if (mode->is_string() && *mode == "ScreenSpaceOverlay") {
+      renderMode_ = RenderMode::ScreenSpaceOverlay;
+    } else if (mode->is_string() && *mode == "FollowWorldObject") {
+      renderMode_ = RenderMode::FollowWorldObject;
+    } else {
+      fields.Scope("renderMode").Fail(mode->dump() + " is not ScreenSpaceOverlay or FollowWorldObject");
+    }
+  }
+  fields.Read("worldOffset", worldOffset_);
 }
 
 void Canvas::OnEnable() {

@@ -19,9 +19,17 @@ class Graphic;
 // itself with its own sorting order (a popup over the rest). Higher sorting orders draw later,
 // on top. Elements are drawn depth first, each object's graphics before its children's.
 //
+// A root canvas in FollowWorldObject mode is a box of its rect transform's size (canvas units)
+// whose pivot sits where the main camera sees its object's world position plus worldOffset, so
+// it stays over a moving world object (a unit's bars). It is still drawn with the other
+// canvases, over the world; without a main camera it draws nothing.
+//
 //   {"$type": "Canvas", "sortingOrder": 10, "overrideSorting": false}
+//   {"$type": "Canvas", "renderMode": "FollowWorldObject", "worldOffset": [0, 1.2, 0]}
 class Canvas final : public Behaviour, public IOverlayDrawer {
  public:
+  enum class RenderMode { ScreenSpaceOverlay = 0, FollowWorldObject = 1 };
+
   Canvas() = default;
   ~Canvas() override;
 
@@ -29,6 +37,10 @@ class Canvas final : public Behaviour, public IOverlayDrawer {
   void SetSortingOrder(int order) { sortingOrder_ = order; }
   bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  const Vector3& worldOffset() const { return worldOffset_; }
+  void SetWorldOffset(Vector3 offset) { worldOffset_ = offset; }
 
   bool isRootCanvas() const;
   // The root canvas above (itself for a root canvas).
@@ -65,7 +77,12 @@ class Canvas final : public Behaviour, public IOverlayDrawer {
 
  private:
   void Unregister();
+  // Whether this is a root canvas that follows its object through the main camera.
+  bool followsWorldObject() const { return renderMode_ == RenderMode::FollowWorldObject && isRootCanvas(); }
+  Rect FollowedPixelRect() const;
 
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  Vector3 worldOffset_{0, 0, 0};
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   bool registered_ = false;
