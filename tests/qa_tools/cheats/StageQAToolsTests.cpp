@@ -72,6 +72,19 @@ TEST_F(StageQAToolsTest, RoomDefeatRemovesThePlayersUnitsAndLosesTheRoom) {
   EXPECT_THAT(world.stateSequence, ElementsAre(50, 100, 200, 300, 400, 500)) << "the fight starts and is lost";
 }
 
+TEST_F(StageQAToolsTest, RoomDefeatWithoutAPlayerUnitSummonsTheTestCardFirst) {
+  StageRunWorld world;
+  world.cards->AddNewCard("001");  // the test card, which the summon service gives only to its owner
+  PlayStage(world, 2);
+  ASSERT_FALSE(world.units->AreThereUnitsFromTeam(Team::Player));
+  const int summonsBefore = world.summons->RemainingSummonsCount();
+
+  Press("Room - Defeat");
+  world.Host().StepFrames(120);
+  EXPECT_EQ(world.summons->RemainingSummonsCount(), summonsBefore - 1) << "one unit of the test card was summoned";
+  EXPECT_THAT(world.stateSequence, ElementsAre(50, 100, 200, 400, 500)) << "then lost at once";
+}
+
 TEST_F(StageQAToolsTest, StageWinWinsEveryRoomInTurnUpToTheStageVictory) {
   StageRunWorld world;
   PlayStage(world, 3);
