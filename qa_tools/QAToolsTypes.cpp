@@ -6,6 +6,7 @@
 #include "qa_tools/cheats/CardProgressionQATools.hpp"
 #include "qa_tools/cheats/ChapterProgressionQATools.hpp"
 #include "qa_tools/cheats/GameSpeedQATool.hpp"
+#include "qa_tools/cheats/StageQATools.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
 #include "qa_tools/console/BuildInfo.hpp"
 #include "qa_tools/console/DebugComponent.hpp"
@@ -39,6 +40,7 @@ void RegisterAllTesterActions() {
   QATools::CardOwnershipQATool::RegisterTesterActions();
   QATools::CardProgressionQATools::RegisterTesterActions();
   QATools::BoardUnitQATools::RegisterTesterActions();
+  QATools::StageQATools::RegisterTesterActions();
 }
 
 }  // namespace Vantorel

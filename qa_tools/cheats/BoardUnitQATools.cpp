@@ -4,6 +4,9 @@
 #include "battle/entities/Teams.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
+#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
@@ -27,7 +30,19 @@ void ChangeCurrentHealth(float change) {
 void BoardUnitQATools::Cause100DamageBoardUnit() { ChangeCurrentHealth(-100); }
 void BoardUnitQATools::ResetBoardUnitCurrentHealth() { ChangeCurrentHealth(10000000); }
 
+void BoardUnitQATools::SetUnitBoardUnitDebugView(bool isActive) {
+  auto* scenes = Engine::SceneManager::Current();
+  if (!scenes) return;
+  // Inactive ones too: the debug parts start hidden, and "On" must reach them.
+  for (auto* element : scenes->FindObjectsOfType<Vantorel::Board::BoardUnitViewElement>(true))
+    if (element->IsDebug()) element->gameObject().SetActive(isActive);
+}
+
 void BoardUnitQATools::RegisterTesterActions() {
+  QAToolsRegistry::RegisterButton(Category, "Debug View Elements - Off", "BoardUnitQATools.SetUnitBoardUnitDebugView",
+                                  &SetUnitBoardUnitDebugView, {false});
+  QAToolsRegistry::RegisterButton(Category, "Debug View Elements - On", "BoardUnitQATools.SetUnitBoardUnitDebugView",
+                                  &SetUnitBoardUnitDebugView, {true});
   QAToolsRegistry::RegisterButton(Category, "ALL - cause 100 damage", "BoardUnitQATools.Cause100DamageBoardUnit",
                                   &Cause100DamageBoardUnit);
   QAToolsRegistry::RegisterButton(Category, "ALL - Reset Current Health", "BoardUnitQATools.ResetBoardUnitCurrentHealth",
