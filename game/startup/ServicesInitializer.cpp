@@ -1,6 +1,7 @@
 #include "game/startup/ServicesInitializer.hpp"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Ref.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/localization/LocalizationConfig.hpp"
 #include "platform/localization/LocalizationSettings.hpp"
@@ -120,12 +122,19 @@ void ServicesInitializer::Awake() {
 
 Engine::Task<void> ServicesInitializer::Run() {
   StartedFlag() = true;
+  // Each step resumes on this component: once its object is gone the sequence ends there, as
+  // after a failed step (the locator stays uninitialised).
+  Engine::Ref<ServicesInitializer> self(this);
   auto logger = co_await InitLogger();
+  if (!self) co_return;
   // Before any other service exists: an update takes the player to the store.
   auto updater = BrannicGames::AppUpdater::AppUpdateRequester::GetForCurrentPlatform(logger);
   co_await updater->CheckForAppUpdateAndUpdateIfCould();
-  co_await InitServices(logger);
+  if (!self) co_return;
+  const bool servicesStarted = co_await InitServices(logger);
+  if (!self || !servicesStarted) co_return;
   co_await InitGameServices(logger);
+  if (!self) co_return;
   GameServices::SetInitialized();
 }
 
@@ -136,20 +145,29 @@ Engine::Task<std::shared_ptr<BrannicGames::ILogger>> ServicesInitializer::InitLo
 }
 
 Engine::Task<bool> ServicesInitializer::InitServices(std::shared_ptr<BrannicGames::ILogger> logger) {
+  Engine::Ref<ServicesInitializer> self(this);
   auto remoteConfig = co_await InitRemoteConfig(logger);
+  if (!self) co_return false;
   auto databaseProvider = co_await InitDatabaseService();
+  if (!self) co_return false;
   auto localization = co_await InitLocalizationService(databaseProvider, logger);
+  if (!self) co_return false;
   auto persistentData = co_await InitPersistentData(databaseProvider);
+  if (!self) co_return false;
   GameServices::UpdateProgress(0.3f);
 
   InitEventManager();
   co_await InitFirebaseServices(logger);
+  if (!self) co_return false;
   auto analytics = co_await InitAnalytics(logger, persistentData, remoteConfig);
+  if (!self) co_return false;
   GameServices::UpdateProgress(0.6f);
 
   co_await InitAudioService(databaseProvider, logger);
+  if (!self) co_return false;
   InitGDPRService();
   co_await InitRealWorldClocks(databaseProvider);
+  if (!self) co_return false;
   InitScreenManagementServices();
   InitProgressionPersistenceService(databaseProvider);
   GameServices::UpdateProgress(0.8f);
@@ -163,14 +181,20 @@ Engine::Task<void> ServicesInitializer::InitGameServices(std::shared_ptr<Brannic
   auto persistentData = GameServices::GetService<BrannicGames::IPersistentData>();
   auto remoteConfig = GameServices::GetService<BrannicGames::Firebase::IRemoteConfig>();
 
+  Engine::Ref<ServicesInitializer> self(this);
   InitGameAnalytics(analytics, persistentData);
   co_await InitShopAndCredits(databaseProvider, analytics, logger);
+  if (!self) co_return;
   co_await InitEnergy(logger);
+  if (!self) co_return;
   co_await InitGacha(databaseProvider, remoteConfig, logger);
+  if (!self) co_return;
   co_await InitRewards();
+  if (!self) co_return;
   co_await InitPlayerLevel(remoteConfig);
   co_await System::ServicesInitializer::GameRelatedMetaServicesInitializer::InitServices(logger);
   co_await GameplayServicesInitializer::InitGameplayServices(logger, remoteConfig);
+  if (!self) co_return;
   GameServices::UpdateProgress(1.0f);
 }
 
@@ -200,8 +224,10 @@ Engine::Task<std::shared_ptr<BrannicGames::Localization::ILocalization>> Service
     std::shared_ptr<BrannicGames::ILogger> logger) {
   // The package's settings are the engine's on a phone; here the content carries them.
   if (!Engine::LocalizationSettings::Current()) {
+    Engine::Ref<ServicesInitializer> self(this);
     auto* content = Engine::ContentDatabase::Current();
     auto config = co_await content->LoadAssetAsync<Engine::LocalizationConfig>(LocalizationSettingsAddress);
+    if (!self) throw std::logic_error("The start-up object is gone");
     localizationSettings_ = Engine::LocalizationSettings::Create(config, content);
   }
   std::shared_ptr<BrannicGames::Localization::LocalizationService> localization =
@@ -244,7 +270,9 @@ Engine::Task<std::shared_ptr<BrannicGames::Analytics::IAnalytics>> ServicesIniti
   appAnalytics->AddAnalyticsSystem({singular});
   auto analytics = appAnalytics->Analytics();
   GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
+  Engine::Ref<ServicesInitializer> self(this);
   co_await ApplyStoredConsent(analytics, logger);
+  if (!self) throw std::logic_error("The start-up object is gone");
   appAnalytics->Init();
   InitUserRevenueAnalytics(appAnalytics, persistentData, logger, remoteConfig);
   co_return analytics;

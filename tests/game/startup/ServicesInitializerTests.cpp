@@ -251,6 +251,16 @@ TEST_F(StartupTest, AFailingDatabaseStepStopsTheSequenceBeforeAnyProgress) {
   EXPECT_GE(log->Count(Engine::LogType::Exception) + log->Count(Engine::LogType::Error), 1u);
 }
 
+// A start-up object destroyed while its sequence waits (a content check builds and drops it)
+// ends the sequence there instead of resuming on a component that is gone.
+TEST_F(StartupTest, AStartupObjectDestroyedMidwayEndsTheSequence) {
+  auto* startup = AddStartupObject();
+  host.StepFrames(2);
+  Engine::Object::Destroy(&startup->gameObject());
+  host.StepFrames(900);
+  EXPECT_FALSE(GameServices::IsInitialized());
+}
+
 TEST_F(StartupTest, ASecondStartupComponentChangesNothingDuringOrAfterTheSequence) {
   AddStartupObject();
   host.StepFrame();
