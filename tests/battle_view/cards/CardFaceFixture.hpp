@@ -74,7 +74,7 @@ class CardTables final : public EmptyCardService {
   std::set<std::string> recentlyOwned;
 };
 
-struct CardSpec {
+struct CardTraits {
   std::string id = "002";
   std::string name = "Ironhide";
   std::string rarity = "Common";
@@ -100,25 +100,25 @@ struct CardFaceFixture {
     ServiceLocator::GameServices::RegisterService<IStageService>(std::make_shared<RecordingStageService>());
   }
 
-  static std::shared_ptr<UnitCardConfig> Config(const CardSpec& spec) {
+  static std::shared_ptr<UnitCardConfig> Config(const CardTraits& traits) {
     nlohmann::json attributes = nlohmann::json::array();
-    for (const auto& [type, value] : spec.attributes) attributes.push_back({{"Type", type}, {"Value", value}});
-    const nlohmann::json data = {{"id", spec.id},           {"cardName", spec.name}, {"rarity", spec.rarity},
-                                 {"faction", spec.faction}, {"role", spec.role},
+    for (const auto& [type, value] : traits.attributes) attributes.push_back({{"Type", type}, {"Value", value}});
+    const nlohmann::json data = {{"id", traits.id},           {"cardName", traits.name}, {"rarity", traits.rarity},
+                                 {"faction", traits.faction}, {"role", traits.role},
                                  {"unitTierArgs", {{{"attributes", attributes}}}}};
     auto config = std::make_shared<UnitCardConfig>();
     config->Deserialize(Engine::FieldReader(data, nullptr, "test card"));
     return config;
   }
 
-  std::shared_ptr<UnitCard> Card(const CardSpec& spec = {}) {
-    auto rank = std::make_shared<MemoryLevel>(spec.rank, [] { return 9; });
+  std::shared_ptr<UnitCard> Card(const CardTraits& traits = {}) {
+    auto rank = std::make_shared<MemoryLevel>(traits.rank, [] { return 9; });
     std::weak_ptr<MemoryLevel> weakRank = rank;
-    auto level = std::make_shared<MemoryLevel>(spec.level, [weakRank] {
+    auto level = std::make_shared<MemoryLevel>(traits.level, [weakRank] {
       auto held = weakRank.lock();
       return CardTables::LevelCapAtRank(held ? held->GetValue() : 0);
     });
-    return std::make_shared<UnitCard>(Config(spec), rank, level);
+    return std::make_shared<UnitCard>(Config(traits), rank, level);
   }
 
   template <class T>

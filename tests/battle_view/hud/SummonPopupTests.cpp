@@ -42,10 +42,10 @@ class SummonPopupTest : public ::testing::Test, public StageRunFixture {
   ~SummonPopupTest() override { DraggableObject::DraggableBeingDraggedCount = 0; }
 
   static std::shared_ptr<UnitCard> Card(const std::string& id) {
-    CardFaces::CardSpec spec;
-    spec.id = id;
-    spec.name = "Card " + id;
-    return std::make_shared<UnitCard>(CardFaces::CardFaceFixture::Config(spec));
+    CardFaces::CardTraits traits;
+    traits.id = id;
+    traits.name = "Card " + id;
+    return std::make_shared<UnitCard>(CardFaces::CardFaceFixture::Config(traits));
   }
 
   // The popup as its scene lays it out: three card faces, a pip row, a single summon button,
