@@ -72,13 +72,19 @@ std::vector<ProcessId> OurZombies() {
 }  // namespace
 
 TEST(SystemProcessLauncher, AChildThatOutlivesItsLaunchIsReapedWhenItEndsWithoutBlockingTheCaller) {
+  Vantorel::Testing::TempFolder folder;
+  const std::string release = folder / "release";
   SystemProcessLauncher launcher;
-  auto pid = launcher.Launch("/bin/sh", {"-c", "sleep 0.2"});
+  // The child runs until the test lets it go (or gives up after five seconds), so a loaded
+  // machine cannot end it before the test has looked at it.
+  auto pid = launcher.Launch(
+      "/bin/sh", {"-c", "i=0; while [ ! -e \"$1\" ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done", "sh",
+                  release});
   ASSERT_TRUE(pid.has_value());
   EXPECT_EQ(launcher.RunningCount(), 1u) << "Launch returned while the child still runs";
-
   EXPECT_TRUE(IsRunning(*pid));
 
+  std::ofstream{release} << "go";
   ASSERT_TRUE(PollUntil([&] { return launcher.RunningCount() == 0 && !IsRunning(*pid); }))
       << "the child was never seen to end";
   EXPECT_EQ(OurZombies(), std::vector<ProcessId>{});
