@@ -40,7 +40,7 @@ void WriteContent(ContentFolder& folder) {
         {"name": "fonts", "dependencies": ["art"]},
         {"name": "art"}]})");
   WriteBundle(folder, "stages", {"Stages/first.json", "Stages/card.json"});
-  folder.Write(kBundles + "stages/Stages/first.json", R"({"$type": "StageConfig", "name": "First", "order": 1})");
+  folder.Write(kBundles + "stages/Stages/first.json", R"({"$type": "TestStageConfig", "name": "First", "order": 1})");
   folder.Write(kBundles + "stages/Stages/card.json", R"({"$type": "CardConfig"})");
   WriteBundle(folder, "screens", {"Menu.json"});
   folder.Write(kBundles + "screens/Menu.json", R"({"$type": "Scene", "name": "Menu", "objects": [{"name": "Title"}]})");
@@ -76,24 +76,24 @@ TEST(AssetBundle, FindsOneAssetByNameOrFileAndLoadsOnTheNextFrame) {
   auto bundle = host.Content().LoadBundle("stages");
 
   for (const char* name : {"First", "Stages/first.json", "Stages/first"}) {
-    auto stage = bundle->LoadAsset<StageConfig>(name);
+    auto stage = bundle->LoadAsset<TestStageConfig>(name);
     ASSERT_NE(stage, nullptr) << name;
     EXPECT_EQ(stage->order, 1) << name;
   }
-  EXPECT_EQ(bundle->LoadAsset<StageConfig>("card"), nullptr) << "a card is not a stage";
-  EXPECT_EQ(bundle->LoadAsset<StageConfig>("missing"), nullptr);
+  EXPECT_EQ(bundle->LoadAsset<TestStageConfig>("card"), nullptr) << "a card is not a stage";
+  EXPECT_EQ(bundle->LoadAsset<TestStageConfig>("missing"), nullptr);
 
-  auto one = bundle->LoadAssetAsync<StageConfig>("First");
+  auto one = bundle->LoadAssetAsync<TestStageConfig>("First");
   auto all = bundle->LoadAllAssetsAsync<CardConfig>();
   EXPECT_FALSE(one.IsCompleted());
   host.StepFrame();
   ASSERT_TRUE(one.IsCompletedSuccessfully());
-  EXPECT_EQ(one.GetResult(), bundle->LoadAsset<StageConfig>("First")) << "one shared instance";
+  EXPECT_EQ(one.GetResult(), bundle->LoadAsset<TestStageConfig>("First")) << "one shared instance";
   ASSERT_TRUE(all.IsCompletedSuccessfully());
   EXPECT_EQ(all.GetResult().size(), 1u);
 
   // Unloaded before the load's frame: the load fails instead of reading a dropped bundle.
-  auto late = bundle->LoadAssetAsync<StageConfig>("First");
+  auto late = bundle->LoadAssetAsync<TestStageConfig>("First");
   bundle->Unload();
   host.StepFrame();
   EXPECT_TRUE(late.IsFaulted());

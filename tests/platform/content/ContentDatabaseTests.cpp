@@ -21,7 +21,7 @@ using namespace Vantorel::Testing::ContentTest;
 namespace {
 
 std::string Stage(const std::string& address, const std::string& fields = "") {
-  return "{\"$type\": \"StageConfig\", \"address\": \"" + address + "\"" + (fields.empty() ? "" : ", " + fields) + "}";
+  return "{\"$type\": \"TestStageConfig\", \"address\": \"" + address + "\"" + (fields.empty() ? "" : ", " + fields) + "}";
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ TEST(ContentDatabase, LabelLoadsDeliverInAddressOrderThenComplete) {
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
 
   std::vector<std::string> arrivals;
-  auto task = host.Content().LoadAssetsAsync<StageConfig>(
-      "StageConfigs", [&](const std::shared_ptr<StageConfig>& stage) { arrivals.push_back(stage->address()); });
+  auto task = host.Content().LoadAssetsAsync<TestStageConfig>(
+      "StageConfigs", [&](const std::shared_ptr<TestStageConfig>& stage) { arrivals.push_back(stage->address()); });
   EXPECT_FALSE(task.IsCompleted()) << "loads complete on the frame loop";
   host.StepFrame();
   ASSERT_TRUE(task.IsCompletedSuccessfully()) << FailureOf(task);
@@ -49,15 +49,15 @@ TEST(ContentDatabase, LabelLoadsDeliverInAddressOrderThenComplete) {
   EXPECT_EQ(stages[1]->path(), "Other/b.json");
 
   // Loaded again: the same shared instances, in the same order.
-  auto again = host.Content().LoadAssetsAsync<StageConfig>("StageConfigs");
-  auto single = host.Content().LoadAssetAsync<StageConfig>("Stages/B");
+  auto again = host.Content().LoadAssetsAsync<TestStageConfig>("StageConfigs");
+  auto single = host.Content().LoadAssetAsync<TestStageConfig>("Stages/B");
   host.StepFrame();
   EXPECT_EQ(again.GetResult(), stages);
   EXPECT_EQ(single.GetResult(), stages[1]);
 
-  auto none = host.Content().LoadAssetsAsync<StageConfig>("Nothing");
+  auto none = host.Content().LoadAssetsAsync<TestStageConfig>("Nothing");
   host.StepFrame();
-  EXPECT_EQ(FailureOf(none), "Unable to load assets with label 'Nothing': no asset of type 'StageConfig' has this label");
+  EXPECT_EQ(FailureOf(none), "Unable to load assets with label 'Nothing': no asset of type 'TestStageConfig' has this label");
 }
 
 TEST(ContentDatabase, FailedLoadsNameTheAddressAndTheReason) {
@@ -80,20 +80,20 @@ TEST(ContentDatabase, FailedLoadsNameTheAddressAndTheReason) {
             "'D': Stages/d.json: field 'order': expected a whole number, got \"bad\""},
   };
   for (const auto& c : cases) {
-    auto task = host.Content().LoadAssetAsync<StageConfig>(c.address);
+    auto task = host.Content().LoadAssetAsync<TestStageConfig>(c.address);
     host.StepFrame();
     EXPECT_EQ(FailureOf(task), c.expected);
     EXPECT_THROW(task.GetResult(), ContentException);
   }
   auto wrongType = host.Content().LoadAssetAsync<CardConfig>("A");
-  auto noKey = host.Content().LoadAssetAsync(Engine::AssetReference<StageConfig>());
+  auto noKey = host.Content().LoadAssetAsync(Engine::AssetReference<TestStageConfig>());
   host.StepFrame();
-  EXPECT_EQ(FailureOf(wrongType), "Unable to load asset with address 'A': it is a 'StageConfig', not a 'CardConfig'");
+  EXPECT_EQ(FailureOf(wrongType), "Unable to load asset with address 'A': it is a 'TestStageConfig', not a 'CardConfig'");
   EXPECT_EQ(FailureOf(noKey), "Unable to load asset: the reference holds no asset id");
 
   // A load still waiting when its database goes away fails instead of hanging.
   auto own = std::make_unique<Engine::ContentDatabase>(folder.Path());
-  auto orphan = own->LoadAssetAsync<StageConfig>("A");
+  auto orphan = own->LoadAssetAsync<TestStageConfig>("A");
   own.reset();
   host.StepFrame();
   EXPECT_EQ(FailureOf(orphan), "Unable to load asset with address 'A': the content database was shut down");
@@ -121,7 +121,7 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
     ContentFolder folder;
     folder.Write("Stages/s.json", Stage("S", c.fields));
     EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
-    auto task = host.Content().LoadAssetAsync<StageConfig>("S");
+    auto task = host.Content().LoadAssetAsync<TestStageConfig>("S");
     host.StepFrame();
     EXPECT_EQ(FailureOf(task), "Unable to load asset with address 'S': Stages/s.json: " + c.expected);
   }
@@ -130,7 +130,7 @@ TEST(ContentDatabase, FieldsOfTheWrongKindNameTheFileAndField) {
   folder.Write("Stages/s.json", Stage("S", R"("ordr": 3, "$comment": "designer note", "waves": [0.5, 2], "role": "Ranged")"));
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   Engine::ScopedLogCapture capture;
-  auto task = host.Content().LoadAssetAsync<StageConfig>("S");
+  auto task = host.Content().LoadAssetAsync<TestStageConfig>("S");
   host.StepFrame();
   ASSERT_TRUE(task.IsCompletedSuccessfully()) << FailureOf(task);
   EXPECT_EQ(task.GetResult()->waves, (std::vector<float>{0.5f, 2.0f}));
@@ -186,8 +186,8 @@ TEST(ContentDatabase, AssetReferencesResolveToTheSharedInstancesAndRefuseCycles)
   folder.Write("Loop/x.json", Stage("X", R"("next": {"$ref": "Y"})"));
   folder.Write("Loop/y.json", Stage("Y", R"("next": {"$ref": "X"})"));
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
-  auto a = host.Content().LoadAssetAsync<StageConfig>("A");
-  auto c = host.Content().LoadAssetAsync<StageConfig>("C");
+  auto a = host.Content().LoadAssetAsync<TestStageConfig>("A");
+  auto c = host.Content().LoadAssetAsync<TestStageConfig>("C");
   host.StepFrame();
   ASSERT_TRUE(a.IsCompletedSuccessfully()) << FailureOf(a);
   auto stageA = a.GetResult();
@@ -197,7 +197,7 @@ TEST(ContentDatabase, AssetReferencesResolveToTheSharedInstancesAndRefuseCycles)
   EXPECT_FALSE(stageA->next->sequel.RuntimeKeyIsValid());
 
   auto b = host.Content().LoadAssetAsync(stageA->sequel);
-  auto loop = host.Content().LoadAssetAsync<StageConfig>("X");
+  auto loop = host.Content().LoadAssetAsync<TestStageConfig>("X");
   host.StepFrame();
   EXPECT_EQ(b.GetResult(), stageA->next);
   EXPECT_EQ(FailureOf(loop),
@@ -264,14 +264,14 @@ TEST(AssetBundle, LoadsFromItsManifestAndStaysInsideItsFolder) {
   EXPECT_EQ(bundle->dependencies(), (std::vector<std::string>{"shared"}));
   EXPECT_EQ(bundle->GetAllAssetNames(),
             (std::vector<std::string>{"Mechanics/Dash.json", "Mechanics/Card.json", "Mechanics/Blink.json"}));
-  auto stages = bundle->LoadAllAssets<StageConfig>();
+  auto stages = bundle->LoadAllAssets<TestStageConfig>();
   ASSERT_EQ(stages.size(), 2u);
   EXPECT_EQ(stages[0]->order, 1);
   EXPECT_EQ(stages[1]->order, 2);
-  EXPECT_EQ(bundle->LoadAllAssets<StageConfig>(), stages);
+  EXPECT_EQ(bundle->LoadAllAssets<TestStageConfig>(), stages);
   EXPECT_THROW(content.LoadBundle("modular-mechanic"), ContentException);
   bundle->Unload();
-  EXPECT_THROW(bundle->LoadAllAssets<StageConfig>(), ContentException);
+  EXPECT_THROW(bundle->LoadAllAssets<TestStageConfig>(), ContentException);
   EXPECT_EQ(content.LoadBundle("modular-mechanic")->LoadAllAssets<CardConfig>().size(), 1u);
 
   struct Case {

@@ -23,14 +23,14 @@ namespace Vantorel::Testing::ContentTest {
 enum class Role { Tank = 0, Melee = 1, Ranged = 2 };
 ENGINE_ENUM_NAMES(Role, {Role::Tank, "Tank"}, {Role::Melee, "Melee"}, {Role::Ranged, "Ranged"});
 
-class StageConfig : public Engine::Asset {
+class TestStageConfig : public Engine::Asset {
  public:
   int order = 0;
   std::string title;
   Role role = Role::Tank;
   std::vector<float> waves;
-  std::shared_ptr<StageConfig> next;
-  Engine::AssetReference<StageConfig> sequel;
+  std::shared_ptr<TestStageConfig> next;
+  Engine::AssetReference<TestStageConfig> sequel;
 
   void Deserialize(const Engine::FieldReader& fields) override {
     fields.Read("order", order);
@@ -43,7 +43,8 @@ class StageConfig : public Engine::Asset {
 };
 
 class CardConfig : public Engine::Asset {};
-// Named apart from the game's assets of similar purpose, whose types the game registers.
+// Named apart from the game's own assets: a test program that starts the game registers its types in
+// the same process-wide registry.
 class TestBuildConfig : public Engine::Asset {};
 class TestPackageVersionAccess : public Engine::Asset {};
 
@@ -52,7 +53,7 @@ class Health : public Engine::Behaviour {
   int max = 0;
   int maxSeenInAwake = -1;
   Engine::Ref<Engine::Behaviour> bar;
-  std::shared_ptr<StageConfig> stage;
+  std::shared_ptr<TestStageConfig> stage;
 
   void Deserialize(const Engine::FieldReader& fields) override {
     fields.Read("max", max);
@@ -118,7 +119,7 @@ class WiredButton : public Engine::Behaviour {
 inline void RegisterTypes() {
   Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
   Engine::RegisterPlatformTypes(registry);
-  ENGINE_REGISTER_TYPE(registry, StageConfig);
+  ENGINE_REGISTER_TYPE(registry, TestStageConfig);
   ENGINE_REGISTER_TYPE(registry, CardConfig);
   ENGINE_REGISTER_TYPE(registry, TestBuildConfig);
   ENGINE_REGISTER_TYPE(registry, TestPackageVersionAccess);

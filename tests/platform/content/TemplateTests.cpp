@@ -39,7 +39,7 @@ std::shared_ptr<ObjectTemplate> Load(EngineHost& host, const std::string& addres
 TEST(Template, EachInstanceIsAFreshCopyWithItsOwnInternalReferences) {
   ContentFolder folder;
   folder.Write("Templates/Unit.json", UnitTemplate("Templates/Unit", "50"));
-  folder.Write("Stages/one.json", R"({"$type": "StageConfig", "address": "Stages/One", "order": 1})");
+  folder.Write("Stages/one.json", R"({"$type": "TestStageConfig", "address": "Stages/One", "order": 1})");
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto unit = Load(host, "Templates/Unit");
   GameObject* board = GameObject::Create("Board");
@@ -82,7 +82,7 @@ TEST(Template, AFieldThatCannotBeReadLeavesNothingBehind) {
   ContentFolder folder;
   folder.Write("Templates/Bad.json", UnitTemplate("Templates/Bad", R"("lots")"));
   folder.Write("Templates/Broken.json", UnitTemplate("Templates/Broken", "1", "Nope"));
-  folder.Write("Stages/one.json", R"({"$type": "StageConfig", "address": "Stages/One"})");
+  folder.Write("Stages/one.json", R"({"$type": "TestStageConfig", "address": "Stages/One"})");
   EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
   auto bad = Load(host, "Templates/Bad");
   GameObject::Create("Board");
