@@ -95,6 +95,7 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<Meta::Gacha::View::GachaScreenTabView>("GachaScreenTabView");
   registry.Register<Meta::Gacha::View::OpenGachaButton>("OpenGachaButton");
   registry.Register<Meta::Gacha::View::GachaRewardScreenView>("GachaRewardScreenView");
+  registry.RegisterOperation("GoToTimelineEnd", &Meta::Gacha::View::GachaRewardScreenView::GoToTimelineEnd);
   registry.Register<Store::StoreView>("StoreView");
   registry.Register<Store::CreditStoreSectionView>("CreditStoreSectionView");
   registry.Register<Store::CreditStoreCardView>("CreditStoreCardView");
