@@ -36,7 +36,7 @@ void CreditStoreCardView::Setup(std::shared_ptr<BrannicGames::Shop::ICreditBuyab
   if (buyableName_) buyableName_->SetText(buyable_->Id());
   if (priceText_) priceText_->SetText(Engine::FormatValue(price().Amount()));
   const auto& given = buyable_->CreditsToAdd();
-  if (amountText_ && !given.empty()) amountText_->SetText(Engine::FormatValue(given.front().Amount(), "N0"));
+  if (amountText_ && !given.empty()) amountText_->SetText(Engine::FormatValue(given.front().Amount()));
   if (buyableSpriteView_ && !given.empty()) buyableSpriteView_->SetupAndUpdate(given.front().Name()).Forget();
   if (priceSpriteView_) priceSpriteView_->SetupAndUpdate(price().Name()).Forget();
   if (failureText_) failureText_->gameObject().SetActive(false);

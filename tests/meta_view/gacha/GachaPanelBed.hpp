@@ -85,9 +85,12 @@ class MemoryGachaService final : public BrannicGames::Gacha::IGachaService {
   Engine::Event<const std::string&, const State&> changed_;
 };
 
-// Texts as "key|arg|arg", so a test sees which key and arguments a view asked for.
+// Texts as "key|arg|arg", so a test sees which key and arguments a view asked for; a key given
+// a text in `texts` answers that text with its "{0}", "{1}"... filled in instead.
 class KeyLocalization final : public BrannicGames::Localization::ILocalization {
  public:
+  std::map<std::string, std::string> texts;
+
   Engine::Event<>& OnLanguageChange() override { return change_; }
   Engine::Event<const std::string&>& OnLanguageChanged() override { return changed_; }
   std::string CurrentLanguage() const override { return "en"; }
@@ -111,7 +114,16 @@ class KeyLocalization final : public BrannicGames::Localization::ILocalization {
   bool ContainsKey(const std::string&) const override { return true; }
 
  private:
-  static std::string Join(std::string key, const std::vector<std::string>& args) {
+  std::string Join(std::string key, const std::vector<std::string>& args) const {
+    auto found = texts.find(key);
+    if (found != texts.end()) {
+      std::string text = found->second;
+      for (size_t i = 0; i < args.size(); ++i) {
+        const std::string item = "{" + std::to_string(i) + "}";
+        for (size_t at = text.find(item); at != std::string::npos; at = text.find(item)) text.replace(at, item.size(), args[i]);
+      }
+      return text;
+    }
     for (const auto& arg : args) key += "|" + arg;
     return key;
   }

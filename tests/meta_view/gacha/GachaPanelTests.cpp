@@ -87,22 +87,26 @@ TEST_F(GachaPanelTest, TheRewardScreenShowsTheCardsOnATapAndItsNextButtonLeadsBa
   TapOpen();
   Settle();
   auto* screen = host.Scenes().FindObjectsOfType<GachaRewardScreenView>(true).front();
-  Engine::GameObject* viewer = nullptr;
-  for (auto* object : host.Scenes().FindObjectsOfType<Engine::Transform>(true)) {
-    if (object->gameObject().name() == "RewardedCards") viewer = &object->gameObject();
-  }
+  auto named = [&](const std::string& name) -> Engine::GameObject* {
+    for (auto* object : host.Scenes().FindObjectsOfType<Engine::Transform>(true)) {
+      if (object->gameObject().name() == name) return &object->gameObject();
+    }
+    ADD_FAILURE() << "no " << name;
+    return nullptr;
+  };
+  Engine::GameObject* viewer = named("RewardedCards");
   ASSERT_NE(viewer, nullptr);
   EXPECT_FALSE(viewer->activeSelf()) << "the cards wait for the tap on the chest";
   host.StepFrames(5);
   ASSERT_NE(screen->gachaTimeline(), nullptr);
   EXPECT_TRUE(screen->gachaTimeline()->IsPlaying());
-  screen->GoToTimelineEnd();
+  // The tap on the chest ends its animation and shows the cards.
+  named("OpenFeedback")->GetComponent<Engine::Button>()->onClick().Invoke();
   EXPECT_FALSE(screen->gachaTimeline()->IsPlaying());
   EXPECT_EQ(screen->gachaTimeline()->Time(), screen->gachaTimeline()->Duration());
-  screen->GachaFeedbackButtonCallback();
   EXPECT_TRUE(viewer->activeSelf());
 
-  screen->CardViewNextButtonCallback();
+  named("NextButton")->GetComponent<Engine::Button>()->onClick().Invoke();
   Settle();
   EXPECT_EQ(flow->GetCurrentScreenName(), "HubScreen");
   EXPECT_EQ(View::HUB::HubSubScreensController::GetCurrentScreen(), std::string("UnitsGachaScreen"));
