@@ -15,6 +15,7 @@
 #include "platform/random/Random.hpp"
 #include "tests/economy/support/TestBuyables.hpp"
 #include "tests/meta_view/gacha/GachaPanelBed.hpp"
+#include "tests/meta_view/store/CatalogueShop.hpp"
 #include "tests/meta_view/support/OffscreenScreenshot.hpp"
 
 namespace Vantorel::Testing::MetaView {
@@ -64,35 +65,14 @@ TEST_F(GachaScreenshotTest, ThePanelTheRewardScreenAndItsCardsAreDrawn) {
 TEST_F(GachaScreenshotTest, TheStoreShowsBothSectionsWithTheirCards) {
   ASSERT_TRUE(shot.Ready());
   using BrannicGames::CreditAmount;
-  class Catalogue final : public BrannicGames::Shop::IShop {
-   public:
-    std::vector<std::shared_ptr<BrannicGames::Shop::IBuyable>> items;
-    Engine::Task<BrannicGames::Shop::BuyResult> Buy(const std::string&) override {
-      return Engine::Tasks::FromResult(BrannicGames::Shop::BuyResult(nullptr, "BuyableNotFound"));
-    }
-    Engine::Task<BrannicGames::Shop::BuyResult> Buy(std::shared_ptr<BrannicGames::Shop::IBuyable> b) override {
-      return Engine::Tasks::FromResult(BrannicGames::Shop::BuyResult(b));
-    }
-    BrannicGames::Shop::PurchaseAvailability IsAvailableForBuying(const std::shared_ptr<BrannicGames::Shop::IBuyable>&) override {
-      return {};
-    }
-    bool TryGetBuyableById(const std::string&, std::shared_ptr<BrannicGames::Shop::IBuyable>&) const override { return false; }
-    bool TryGetBuyableByPredicate(const std::function<bool(const BrannicGames::Shop::IBuyable&)>&,
-                                  std::shared_ptr<BrannicGames::Shop::IBuyable>&) const override {
-      return false;
-    }
-    void AddBuyable(std::shared_ptr<BrannicGames::Shop::IBuyable>) override {}
-    Engine::Task<void> Reset() override { return Engine::Tasks::CompletedTask(); }
-    std::vector<std::shared_ptr<BrannicGames::Shop::IBuyable>> GetBuyables() const override { return items; }
-  };
-  auto shop = std::make_shared<Catalogue>();
+  auto shop = std::make_shared<CatalogueShop>();
   auto exchange = [](std::string id, CreditAmount price, CreditAmount given) {
     return std::make_shared<EconomyTests::TestCreditBuyable>(std::move(id), std::vector<CreditAmount>{price},
                                                              std::vector<CreditAmount>{given},
                                                              BrannicGames::Shop::BuyableType::Consumable);
   };
   // The shipped exchanges.
-  shop->items = {exchange("sc_to_hc_1", {"SoftCurrency", 1000}, {"HardCurrency", 10}),
+  shop->catalogue = {exchange("sc_to_hc_1", {"SoftCurrency", 1000}, {"HardCurrency", 10}),
                  exchange("sc_to_hc_2", {"SoftCurrency", 4500}, {"HardCurrency", 50}),
                  exchange("hc_to_sc_1", {"HardCurrency", 10}, {"SoftCurrency", 800}),
                  exchange("hc_to_sc_2", {"HardCurrency", 50}, {"SoftCurrency", 4500})};

@@ -11,6 +11,7 @@
 #include "qa_tools/screen/StoreScreenQATool.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 #include "tests/economy/support/TestBuyables.hpp"
+#include "tests/meta_view/store/CatalogueShop.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 
 namespace Vantorel::Testing::MetaView {
@@ -22,45 +23,6 @@ using BrannicGames::Shop::BuyResult;
 using BrannicGames::Shop::IBuyable;
 using ::testing::ElementsAre;
 using Strings = std::vector<std::string>;
-
-// A catalogue in the test's order; a buy succeeds unless the test gave a reason to refuse it,
-// and every buy is kept.
-class CatalogueShop final : public BrannicGames::Shop::IShop {
- public:
-  std::vector<std::shared_ptr<IBuyable>> catalogue;
-  std::map<std::string, std::string> refusals;
-  Strings bought;
-
-  Engine::Task<BuyResult> Buy(const std::string& id) override {
-    std::shared_ptr<IBuyable> found;
-    if (!TryGetBuyableById(id, found)) return Engine::Tasks::FromResult(BuyResult(nullptr, BuyResult::BuyableNotFound));
-    return Buy(found);
-  }
-  Engine::Task<BuyResult> Buy(std::shared_ptr<IBuyable> buyable) override {
-    bought.push_back(buyable->Id());
-    auto refusal = refusals.find(buyable->Id());
-    if (refusal != refusals.end()) return Engine::Tasks::FromResult(BuyResult(buyable, refusal->second));
-    return Engine::Tasks::FromResult(BuyResult(buyable));
-  }
-  BrannicGames::Shop::PurchaseAvailability IsAvailableForBuying(const std::shared_ptr<IBuyable>&) override { return {}; }
-  bool TryGetBuyableById(const std::string& id, std::shared_ptr<IBuyable>& buyable) const override {
-    for (const auto& item : catalogue) {
-      if (item->Id() == id) {
-        buyable = item;
-        return true;
-      }
-    }
-    return false;
-  }
-  bool TryGetBuyableByPredicate(const std::function<bool(const IBuyable&)>&, std::shared_ptr<IBuyable>&) const override {
-    return false;
-  }
-  void AddBuyable(std::shared_ptr<IBuyable> buyable) override { catalogue.push_back(std::move(buyable)); }
-  Engine::Task<void> Reset() override { return Engine::Tasks::CompletedTask(); }
-  std::vector<std::shared_ptr<IBuyable>> GetBuyables() const override { return catalogue; }
-  using IShop::GetBuyablesOfType;
-  using IShop::TryGetBuyableById;
-};
 
 std::shared_ptr<IBuyable> Exchange(const std::string& id, std::vector<CreditAmount> price = {{"SoftCurrency", 1000}}) {
   return std::make_shared<EconomyTests::TestCreditBuyable>(id, std::move(price),
