@@ -94,7 +94,10 @@ void UnitsGachaScreenView::SetGachaBoxConfig(const std::shared_ptr<GachaBoxConfi
   // Selecting a box again keeps one subscription.
   Unsubscribe();
   if (auto credits = GameServices::GetService<BrannicGames::ICredits>()) {
-    creditSubscription_ = credits->SubscribeCreditChanged([this](const std::string& name) { HandleCreditChangedEvent(name); });
+    // A weak handle: a panel destroyed before it was ever shown gets no OnDestroy to unsubscribe.
+    creditSubscription_ = credits->SubscribeCreditChanged([self = Engine::Ref<UnitsGachaScreenView>(this)](const std::string& name) {
+      if (self) self->HandleCreditChangedEvent(name);
+    });
   }
 }
 
