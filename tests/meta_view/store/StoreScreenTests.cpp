@@ -123,6 +123,13 @@ TEST_F(StoreScreenTest, TheTesterActionOpensTheStoreWhichNothingInTheGameOpens) 
   QATools::QAToolsRegistry::Clear();
   EXPECT_EQ(flow->GetCurrentScreenName(), "StoreScreen");
   EXPECT_EQ(host.Scenes().FindObjectsOfType<View::Store::StoreView>(true).size(), 1u);
+  // Its bar's button leads to the hub.
+  for (auto* button : host.Scenes().FindObjectsOfType<Engine::Button>(true)) {
+    if (button->gameObject().name() == "BackToHubButton") button->onClick().Invoke();
+  }
+  Settle();
+  EXPECT_EQ(flow->GetCurrentScreenName(), "HubScreen");
+  EXPECT_TRUE(host.Scenes().FindObjectsOfType<View::Store::StoreView>(true).empty());
 }
 
 }  // namespace
