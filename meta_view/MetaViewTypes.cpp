@@ -10,6 +10,10 @@
 #include "meta_view/credits/CreditValueView.hpp"
 #include "meta_view/credits/CreditViewMetadata.hpp"
 #include "meta_view/credits/CreditsTransactionButtonView.hpp"
+#include "meta_view/gacha/GachaRewardScreenView.hpp"
+#include "meta_view/gacha/GachaScreenTabView.hpp"
+#include "meta_view/gacha/OpenGachaButton.hpp"
+#include "meta_view/gacha/UnitsGachaScreenView.hpp"
 #include "meta_view/hub/HubBarViews.hpp"
 #include "meta_view/hub/HubFeedbacksController.hpp"
 #include "meta_view/hub/HubSubScreenControllerView.hpp"
@@ -32,6 +36,9 @@
 #include "meta_view/settings/PausePopupView.hpp"
 #include "meta_view/settings/SettingsPopupView.hpp"
 #include "meta_view/startup/GameInitializationView.hpp"
+#include "meta_view/store/CreditStoreCardView.hpp"
+#include "meta_view/store/CreditStoreSectionView.hpp"
+#include "meta_view/store/StoreView.hpp"
 
 namespace Vantorel {
 
@@ -83,6 +90,15 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<HUB::StageSelectionButtonView>("StageSelectionButtonView");
   // The consent popup, the first-play slideshow and the player-id text.
   View::GDPR::RegisterPrivacyViewTypes(registry);
+  // The gacha panel, its reward screen and the credit store.
+  registry.Register<Meta::Gacha::View::UnitsGachaScreenView>("UnitsGachaScreenView");
+  registry.Register<Meta::Gacha::View::GachaScreenTabView>("GachaScreenTabView");
+  registry.Register<Meta::Gacha::View::OpenGachaButton>("OpenGachaButton");
+  registry.Register<Meta::Gacha::View::GachaRewardScreenView>("GachaRewardScreenView");
+  registry.RegisterOperation("GoToTimelineEnd", &Meta::Gacha::View::GachaRewardScreenView::GoToTimelineEnd);
+  registry.Register<Store::StoreView>("StoreView");
+  registry.Register<Store::CreditStoreSectionView>("CreditStoreSectionView");
+  registry.Register<Store::CreditStoreCardView>("CreditStoreCardView");
 }
 
 }  // namespace Vantorel

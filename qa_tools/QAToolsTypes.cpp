@@ -15,6 +15,7 @@
 #include "qa_tools/debug/CascadeActivationOfObjects.hpp"
 #include "qa_tools/screen/HideByCondition.hpp"
 #include "qa_tools/screen/SafeAreaHelper.hpp"
+#include "qa_tools/screen/StoreScreenQATool.hpp"
 #include "qa_tools/screen/SystemCreditQATool.hpp"
 #include "qa_tools/screen/TripleTouchDisable.hpp"
 
@@ -41,6 +42,7 @@ void RegisterAllTesterActions() {
   QATools::CardProgressionQATools::RegisterTesterActions();
   QATools::BoardUnitQATools::RegisterTesterActions();
   QATools::StageQATools::RegisterTesterActions();
+  QATools::StoreScreenQATool::RegisterTesterActions();
 }
 
 }  // namespace Vantorel

@@ -19,15 +19,18 @@ void CreditsTransactionButtonView::Deserialize(const Engine::FieldReader& fields
 }
 
 void CreditsTransactionButtonView::SetupAsPurchase(CreditAmount defaultCreditAmount, std::string placement,
-                                                   Callback onTransactionExecuted, CreditAmount alternativeCreditAmount) {
+                                                   Callback onTransactionExecuted, CreditAmount alternativeCreditAmount,
+                                                   PayCondition payOnlyIf) {
   isPurchase_ = true;
   alternativeCreditAmount_ = std::move(alternativeCreditAmount);
+  payOnlyIf_ = std::move(payOnlyIf);
   Setup(std::move(defaultCreditAmount), std::move(placement), std::move(onTransactionExecuted));
 }
 
 void CreditsTransactionButtonView::SetupAsReward(CreditAmount creditAmount, std::string placement,
                                                  Callback onTransactionExecuted) {
   isPurchase_ = false;
+  payOnlyIf_ = nullptr;
   Setup(std::move(creditAmount), std::move(placement), std::move(onTransactionExecuted));
 }
 
@@ -94,6 +97,7 @@ void CreditsTransactionButtonView::TryTransactCredit() {
   if (!CanExecuteTransaction(creditAmountToTransact_)) return;
   auto credits = GameServices::GetService<BrannicGames::ICredits>();
   if (!credits) return;
+  if (payOnlyIf_ && !payOnlyIf_()) return;
   credits->AddCredits(GetCreditValueAdjustedToPurchaseOrReward(), placement_);
   UpdateButtonCreditsData();
   OnTransactionExecuted.Invoke();

@@ -14,17 +14,19 @@ namespace Vantorel::View::Credits {
 
 // A button that spends (a purchase) or grants (a reward) a credit amount. A purchase shows its
 // default price, or its alternative price when the default is unaffordable and the alternative
-// is not 0; a tap that cannot be paid does nothing.
+// is not 0; a tap that cannot be paid does nothing. A purchase may name a step that must succeed
+// before anything is taken (a gacha draw): when it answers false the tap takes nothing.
 //   {"$type": "CreditsTransactionButtonView", "button": {"$id": 2}, "valueText": {"$id": 3},
 //    "spriteView": {"$id": 4}}
 class CreditsTransactionButtonView : public Engine::Behaviour {
  public:
   using Callback = std::function<void()>;
+  using PayCondition = std::function<bool()>;
 
   Engine::Event<> OnTransactionExecuted;
 
   void SetupAsPurchase(BrannicGames::CreditAmount defaultCreditAmount, std::string placement, Callback onTransactionExecuted,
-                       BrannicGames::CreditAmount alternativeCreditAmount = {});
+                       BrannicGames::CreditAmount alternativeCreditAmount = {}, PayCondition payOnlyIf = {});
   void SetupAsReward(BrannicGames::CreditAmount creditAmount, std::string placement, Callback onTransactionExecuted);
   // Inert until the services have started; then wires the tap and draws the amount.
   void Setup(BrannicGames::CreditAmount defaultCreditAmount, std::string placement, Callback onTransactionExecuted);
@@ -58,6 +60,7 @@ class CreditsTransactionButtonView : public Engine::Behaviour {
   BrannicGames::CreditAmount defaultCreditAmount_;
   BrannicGames::CreditAmount alternativeCreditAmount_;
   std::string placement_;
+  PayCondition payOnlyIf_;
   bool isPurchase_ = false;
 };
 
