@@ -15,12 +15,15 @@
 #include "economy/shop/IBuyStrategy.hpp"
 #include "economy/shop/Shop.hpp"
 #include "game/startup/ServicesInitializer.hpp"
+#include "persistence/database/IDatabase.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
+#include "persistence/database/migration/DataMigrationDao.hpp"
 #include "persistence/time/timers/ITimerFactory.hpp"
 #include "persistence/time/timers/Timer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/Application.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -171,6 +174,24 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
   // Registered by class only: none of their interfaces finds them.
   EXPECT_EQ(GameServices::GetService<BrannicGames::Analytics::IAnalyticsSystem>(), nullptr);
   EXPECT_EQ(GameServices::GetService<BrannicGames::ITimerFactory>(), nullptr);
+}
+
+// A fresh save file records the application's version and each shipped package's, so a later
+// build can tell which of its packages' data fixes the file still needs.
+TEST_F(StartupTest, AFreshSaveFileRecordsTheApplicationAndThePackageVersions) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto database = GameServices::GetService<BrannicGames::Database::IDatabaseProvider>()->GetDatabase();
+  auto rows = database->GetTable<BrannicGames::Database::DataMigrationDao>();
+  ASSERT_GE(host.StepUntil([&] { return rows.IsCompleted(); }, 600), 0);
+  ASSERT_TRUE(rows.IsCompletedSuccessfully()) << FailureOf(rows);
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const auto& row : rows.GetResult()) saved.emplace_back(row.Package, row.Version);
+  EXPECT_THAT(saved, ::testing::IsSupersetOf({std::pair<std::string, std::string>{"Application", Engine::Application::version()},
+                                              {"BrannicGames.Database", "1.0.0"},
+                                              {"BrannicGames.Logger", "1.0.0"},
+                                              {"BrannicGames.Localization", "1.0.0"}}));
+  EXPECT_GT(saved.size(), 4u);
 }
 
 TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
