@@ -169,3 +169,13 @@ TEST(SkeletonAnimatorFallback, ContentWithoutItsEventsEndsTheHitAndDeathFeedback
   }
   EXPECT_EQ(warnings, 2);
 }
+
+// The gameplay scene unloads while a unit's death animation still plays: the death feedback's
+// wait must end with the view instead of asking the destroyed animator for its fallback time.
+TEST_F(SkeletonAnimatorTest, AViewDestroyedDuringTheDeathAnimationEndsTheDeathFeedbackWithoutTouchingTheAnimator) {
+  auto death = unit_->DeathFeedbackRunner.RunFeedbacks();
+  world_.Host().StepFrames(2);
+  ASSERT_FALSE(death.IsCompleted()) << "the fade event has not come yet";
+  Engine::Object::Destroy(&UnitViewWorld::ViewOf(*unit_)->gameObject());
+  EXPECT_GE(world_.Host().StepUntil([&] { return death.IsCompleted(); }, 10), 0);
+}
