@@ -44,7 +44,9 @@
 #include "stages/progression/IChapterService.hpp"
 #include "stages/run/ISummonService.hpp"
 #include "stages/speed/IGameSpeedService.hpp"
+#include "stages/run/StageConfig.hpp"
 #include "stages/run/StageRewardsRemoteConfigs.hpp"
+#include "services/remote_config/IRemoteConfig.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -311,23 +313,39 @@ TEST_F(WholeGame, AFreshInstallPlaysThroughTheFirstTimeBattleAndAStageAndARestar
   ASSERT_TRUE(PlayStageByTaps()) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
   EXPECT_GE(cardsTapped, 1);
 
-  // --- Back in the hub, the stage's rewards are paid: the recurring one, and the chest of a first win.
+  // --- Back in the hub, the stage's rewards are paid: its recurring reward scaled by the factor
+  // of its last room (a won stage completed them all), and the chest of a first win.
   ASSERT_TRUE(StepUntil([] { return Settled() && Flow()->GetCurrentScreenName() == "HubScreen"; }, 1200));
   CloseHubFeedbacks();
   StageRewardsRemoteConfig rewards;
   ASSERT_TRUE(GameServices::GetService<IStageService>()->TryGetStageRewardsConfig(kFirstStage, rewards));
+  const auto configs = GameServices::GetService<BrannicGames::Firebase::IRemoteConfig>()
+                           ->GetValue<StageRewardsRemoteConfigs>(StageRewardsRemoteConfigs::Key)
+                           .value_or(StageRewardsRemoteConfigs{});
+  const auto& factors = rewards.RoomCompletionRewardPercentagesOverride.empty() ? configs.RoomCompletionRewardPercentages
+                                                                                : rewards.RoomCompletionRewardPercentagesOverride;
+  auto chapters = GameServices::GetService<IChapterService>();
+  const auto stage = chapters->GetStageConfigFromChapter(kFirstChapter, kFirstStage);
+  ASSERT_TRUE(stage && stage->config && !stage->config->Rooms().empty());
+  const size_t lastRoom = stage->config->Rooms().size() - 1;
+  ASSERT_LT(lastRoom, factors.size());
   double stageSoftCurrency = 0;
-  for (const std::shared_ptr<IReward>& reward : {std::shared_ptr<IReward>(rewards.RecurringStageReward),
-                                                 std::shared_ptr<IReward>(rewards.StageChestReward)}) {
-    if (!reward) continue;
+  auto addSoftCurrency = [&](const IReward* reward, double factor) {
+    if (!reward) return;
     for (const auto& credit : reward->CreditsToAdd())
-      if (credit.Name() == kSoftCurrency) stageSoftCurrency += credit.Amount();
-  }
+      if (credit.Name() == kSoftCurrency) stageSoftCurrency += std::floor(credit.Amount() * factor + 0.05);
+  };
+  addSoftCurrency(rewards.RecurringStageReward.get(), factors[lastRoom]);
+  addSoftCurrency(rewards.StageChestReward.get(), 1.0);
   ASSERT_GT(stageSoftCurrency, 0) << "the first stage pays soft currency";
   const double balanceAfter = SoftCurrency();
   EXPECT_EQ(balanceAfter, balanceBefore + stageSoftCurrency);
+  // The run brought the player back to the stage list; the back key leads to the hub's own panel.
+  if (HubPanel() == "StageSelectScreen") {
+    PressBackKey();
+    ASSERT_TRUE(StepUntil([&] { return HubPanel() == "HubScreen" && Settled(); }, 600));
+  }
   EXPECT_EQ(ShownSoftCurrency(), balanceAfter);
-  auto chapters = GameServices::GetService<IChapterService>();
   EXPECT_EQ(chapters->GetStageState(kFirstChapter, kFirstStage), ProgressionSystem::ProgressionState::Complete);
   const std::string nextStage = chapters->GetCurrentChapterNextStageId();
   const int levelAfter = level->CurrentLevel().ZeroBasedValue();
