@@ -288,10 +288,7 @@ TEST_F(WholeGame, AFreshInstallPlaysThroughTheFirstTimeBattleAndAStageAndARestar
   Taps().Tap(*stageButton);
   ASSERT_TRUE(StepUntil(
       [&] {
-        for (auto* loading : Host().Scenes().FindObjectsOfType<View::Loading::LoadingView>()) {
-          (void)loading;
-          loadingShown = true;
-        }
+        if (!Host().Scenes().FindObjectsOfType<View::Loading::LoadingView>().empty()) loadingShown = true;
         return Settled() && Flow()->GetCurrentScreenName() == "GameplayScreen";
       },
       1200));

@@ -37,6 +37,7 @@
 #include "services/privacy/IPrivacyProvider.hpp"
 #include "meta_view/startup/IConsentAccess.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
+#include "stages/progression/IChapterService.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
@@ -125,8 +126,10 @@ TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame)
 
 // With --autoplay the first start plays by itself: the consent popup is refused (nobody agrees
 // on the player's behalf), the slideshow finishes, units are summoned and the first-time stage
-// is fought to its end, and the end popup leads on to the hub.
-TEST_F(StartupTest, WithAutoPlayTheFirstStartPlaysTheFirstTimeStageByItself) {
+// is fought to its end, and the end popup leads on to the hub. From there it goes on into the
+// first chapter: Play, the stage list's stage to play, that stage won, and back through the hub
+// into the next one.
+TEST_F(StartupTest, WithAutoPlayTheGamePlaysTheFirstTimeStageAndThenTheChaptersStagesByItself) {
   struct AutoPlayOn {
     AutoPlayOn() { AutoPlay::SetEnabled(true); }
     ~AutoPlayOn() { AutoPlay::SetEnabled(false); }
@@ -143,14 +146,24 @@ TEST_F(StartupTest, WithAutoPlayTheFirstStartPlaysTheFirstTimeStageByItself) {
         return flow->GetCurrentScreenName() == "HubScreen" && flow->GetPopupCount() == 0 && !flow->IsInTransition();
       },
       12000);
-  host.StepFrames(300);
-  states->OnStateChanged.Remove(watch);
   ASSERT_GE(frames, 0) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
   EXPECT_THAT(seen, ::testing::IsSupersetOf({GameStateNames::PlayerSummonPreparation, GameStateNames::Combat,
                                             GameStateNames::StageVictory}));
   auto consent = GameServices::GetService<IConsentAccess>()->GetConsent();
   host.StepUntil([&] { return consent.IsCompleted(); }, 60);
   EXPECT_EQ(consent.GetResult(), ConsentAnswer::Refused);
+
+  auto chapters = GameServices::GetService<IChapterService>();
+  auto playing = [&](const char* stageId) {
+    auto stage = chapters->GetLastSelectedStageConfig();
+    return stage && stage->id == stageId && flow->GetCurrentScreenName() == "GameplayScreen" && !flow->IsInTransition();
+  };
+  ASSERT_GE(host.StepUntil([&] { return playing("Stage_01"); }, 1200), 0) << "the hub leads into the first stage";
+  ASSERT_GE(host.StepUntil([&] { return playing("Stage_02"); }, 30000), 0)
+      << "won, then on to the next stage" << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
+  EXPECT_EQ(chapters->GetStageState("Chapter_01", "Stage_01"), ProgressionSystem::ProgressionState::Complete);
+  host.StepFrames(60);
+  states->OnStateChanged.Remove(watch);
   EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
   // Offline, only the two fetches fail.
   EXPECT_EQ(log->Count(Engine::LogType::Error), 2u) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
