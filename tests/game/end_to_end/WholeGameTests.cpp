@@ -94,9 +94,10 @@ class WholeGame : public ::testing::Test {
 
   // One run of the app: its own service locator and engine over the shared data folder.
   struct Launch {
+    Launch() : taps(host) {}
     ScopedGameServices services;  // first: it outlives the engine's objects
     EngineHost host;
-    ScreenTaps taps{host};
+    ScreenTaps taps;
   };
 
   void StartGame() {
