@@ -58,4 +58,8 @@ void FeedbackRunner::Unsubscribe(IFeedback& feedback) {
 
 Engine::Task<void> FeedbackRunner::RunFeedbacks() { return RunAllLevels(feedbacks); }
 
+void FeedbackRunner::Clear() {
+  for (auto& [priority, list] : *feedbacks) list.clear();
+}
+
 }  // namespace FeedbackSystem

@@ -23,6 +23,9 @@ class FeedbackRunner : public IFeedbackRunner {
   void Unsubscribe(IFeedback& feedback) override;
   // Completes when the last level is done; failures of feedbacks never reach the caller.
   Engine::Task<void> RunFeedbacks() override;
+  // Drops every feedback, also from a run in progress (which then starts no more of them):
+  // for an owner whose feedbacks are about to be destroyed with it.
+  void Clear();
 
  private:
   using Levels = std::map<int32_t, std::vector<IFeedback*>>;

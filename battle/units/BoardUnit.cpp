@@ -62,7 +62,15 @@ Engine::Task<void> BoardUnit::AwaitServices(Engine::Ref<BoardUnit> self) {
   if (unit->aiBehaviour_) unit->aiBehaviour_->OnAIBehaviourNodeChange().Add(unit, &BoardUnit::OnAIBehaviourNodeChange);
 }
 
-void BoardUnit::OnDestroy() { UnsubscribeAll(); }
+void BoardUnit::OnDestroy() {
+  UnsubscribeAll();
+  // The feedbacks belong to the unit's views, which are torn down with it (a scene unloading in
+  // the middle of a death animation): a run still waiting must not touch them afterwards.
+  ViewSetupFeedbackRunner.Clear();
+  CombatActionHitFeedbackRunner.Clear();
+  CombatActionCompleteFeedbackRunner.Clear();
+  DeathFeedbackRunner.Clear();
+}
 
 void BoardUnit::UnsubscribeAll() {
   if (gameStatesService_) gameStatesService_->OnStateChanged.Remove(this, &BoardUnit::OnGameStateChanged);

@@ -44,6 +44,9 @@ SkeletonAnimationFeedback::SkeletonAnimationFeedback(Engine::SkeletonAnimation& 
 }
 
 SkeletonAnimationFeedback::~SkeletonAnimationFeedback() {
+  // A run still waiting (the unit's view torn down with its scene mid-animation) ends here: its
+  // fallback time comes from an owner that is gone and must not be asked again.
+  *completed_ = true;
   if (auto* skeleton = animatedSkeleton_.Get(); skeleton && skeleton->state()) skeleton->state()->OnEvent.Remove(eventSubscription_);
 }
 

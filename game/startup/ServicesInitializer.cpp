@@ -10,6 +10,7 @@
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/event_bus/QVEventManager.hpp"
 #include "app_core/logger/Logger.hpp"
+#include "app_core/package_versions/PackageVersionAccess.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle_view/run/SceneLoaderGameplayScreenFlow.hpp"
 #include "economy/credits/ICredits.hpp"
@@ -211,9 +212,11 @@ Engine::Task<std::shared_ptr<BrannicGames::Firebase::IRemoteConfig>> ServicesIni
 
 Engine::Task<std::shared_ptr<BrannicGames::Database::IDatabaseProvider>> ServicesInitializer::InitDatabaseService() {
   const auto path = (Engine::StoragePaths::PersistentDataPath() / DatabaseFileName).string();
+  // The migration records the build's package versions beside the application's own.
+  const auto packages = BrannicGames::PackageVersionAccess::LoadFromResources();
   auto provider = std::make_shared<BrannicGames::Database::DatabaseProvider>(
       DatabaseName, path, BrannicGames::Database::DataMigrationOptions::OnlyRegisterVersion, false,
-      BrannicGames::Database::MigrationVersions::OfRunningBuild());
+      BrannicGames::Database::MigrationVersions::OfRunningBuildAndPackages(packages.get()));
   co_await provider->Initialized();
   GameServices::RegisterService<BrannicGames::Database::IDatabaseProvider>(provider);
   co_return provider;

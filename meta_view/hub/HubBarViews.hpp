@@ -24,6 +24,7 @@ class HubTopHudView : public Engine::Behaviour {
 
 // The hub's middle bar: the current chapter's number and the play button, which selects that
 // chapter and opens the stage list. The chapter is the one current when the hub scene was made.
+// Under autoplay the play button presses itself once the hub has settled.
 //   {"$type": "HubMiddleHudView", "currentChapterText": {"$id": 4}, "playUiButton": {"$id": 5},
 //    "sideMenuHolder": {"$id": 6}}
 class HubMiddleHudView : public Engine::Behaviour {

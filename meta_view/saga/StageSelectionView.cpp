@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "meta_view/hub/HubAutoPlay.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
 #include "meta_view/saga/StageRewardCredits.hpp"
@@ -76,6 +77,8 @@ Engine::Task<void> StageSelectionView::ActivationSteps(Engine::Ref<StageSelectio
   const auto stages = Chapters().GetChapterStageConfigs(chapter->Id());
   const int stageCount = static_cast<int>(stages.size());
   int unlockedIndex = 0;
+  StageSelectionButtonView* playable = nullptr;
+  StageSelectionButtonView* replayable = nullptr;
   if (!self->stageButtonPrefab_) throw std::logic_error("The stage list '" + self->name() + "' has no stage button template");
   for (int i = 0; i < stageCount; ++i) {
     Engine::GameObject* copy = self->stageButtonPrefab_->Instantiate(self->scrollHolderTransform_.Get());
@@ -84,7 +87,12 @@ Engine::Task<void> StageSelectionView::ActivationSteps(Engine::Ref<StageSelectio
     if (!button) throw std::logic_error("The stage button template has no StageSelectionButtonView");
     button->Setup(chapter, stages[static_cast<size_t>(i)], i == stageCount - 1);
     if (button->CurrentState() == ProgressionState::Unlocked) unlockedIndex = i;
+    if (!playable && button->CurrentState() == ProgressionState::Unlocked) playable = button;
+    if (!replayable && button->CurrentState() == ProgressionState::Complete) replayable = button;
   }
+  // Autoplay goes on with the stage to play next, or replays one once the chapter is done.
+  if (!playable) playable = replayable;
+  if (playable) HubAutoPlay::PressWhenScreensSettled(playable->GetButton());
   if (self->scrollHolderTransform_) {
     auto* content = self->scrollHolderTransform_->gameObject().GetComponent<Engine::RectTransform>();
     if (content) FitScrollContentHeight(*content, ListBottomPadding);

@@ -17,7 +17,8 @@ namespace Vantorel::View::HUB {
 // The hub's stage-list panel: the selected chapter's header, one button per stage, and an
 // overview of the credits the chapter's stages give (the recurring rewards of all its stages
 // and the chest of its last, boss stage). Built anew at every showing and destroyed when the
-// panel is left, so it always shows the current states.
+// panel is left, so it always shows the current states. Under autoplay the stage to play next
+// presses itself.
 //   {"$type": "StageSelectionView", "scrollRect": {"$id": 3}, "scrollHolderTransform": {"$id": 4},
 //    "stageButtonPrefab": {"$ref": "Templates/StageSelectionButton"}, "chapterLabel": {"$id": 5},
 //    "chapterDescriptiveLabel": {"$id": 6}, "headerBannerVisual": {"$id": 7}, "rewardHolder": {"$id": 8},

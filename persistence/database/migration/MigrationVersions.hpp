@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace BrannicGames {
+class PackageVersionAccess;
+}
+
 namespace BrannicGames::Database {
 
 // The versions of the running build that the data migration compares with the saved ones and
@@ -25,9 +29,12 @@ struct MigrationVersions {
     return std::nullopt;
   }
 
-  // The application's version from the engine. The package list stays empty until the
-  // build's package-version list can be read here.
+  // The application's version from the engine, with no packages: for a database that runs
+  // without content (tools, tests of the database alone).
   static MigrationVersions OfRunningBuild();
+  // The application's version and the build's package versions in their authored order; no
+  // list (a content without the resource) gives no packages.
+  static MigrationVersions OfRunningBuildAndPackages(const PackageVersionAccess* packages);
 };
 
 }  // namespace BrannicGames::Database

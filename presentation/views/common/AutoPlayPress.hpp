@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Engine {
 class Button;
 }
@@ -17,6 +19,10 @@ class AutoPlayPress {
   // Presses the button once the delay (unscaled game time) has passed, if it still exists, is
   // active and can be pressed then.
   static void PressLater(Engine::Button* button, int delayMilliseconds = DefaultDelayMilliseconds);
+  // The same, but after the delay it also waits until `ready` holds (a screen that must first
+  // settle, popups that must close), checked once a frame.
+  static void PressWhenReady(Engine::Button* button, std::function<bool()> ready,
+                             int delayMilliseconds = DefaultDelayMilliseconds);
 };
 
 }  // namespace Vantorel::View::Common

@@ -169,3 +169,19 @@ TEST(SkeletonAnimatorFallback, ContentWithoutItsEventsEndsTheHitAndDeathFeedback
   }
   EXPECT_EQ(warnings, 2);
 }
+
+// The gameplay scene unloads while a unit's death animation still plays: the death feedback's
+// wait must end with the view instead of asking the destroyed animator for its fallback time,
+// and with the unit itself torn down (the whole board goes with the scene): the run of its
+// death feedbacks outlives the unit and its views and must touch neither.
+TEST_F(SkeletonAnimatorTest, AViewOrUnitDestroyedDuringTheDeathAnimationEndsTheDeathFeedbackWithoutTouchingIt) {
+  for (const bool wholeUnit : {false, true}) {
+    SCOPED_TRACE(wholeUnit ? "the unit" : "its view");
+    auto* unit = world_.Spawn("T03", Team::Player);
+    auto death = unit->DeathFeedbackRunner.RunFeedbacks();
+    world_.Host().StepFrames(2);
+    ASSERT_FALSE(death.IsCompleted()) << "the fade event has not come yet";
+    Engine::Object::Destroy(wholeUnit ? &unit->gameObject() : &UnitViewWorld::ViewOf(*unit)->gameObject());
+    EXPECT_GE(world_.Host().StepUntil([&] { return death.IsCompleted(); }, 10), 0);
+  }
+}

@@ -15,12 +15,15 @@
 #include "economy/shop/IBuyStrategy.hpp"
 #include "economy/shop/Shop.hpp"
 #include "game/startup/ServicesInitializer.hpp"
+#include "persistence/database/IDatabase.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
+#include "persistence/database/migration/DataMigrationDao.hpp"
 #include "persistence/time/timers/ITimerFactory.hpp"
 #include "persistence/time/timers/Timer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/Application.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -34,6 +37,7 @@
 #include "services/privacy/IPrivacyProvider.hpp"
 #include "meta_view/startup/IConsentAccess.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
+#include "stages/progression/IChapterService.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
@@ -122,8 +126,10 @@ TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame)
 
 // With --autoplay the first start plays by itself: the consent popup is refused (nobody agrees
 // on the player's behalf), the slideshow finishes, units are summoned and the first-time stage
-// is fought to its end, and the end popup leads on to the hub.
-TEST_F(StartupTest, WithAutoPlayTheFirstStartPlaysTheFirstTimeStageByItself) {
+// is fought to its end, and the end popup leads on to the hub. From there it goes on into the
+// first chapter: Play, the stage list's stage to play, that stage won, and back through the hub
+// into the next one.
+TEST_F(StartupTest, WithAutoPlayTheGamePlaysTheFirstTimeStageAndThenTheChaptersStagesByItself) {
   struct AutoPlayOn {
     AutoPlayOn() { AutoPlay::SetEnabled(true); }
     ~AutoPlayOn() { AutoPlay::SetEnabled(false); }
@@ -140,14 +146,24 @@ TEST_F(StartupTest, WithAutoPlayTheFirstStartPlaysTheFirstTimeStageByItself) {
         return flow->GetCurrentScreenName() == "HubScreen" && flow->GetPopupCount() == 0 && !flow->IsInTransition();
       },
       12000);
-  host.StepFrames(300);
-  states->OnStateChanged.Remove(watch);
   ASSERT_GE(frames, 0) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
   EXPECT_THAT(seen, ::testing::IsSupersetOf({GameStateNames::PlayerSummonPreparation, GameStateNames::Combat,
                                             GameStateNames::StageVictory}));
   auto consent = GameServices::GetService<IConsentAccess>()->GetConsent();
   host.StepUntil([&] { return consent.IsCompleted(); }, 60);
   EXPECT_EQ(consent.GetResult(), ConsentAnswer::Refused);
+
+  auto chapters = GameServices::GetService<IChapterService>();
+  auto playing = [&](const char* stageId) {
+    auto stage = chapters->GetLastSelectedStageConfig();
+    return stage && stage->id == stageId && flow->GetCurrentScreenName() == "GameplayScreen" && !flow->IsInTransition();
+  };
+  ASSERT_GE(host.StepUntil([&] { return playing("Stage_01"); }, 1200), 0) << "the hub leads into the first stage";
+  ASSERT_GE(host.StepUntil([&] { return playing("Stage_02"); }, 30000), 0)
+      << "won, then on to the next stage" << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
+  EXPECT_EQ(chapters->GetStageState("Chapter_01", "Stage_01"), ProgressionSystem::ProgressionState::Complete);
+  host.StepFrames(60);
+  states->OnStateChanged.Remove(watch);
   EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
   // Offline, only the two fetches fail.
   EXPECT_EQ(log->Count(Engine::LogType::Error), 2u) << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
@@ -171,6 +187,24 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
   // Registered by class only: none of their interfaces finds them.
   EXPECT_EQ(GameServices::GetService<BrannicGames::Analytics::IAnalyticsSystem>(), nullptr);
   EXPECT_EQ(GameServices::GetService<BrannicGames::ITimerFactory>(), nullptr);
+}
+
+// A fresh save file records the application's version and each shipped package's, so a later
+// build can tell which of its packages' data fixes the file still needs.
+TEST_F(StartupTest, AFreshSaveFileRecordsTheApplicationAndThePackageVersions) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized());
+  auto database = GameServices::GetService<BrannicGames::Database::IDatabaseProvider>()->GetDatabase();
+  auto rows = database->GetTable<BrannicGames::Database::DataMigrationDao>();
+  ASSERT_GE(host.StepUntil([&] { return rows.IsCompleted(); }, 600), 0);
+  ASSERT_TRUE(rows.IsCompletedSuccessfully()) << FailureOf(rows);
+  std::vector<std::pair<std::string, std::string>> saved;
+  for (const auto& row : rows.GetResult()) saved.emplace_back(row.Package, row.Version);
+  EXPECT_THAT(saved, ::testing::IsSupersetOf({std::pair<std::string, std::string>{"Application", Engine::Application::version()},
+                                              {"BrannicGames.Database", "1.0.0"},
+                                              {"BrannicGames.Logger", "1.0.0"},
+                                              {"BrannicGames.Localization", "1.0.0"}}));
+  EXPECT_GT(saved.size(), 4u);
 }
 
 TEST_F(StartupTest, TheGameStateMachineKnowsExactlyTheNineGameplayStates) {
