@@ -9,6 +9,7 @@
 #include "battle/stage_link/ICardService.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
+#include "meta_view/saga/ScrollContentFit.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/tween/TransformTweens.hpp"
 #include "platform/tween/Tween.hpp"
@@ -119,6 +120,12 @@ void CardInventoryScreenView::InitializeCardInventoryViewWithCards(
     }
   }
   for (const auto& card : notOwned) MakeEntry(card, false);
+  // The list scrolls over every entry, however many cards the collection has.
+  if (inventoryCardsParent) {
+    if (auto* content = inventoryCardsParent->gameObject().GetComponent<Engine::RectTransform>()) {
+      HUB::FitScrollContentHeight(*content, ListBottomPadding);
+    }
+  }
 }
 
 InventoryCardView* CardInventoryScreenView::MakeEntry(const std::shared_ptr<::Vantorel::UnitCard>& card, bool owned) {

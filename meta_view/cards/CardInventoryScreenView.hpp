@@ -35,6 +35,7 @@ class CardInventoryScreenView : public Engine::Behaviour {
   static constexpr std::array<const char*, 9> ExcludedCardIds = {"Boss", "901", "001", "007", "012",
                                                                  "015", "016", "017", "018"};
   static constexpr double ReturnScaleDuration = 0.2;
+  static constexpr float ListBottomPadding = 24.0f;
 
   Engine::Ref<Engine::Transform> inventoryCardsParent;
   std::shared_ptr<Engine::ObjectTemplate> inventoryCardPrefab;

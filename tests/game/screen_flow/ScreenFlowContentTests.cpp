@@ -54,5 +54,6 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
                            "GameplayScreen", "SettingsPopup (popup)", "PausePopup (popup)", "HubScreen",
                            "GenericRewardPopup (popup)", "PlayerLevelUpPopup (popup)", "PrivacyPolicyGDPR (popup)",
                            "FTUESlideshowPopup (popup)", "SummonUnitPopup (popup)", "RoomVictoryPopup (popup)",
-                           "StageVictoryPopup (popup)", "StageDefeatPopup (popup)"));
+                           "StageVictoryPopup (popup)", "StageDefeatPopup (popup)",
+                           "InfoCardsPopup (popup)", "RankUpPopup (popup)"));
 }
