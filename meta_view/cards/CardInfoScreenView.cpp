@@ -7,6 +7,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/cards/RankUpPopupView.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -80,7 +81,7 @@ void CardInfoScreenView::OnDestroy() {
 void CardInfoScreenView::SetupCardSelectionButton() {
   if (!confirmCardSelectionButton) return;
   if (cardIsInDeckStatic) {
-    confirmCardSelectionButton->SetInteractable(false);
+    SetButtonInteractivity(confirmCardSelectionButton.Get(), false);
     return;
   }
   wrappers_.push_back(Common::UIButtonWrapperCreator::SetupCloseSceneButton(confirmCardSelectionButton.Get(), {},
@@ -144,11 +145,11 @@ void CardInfoScreenView::UpdateRankUpButton() {
 }
 
 void CardInfoScreenView::SetRankUpButtonInteractivity(bool isInteractive) {
-  if (rankUpButton) rankUpButton->SetInteractable(isInteractive);
+  SetButtonInteractivity(rankUpButton.Get(), isInteractive);
 }
 
 void CardInfoScreenView::SetLevelUpButtonInteractivity(bool isInteractive) {
-  if (levelUpButton) levelUpButton->SetInteractable(isInteractive);
+  SetButtonInteractivity(levelUpButton.Get(), isInteractive);
 }
 
 void CardInfoScreenView::LogRefusal(IncreaseStatus status, const char* alreadyCompleted, const char* notMetRules) {

@@ -7,6 +7,7 @@
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
@@ -226,7 +227,7 @@ void CardInventoryScreenView::DeckCardPressed(InventoryCardView* selectedDeckInv
   }
   const std::string* chosen = CardIdOf(selectedCardDisplay.Get());
   if (!chosen || IsCardInAnotherSlot(*chosen, selectedDeckInventoryCardView)) return;
-  if (cancelCardSelectionButton) cancelCardSelectionButton->SetInteractable(false);
+  if (cancelCardSelectionButton) SetButtonInteractivity(cancelCardSelectionButton.Get(), false);
   SwitchCardWithSelected(selectedDeckInventoryCardView);
 }
 
@@ -279,7 +280,7 @@ void CardInventoryScreenView::FinishSwitch(Engine::Ref<InventoryCardView> slot, 
           if (rect) rect->SetLocalPosition(home);
         });
   }
-  if (cancelCardSelectionButton) cancelCardSelectionButton->SetInteractable(true);
+  SetButtonInteractivity(cancelCardSelectionButton.Get(), true);
   isSwitchRunning_ = false;
   ActivateCardsInventoryMode();
 }

@@ -8,12 +8,16 @@
 
 #include "app_core/logger/Logger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/cards/UnitCardViewService.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/cards/CardInventoryScreenView.hpp"
 #include "meta_view/cards/RankUpPopupView.hpp"
 #include "meta_view/credits/CreditsViewService.hpp"
 #include "meta_view/hub/HubSubScreensControllerService.hpp"
+#include "platform/localization/LocalizationConfig.hpp"
+#include "platform/localization/LocalizationSettings.hpp"
 #include "platform/log/Log.hpp"
+#include "presentation/views/localization/LocalizationService.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "presentation/screen_flow/BackKeyService.hpp"
 #include "presentation/screen_flow/BundleResourcesProvider.hpp"
@@ -54,6 +58,14 @@ class CardScreensTest : public ::testing::Test {
     GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);
     GameServices::RegisterService<IHubSubScreensController>(std::make_shared<View::HUB::HubSubScreensControllerService>());
     GameServices::RegisterService<View::Credits::ICreditsViewService>(Await(View::Credits::CreditsViewService::Create()));
+    // The shipped texts, as start-up loads them.
+    auto config = Await(Host().Content().LoadAssetAsync<Engine::LocalizationConfig>("Localization/Settings"));
+    localizationSettings = Engine::LocalizationSettings::Create(config, &Host().Content());
+    auto localization = Await(BrannicGames::Localization::LocalizationService::Create(
+        GameServices::GetService<BrannicGames::Database::IDatabaseProvider>(), logger, "General", {}, localizationSettings));
+    GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
+    localization->SetCurrentLanguage("en");
+    GameServices::RegisterService<CardViews::IUnitCardViewService>(Await(CardViews::UnitCardViewService::Create(logger)));
     GameServices::SetInitialized();
   }
 
@@ -115,6 +127,7 @@ class CardScreensTest : public ::testing::Test {
   Engine::ScopedLogCapture log;
   std::shared_ptr<CardCreditsAsCredits> credits = std::make_shared<CardCreditsAsCredits>(world.bed.credits);
   std::shared_ptr<Testing::MetaView::MemoryPersistentData> data = std::make_shared<Testing::MetaView::MemoryPersistentData>();
+  std::shared_ptr<Engine::LocalizationSettings> localizationSettings;
   std::shared_ptr<BrannicGames::Logger> logger = std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig());
   BrannicGames::AssetBundleSimplified::BundleResourcesProvider bundles{Host().Content(), Host().Scenes()};
   std::shared_ptr<BrannicGames::ScreenFlow::SceneStackManager> stack =
