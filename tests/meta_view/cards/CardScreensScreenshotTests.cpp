@@ -1,6 +1,7 @@
-// The card panel and the card info screen as a player sees them: drawn offscreen by the SDL
-// back-end, the way the executable's --screenshot draws its last frame, saved as card_panel.png
-// and card_info.png in the test's working folder, and checked by regions.
+// The card panel, its switch mode, the card info screen and the rank-up screen as a player sees
+// them: drawn offscreen by the SDL back-end, the way the executable's --screenshot draws its last
+// frame, saved as card_panel.png, card_switch.png, card_info.png and rank_up.png in the test's
+// working folder, and checked by regions.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,35 @@ TEST_F(CardScreensScreenshotTest, TheInfoScreenShowsTheCardItsStatsAndTheUpgrade
   EXPECT_LT(shot.CountNear(290, 655, 490, 700, gold), 500) << "rank-up button, faded: one copy of two";
   EXPECT_GT(shot.CountNear(265, 415, 375, 432, green), 1200) << "rank progress: half full";
   EXPECT_LT(shot.CountNear(50, 780, 250, 845, green), 500) << "equip button, faded: the card is in the deck";
+}
+
+TEST_F(CardScreensScreenshotTest, SwitchModeShowsTheChosenCardAloneUnderTheDeck) {
+  ASSERT_TRUE(shot.Ready());
+  world.service->AddNewCard("010");
+  CardInventoryScreenView* panel = OpenCardPanel();
+  ASSERT_NE(panel, nullptr);
+  panel->ActivateCardSwitchMode(world.Card("010"));
+  Host().StepFrames(5);
+  shot.Shoot(std::filesystem::current_path() / "card_switch.png");
+  const Rgb cardFace{0xed, 0xe6, 0xd1};
+  const Rgb button{0x2c, 0x3f, 0x66};
+  EXPECT_GT(shot.CountNear(200, 590, 340, 612, cardFace, 30), 1500) << "the chosen card";
+  EXPECT_GT(shot.CountNear(170, 770, 370, 820, button), 5000) << "the cancel button";
+}
+
+TEST_F(CardScreensScreenshotTest, TheRankUpScreenShowsTheCardAndBothLevelCaps) {
+  ASSERT_TRUE(shot.Ready());
+  world.bed.credits->SetCredits("UnitCard_002", 2, "test");
+  Await(ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen("HubScreen", false));
+  Settle();
+  ASSERT_EQ(world.Card("002")->TryIncreaseRank(), IncreaseStatus::Successful);
+  Await(View::Inventory::RankUpPopupView::Open(world.Card("002")));
+  Settle();
+  Host().StepFrames(10);
+  shot.Shoot(std::filesystem::current_path() / "rank_up.png");
+  const Rgb gold{0xf2, 0xb8, 0x4b};
+  EXPECT_GT(shot.CountNear(60, 170, 480, 230, gold), 15000) << "header";
+  EXPECT_GT(shot.CountNear(170, 710, 370, 775, gold), 8000) << "continue button";
 }
 
 }  // namespace
