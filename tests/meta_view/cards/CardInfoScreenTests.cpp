@@ -34,7 +34,7 @@ class CardInfoScreenTest : public CardScreensTest {
     Settle();
     return FindOne<CardInfoScreenView>();
   }
-  void SetBalance(const std::string& credit, double value) { world.bed.credits->SetCredits(credit, value, "test"); }
+  void SetBalance(const std::string& credit, double value) { credits->SetCredits(credit, value, "test"); }
   Engine::Color WalletColour(const CardInfoScreenView& screen) const {
     return screen.levelUpWalletTextView->GetComponentInChildren<Engine::Text>()->color();
   }
@@ -82,8 +82,8 @@ TEST_F(CardInfoScreenTest, ALevelUpPaysItsCostWithTheCardUpgradePlacementAndRefr
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(TextOf(*screen->infoCardView->levelView), "Lv 1/3");
   Tap(*screen->levelUpButton);
-  EXPECT_EQ(world.bed.credits->GetCreditValue("SoftCurrency"), 150.0);
-  EXPECT_EQ(world.bed.credits->changes.back(), "SoftCurrency=150@Card Upgrade");
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 150.0);
+  EXPECT_EQ(credits->changes.back(), "SoftCurrency=150@Card Upgrade");
   EXPECT_EQ(TextOf(*screen->infoCardView->levelView), "Lv 2/3");
   EXPECT_EQ(TextOf(*screen->levelUpCostTextView), "200");
   EXPECT_EQ(TextOf(*screen->levelUpWalletTextView), "150");
@@ -111,7 +111,7 @@ TEST_F(CardInfoScreenTest, ARankUpOpensTheRankUpScreenWithBothLevelCapsAndRaises
   Tap(*screen->rankUpButton);
   Settle();
   EXPECT_EQ(card->PlayerCardRank().ZeroBasedValue(), 2);
-  EXPECT_EQ(world.bed.credits->changes.back(), "UnitCard_002=1@Card Upgrade");
+  EXPECT_EQ(credits->changes.back(), "UnitCard_002=1@Card Upgrade");
   EXPECT_EQ(flow->GetTopPopupName(), std::optional<std::string>("RankUpPopup"));
   auto* popup = FindOne<RankUpPopupView>();
   ASSERT_NE(popup, nullptr);
@@ -158,14 +158,14 @@ TEST_F(CardInfoScreenTest, RefusedUpgradesLogTheirWarningAndChangeNothing) {
     CardInfoScreenView* screen = OpenInfo("003");
     ASSERT_NE(screen, nullptr);
     log->Clear();
-    const size_t changes = world.bed.credits->changes.size();
+    const size_t changes = credits->changes.size();
     if (c.rank) {
       screen->TryRankUpCard();
     } else {
       screen->TryLevelUpCard();
     }
     EXPECT_EQ(log->Messages(Engine::LogType::Warning), std::vector<std::string>{c.warning});
-    EXPECT_EQ(world.bed.credits->changes.size(), changes);
+    EXPECT_EQ(credits->changes.size(), changes);
     EXPECT_EQ(card->PlayerCardRank().ZeroBasedValue(), c.ranksUp);
     EXPECT_EQ(card->PlayerCardLevel().ZeroBasedValue(), c.levelsUp);
     screen->backButton->onClick().Invoke();
@@ -240,7 +240,7 @@ TEST_F(CardInfoScreenTest, TheTesterControlsAreHiddenUntilTheCheatShowsThemAndCh
   EXPECT_EQ(card->PlayerCardLevel().ZeroBasedValue(), 0) << "never below 0";
   Tap(*level->increaseLevelButton);
   EXPECT_EQ(card->PlayerCardLevel().ZeroBasedValue(), 1);
-  EXPECT_EQ(world.bed.credits->GetCreditValue("SoftCurrency"), 900.0) << "paid as a level-up";
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 900.0) << "paid as a level-up";
   EXPECT_EQ(TextOf(*screen->infoCardView->levelView), "Lv 2/3");
 
   QATools::CardProgressionQATools::ToggleShowCardLevelDebug();

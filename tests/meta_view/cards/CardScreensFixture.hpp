@@ -24,7 +24,8 @@
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "presentation/screen_flow/SceneStackManager.hpp"
 #include "presentation/screen_flow/ScreenFlowController.hpp"
-#include "tests/meta_view/cards/CardCreditsAsCredits.hpp"
+#include "stages/cards/EconomyCardCredits.hpp"
+#include "tests/meta_view/support/FakeCredits.hpp"
 #include "tests/meta_view/support/MemoryPersistentData.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 #include "tests/support/TaskFailure.hpp"
@@ -52,7 +53,11 @@ class CardScreensTest : public ::testing::Test {
     world.remote->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
       "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
       "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
+    // The cards pay through the economy's credits, as in the game: the credit views and the
+    // charges see the same balances. The service starts again over them.
     GameServices::RegisterService<BrannicGames::ICredits>(credits);
+    GameServices::RegisterService<ICardCredits>(std::make_shared<EconomyCardCredits>(credits));
+    world.StartService();
     GameServices::RegisterService<BrannicGames::IPersistentData>(data);
     GameServices::RegisterService<BrannicGames::ILogger>(logger);
     GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);
@@ -125,7 +130,7 @@ class CardScreensTest : public ::testing::Test {
 
   StagesTests::CardsWorld world;
   Engine::ScopedLogCapture log;
-  std::shared_ptr<CardCreditsAsCredits> credits = std::make_shared<CardCreditsAsCredits>(world.bed.credits);
+  std::shared_ptr<Testing::MetaView::FakeCredits> credits = std::make_shared<Testing::MetaView::FakeCredits>();
   std::shared_ptr<Testing::MetaView::MemoryPersistentData> data = std::make_shared<Testing::MetaView::MemoryPersistentData>();
   std::shared_ptr<Engine::LocalizationSettings> localizationSettings;
   std::shared_ptr<BrannicGames::Logger> logger = std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig());

@@ -25,7 +25,7 @@ class CardScreensScreenshotTest : public CardScreensTest {
 
 TEST_F(CardScreensScreenshotTest, ThePanelShowsTheDeckAboveTheCollectionWithLockedCardsGreyed) {
   ASSERT_TRUE(shot.Ready());
-  world.bed.credits->SetCredits("SoftCurrency", 1500, "test");
+  credits->SetCredits("SoftCurrency", 1500, "test");
   CardInventoryScreenView* panel = OpenCardPanel();
   ASSERT_NE(panel, nullptr);
   Host().StepFrames(10);
@@ -43,8 +43,8 @@ TEST_F(CardScreensScreenshotTest, ThePanelShowsTheDeckAboveTheCollectionWithLock
 
 TEST_F(CardScreensScreenshotTest, TheInfoScreenShowsTheCardItsStatsAndTheUpgradeButtons) {
   ASSERT_TRUE(shot.Ready());
-  world.bed.credits->SetCredits("SoftCurrency", 1500, "test");
-  world.bed.credits->SetCredits("UnitCard_006", 1, "test");
+  credits->SetCredits("SoftCurrency", 1500, "test");
+  credits->SetCredits("UnitCard_006", 1, "test");
   CardInventoryScreenView* panel = OpenCardPanel();
   ASSERT_NE(panel, nullptr);
   Tap(*panel->inventoryOwnedCardsDictionary.at("006"));
@@ -80,7 +80,7 @@ TEST_F(CardScreensScreenshotTest, SwitchModeShowsTheChosenCardAloneUnderTheDeck)
 
 TEST_F(CardScreensScreenshotTest, TheRankUpScreenShowsTheCardAndBothLevelCaps) {
   ASSERT_TRUE(shot.Ready());
-  world.bed.credits->SetCredits("UnitCard_002", 2, "test");
+  credits->SetCredits("UnitCard_002", 2, "test");
   Await(ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen("HubScreen", false));
   Settle();
   ASSERT_EQ(world.Card("002")->TryIncreaseRank(), IncreaseStatus::Successful);
