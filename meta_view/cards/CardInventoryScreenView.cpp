@@ -175,11 +175,14 @@ void CardInventoryScreenView::OpenCardInfoScreen(InventoryCardView* selectedCard
   if (!selectedCard || !selectedCard->UnitCard() || SceneLoaderScreenFlow::IsScreenTransitioning()) return;
   const bool inDeck = IsCardInDeck(selectedCard->UnitCard()->CardConfig()->ID());
   currentSelectedCard = {selectedCard->UnitCard(), inDeck};
+  CardInfoScreenView::Open(selectedCard->UnitCard(), inDeck, SwitchModeCallback(), nullptr);
+}
+
+CardInfoScreenView::ConfirmCallback CardInventoryScreenView::SwitchModeCallback() {
   const Engine::Ref<CardInventoryScreenView> self(this);
-  CardInfoScreenView::Open(
-      selectedCard->UnitCard(), inDeck,
-      [self](std::shared_ptr<::Vantorel::UnitCard> card) { if (self) self->ActivateCardSwitchMode(std::move(card)); },
-      nullptr);
+  return [self](std::shared_ptr<::Vantorel::UnitCard> card) {
+    if (self) self->ActivateCardSwitchMode(std::move(card));
+  };
 }
 
 void CardInventoryScreenView::ActivateCardSwitchMode(std::shared_ptr<::Vantorel::UnitCard> selectedCard) {
@@ -212,10 +215,8 @@ void CardInventoryScreenView::PressCancelEquipButton() {
     return;
   }
   const Engine::Ref<CardInventoryScreenView> self(this);
-  CardInfoScreenView::Open(
-      currentSelectedCard.first, currentSelectedCard.second,
-      [self](std::shared_ptr<::Vantorel::UnitCard> card) { if (self) self->ActivateCardSwitchMode(std::move(card)); },
-      [self] { if (self) self->ActivateCardsInventoryMode(); });
+  CardInfoScreenView::Open(currentSelectedCard.first, currentSelectedCard.second, SwitchModeCallback(),
+                           [self] { if (self) self->ActivateCardsInventoryMode(); });
 }
 
 void CardInventoryScreenView::DeckCardPressed(InventoryCardView* selectedDeckInventoryCardView) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/cards/InventoryCardView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/content/ObjectTemplate.hpp"
@@ -93,6 +94,8 @@ class CardInventoryScreenView : public Engine::Behaviour {
   bool IsCardInAnotherSlot(const std::string& cardId, const InventoryCardView* slot) const;
   void FinishSwitch(Engine::Ref<InventoryCardView> slot, std::shared_ptr<::Vantorel::UnitCard> card);
   void OnBackButtonClicked();
+  // The info screen's equip confirmation: switch mode with the chosen card, while this panel exists.
+  CardInfoScreenView::ConfirmCallback SwitchModeCallback();
   InventoryCardView* MakeEntry(const std::shared_ptr<::Vantorel::UnitCard>& card, bool owned);
 
   bool isSwitchRunning_ = false;
