@@ -255,7 +255,7 @@ void CardInventoryScreenView::SwitchCardWithSelected(InventoryCardView* selected
   const Engine::Ref<InventoryCardView> slot(selectedDeckInventoryCardView);
   const Engine::Vector2 from = displayRect ? displayRect->localPosition() : Engine::Vector2{};
   const Engine::Ref<Engine::RectTransform> rect(displayRect);
-  Engine::Tween::To<Engine::Vector2>(from, target, switchAnimDuration,
+  switchMove_ = Engine::Tween::To<Engine::Vector2>(from, target, switchAnimDuration,
                                      [rect](const Engine::Vector2& position) {
                                        if (rect) rect->SetLocalPosition(position);
                                      })
@@ -294,6 +294,9 @@ void CardInventoryScreenView::SetDeckCardsInteractivity(bool isInteractive) {
 
 void CardInventoryScreenView::OnDisable() {
   if (!setUp_) return;
+  // A switch still moving when the panel goes ends now, so that the deck written is the one the
+  // player chose.
+  if (isSwitchRunning_ && switchMove_.IsActive()) switchMove_.Complete();
   std::vector<std::shared_ptr<::Vantorel::UnitCard>> cards;
   for (const auto& slot : deckCards) cards.push_back(slot ? slot->UnitCard() : nullptr);
   PersistSteps(std::move(cards)).Forget();

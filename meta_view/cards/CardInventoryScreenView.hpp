@@ -17,6 +17,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/tween/Ease.hpp"
+#include "platform/tween/Tween.hpp"
 #include "platform/ui/Button.hpp"
 
 namespace Vantorel::View::Inventory {
@@ -99,6 +100,7 @@ class CardInventoryScreenView : public Engine::Behaviour {
   InventoryCardView* MakeEntry(const std::shared_ptr<::Vantorel::UnitCard>& card, bool owned);
 
   bool isSwitchRunning_ = false;
+  Engine::Tween switchMove_;
   bool setUp_ = false;
 };
 

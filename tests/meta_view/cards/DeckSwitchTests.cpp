@@ -66,6 +66,16 @@ TEST_F(DeckSwitchTest, ASwitchEquipsTheCardInTheTappedSlotAndTheDeckIsStoredWhen
   EXPECT_EQ(StoredDeckAfterRestart(), "006,010,003,004,013");
 }
 
+TEST_F(DeckSwitchTest, LeavingThePanelWhileTheCardMovesStoresTheChosenDeck) {
+  panel->ActivateCardSwitchMode(world.Card("010"));
+  panel->DeckCardPressed(Slot(4));
+  Host().StepFrames(5);
+  DisablePanel();
+  EXPECT_FALSE(panel->IsSwitchRunning());
+  EXPECT_EQ(world.service->GetCurrentDeck().ToString(), "006,002,003,004,010");
+  EXPECT_EQ(StoredDeckAfterRestart(), "006,002,003,004,010");
+}
+
 TEST_F(DeckSwitchTest, DeckTapsWhileTheCardMovesAreDroppedSoOneCardNeverFillsTwoSlots) {
   panel->ActivateCardSwitchMode(world.Card("010"));
   panel->DeckCardPressed(Slot(0));
