@@ -4,6 +4,12 @@
 #include "meta_view/badges/AnyNotificationIconView.hpp"
 #include "meta_view/badges/CardNotificationIconView.hpp"
 #include "meta_view/badges/GachaNotificationIconView.hpp"
+#include "meta_view/cards/CardInfoScreenView.hpp"
+#include "meta_view/cards/CardInventoryScreenView.hpp"
+#include "meta_view/cards/CardProgressionChangerDebugView.hpp"
+#include "meta_view/cards/InfoCardView.hpp"
+#include "meta_view/cards/InventoryCardView.hpp"
+#include "meta_view/cards/RankUpPopupView.hpp"
 #include "meta_view/credits/CreditAmountView.hpp"
 #include "meta_view/credits/CreditSpriteView.hpp"
 #include "meta_view/credits/CreditValueInjectableBehaviourView.hpp"
@@ -88,6 +94,13 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.RegisterOperation("SetPath", &ChapterSelectionPathView::SetPath);
   registry.Register<HUB::StageSelectionView>("StageSelectionView");
   registry.Register<HUB::StageSelectionButtonView>("StageSelectionButtonView");
+  // The card panel, the card info screen, the rank-up screen and the info screen's tester control.
+  registry.Register<Inventory::CardInventoryScreenView>("CardInventoryScreenView");
+  registry.Register<Inventory::InventoryCardView>("InventoryCardView");
+  registry.Register<Inventory::CardInfoScreenView>("CardInfoScreenView");
+  registry.Register<Inventory::InfoCardView>("InfoCardView");
+  registry.Register<Inventory::RankUpPopupView>("RankUpPopupView");
+  registry.Register<Inventory::Debug::CardProgressionChangerDebugView>("CardProgressionChangerDebugView");
   // The consent popup, the first-play slideshow and the player-id text.
   View::GDPR::RegisterPrivacyViewTypes(registry);
   // The gacha panel, its reward screen and the credit store.

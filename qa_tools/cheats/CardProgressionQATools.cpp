@@ -7,6 +7,8 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/UnitCard.hpp"
+#include "meta_view/cards/CardProgressionChangerDebugView.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "qa_tools/cheats/CheatSupport.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
@@ -44,8 +46,19 @@ void CardProgressionQATools::ChangeAllCardsRankByAmount(int32_t amount) {
 void CardProgressionQATools::ResetAllCardsLevel() { ChangeAllCardsLevelByAmount(std::numeric_limits<int32_t>::min()); }
 void CardProgressionQATools::ResetAllCardsRank() { ChangeAllCardsRankByAmount(std::numeric_limits<int32_t>::min()); }
 
+void CardProgressionQATools::ToggleShowCardLevelDebug() {
+  auto* scenes = Engine::SceneManager::Current();
+  if (!scenes) return;
+  // Inactive ones too: the controls start hidden.
+  for (auto* control : scenes->FindObjectsOfType<Vantorel::View::Inventory::Debug::CardProgressionChangerDebugView>(true)) {
+    control->ToggleShowState();
+  }
+}
+
 void CardProgressionQATools::RegisterTesterActions() {
   constexpr QAToolsColor Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
+  QAToolsRegistry::RegisterButton(Category, "Toggle card level debug", "CardProgressionQATools.ToggleShowCardLevelDebug",
+                                  &ToggleShowCardLevelDebug, {});
   QAToolsRegistry::RegisterLabel(Category, "CardProgressionQATools.GetLevelSectionName", &GetLevelSectionName, {}, 20);
   const char* level = "CardProgressionQATools.ChangeAllCardsLevelByAmount";
   QAToolsRegistry::RegisterButton(Category, "Increase all card levels by 1", level, &ChangeAllCardsLevelByAmount, {int32_t{1}}, Green);

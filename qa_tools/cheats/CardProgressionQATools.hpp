@@ -13,6 +13,10 @@ class CardProgressionQATools {
   static constexpr const char* Category = "Card Progression";
   static void RegisterTesterActions();
 
+  // Every card-progression tester control of the open screens, hidden ones included, shows
+  // itself when it is hidden in the hierarchy and hides itself otherwise.
+  static void ToggleShowCardLevelDebug();
+
   static Engine::Task<std::string> GetLevelSectionName();
   static Engine::Task<std::string> GetRankSectionName();
   static void ChangeAllCardsLevelByAmount(int32_t amount);

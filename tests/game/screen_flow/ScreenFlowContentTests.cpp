@@ -55,5 +55,6 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
                            "GenericRewardPopup (popup)", "PlayerLevelUpPopup (popup)", "PrivacyPolicyGDPR (popup)",
                            "FTUESlideshowPopup (popup)", "SummonUnitPopup (popup)", "RoomVictoryPopup (popup)",
                            "StageVictoryPopup (popup)", "StageDefeatPopup (popup)",
-                           "GachaRewardScreen", "StoreScreen"));
+                           "GachaRewardScreen", "StoreScreen",
+                           "InfoCardsPopup (popup)", "RankUpPopup (popup)"));
 }

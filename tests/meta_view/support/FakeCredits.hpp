@@ -10,9 +10,11 @@
 namespace Vantorel::Testing::MetaView {
 
 // Balances in memory: every non-zero change raises the credit's change, as the real credits do.
+// Each change is also kept as "name=balance@placement", in order.
 class FakeCredits final : public BrannicGames::ICredits {
  public:
   std::map<std::string, double> balances;
+  std::vector<std::string> changes;
 
   Engine::Subscription SubscribeCreditChanged(CreditChangedHandler handler) override { return changed.Add(std::move(handler)); }
   void UnsubscribeCreditChanged(const Engine::Subscription& subscription) override { changed.Remove(subscription); }
@@ -26,9 +28,10 @@ class FakeCredits final : public BrannicGames::ICredits {
     auto found = balances.find(creditName);
     return found == balances.end() ? 0.0 : found->second;
   }
-  void AddCredits(const std::string& creditName, double value, const std::string&) override {
+  void AddCredits(const std::string& creditName, double value, const std::string& placement) override {
     if (value == 0.0) return;
     balances[creditName] += value;
+    Record(creditName, placement);
     changed.Invoke(creditName);
   }
   void AddCredits(const BrannicGames::CreditAmount& amount, const std::string& placement) override {
@@ -40,8 +43,9 @@ class FakeCredits final : public BrannicGames::ICredits {
   void AddCredits(const std::vector<BrannicGames::CreditAmount>& amounts, const std::string& placement) override {
     for (const auto& amount : amounts) AddCredits(amount, placement);
   }
-  void SetCredits(const std::string& creditName, double value, const std::string&) override {
+  void SetCredits(const std::string& creditName, double value, const std::string& placement) override {
     balances[creditName] = value;
+    Record(creditName, placement);
     changed.Invoke(creditName);
   }
   bool ExchangeCredits(const std::map<std::string, double>&, const std::map<std::string, double>&,
@@ -64,6 +68,10 @@ class FakeCredits final : public BrannicGames::ICredits {
   Engine::Task<void> Reset() override { return Engine::Tasks::CompletedTask(); }
 
  private:
+  void Record(const std::string& creditName, const std::string& placement) {
+    changes.push_back(creditName + "=" + std::to_string(static_cast<long long>(balances[creditName])) + "@" + placement);
+  }
+
   Engine::Event<const std::string&> changed;
 };
 
