@@ -19,6 +19,7 @@
 #include "presentation/screen_flow/ScreenFlowController.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 #include "tests/support/battle/SilentLogger.hpp"
+#include "tests/support/input/ScreenTaps.hpp"
 
 namespace Vantorel::Testing::StageRun {
 
@@ -69,13 +70,10 @@ class BattleScreenRun {
     return found.size() == 1 ? found.front() : nullptr;
   }
 
-  // A press and release at the middle of the control, delivered in the next frames.
+  // A press and release at the middle of the control, then a few frames for what it starts.
   void Tap(Engine::Component& control) {
-    const Engine::Vector2 at = control.gameObject().GetComponent<Engine::RectTransform>()->ScreenRect().center();
-    Host().Events().Press(0, at);
-    Host().StepFrame();
-    Host().Events().Release(0, at);
-    Host().StepFrames(3);
+    ScreenTaps(Host()).Tap(control.gameObject());
+    Host().StepFrames(2);
   }
 
   std::vector<Core::Units::BoardUnit*> summoned;  // before the world: it outlives the world's units
