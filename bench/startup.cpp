@@ -11,17 +11,14 @@
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
-#include "game/startup/ServicesInitializer.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
-#include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
-#include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
-#include "services/analytics/FirebaseInitializer.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
 #include "stages/progression/FTUEHelper.hpp"
+#include "tests/support/startup/FreshAppRun.hpp"
 
 namespace {
 
@@ -39,10 +36,7 @@ class Launch {
     Engine::StoragePaths::SetPersistentDataPath(folder_);
     // Nothing listens there: the rate fetches fail at once instead of waiting on the network.
     BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("http://127.0.0.1:9");
-    ServicesInitializer::ServicesInitializer::ResetForTests();
-    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
-    Engine::Sdk::FirebaseAppSdk::Reset();
-    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
+    Vantorel::Testing::ResetAppStatics();
     previous_ = GameServices::ExchangeState({});
     loop_ = std::make_unique<Engine::FrameLoop>(clock_);
     game_ = std::make_unique<Vantorel::GameBootstrap>(*loop_, Engine::StoragePaths::DefaultStreamingAssetsPath(),

@@ -1,9 +1,8 @@
 #include "services/analytics/FirebaseAnalytics.hpp"
 
-#include <optional>
-
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <variant>
 #include <vector>

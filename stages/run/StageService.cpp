@@ -31,6 +31,11 @@ constexpr int kEquippedCardCount = 5;
 
 std::shared_ptr<IChapterService> Chapters() { return GameServices::GetService<IChapterService>(); }
 
+void LogFailedStep(const char* stepName, std::exception_ptr failure) {
+  RunLog::Error(BrannicGames::GameLogTags::STAGE,
+                std::string("Finishing the room: ") + stepName + " failed: " + Engine::Log::DescribeException(failure));
+}
+
 // A step of the run's end that fails is logged and the next steps still run, so that a failed
 // save or a missing service never leaves the run half finished (no reset, no end event).
 template <class Step>
@@ -38,8 +43,7 @@ void RunStep(const char* stepName, Step&& step) {
   try {
     step();
   } catch (...) {
-    RunLog::Error(BrannicGames::GameLogTags::STAGE, std::string("Finishing the room: ") + stepName + " failed: " +
-                                                        Engine::Log::DescribeException(std::current_exception()));
+    LogFailedStep(stepName, std::current_exception());
   }
 }
 
@@ -51,10 +55,7 @@ Engine::Task<void> AwaitStep(const char* stepName, Engine::Task<void> step) {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) {
-    RunLog::Error(BrannicGames::GameLogTags::STAGE, std::string("Finishing the room: ") + stepName +
-                                                        " failed: " + Engine::Log::DescribeException(failure));
-  }
+  if (failure) LogFailedStep(stepName, failure);
 }
 
 }  // namespace

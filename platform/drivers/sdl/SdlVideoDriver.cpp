@@ -84,8 +84,6 @@ class SdlVideoDriver : public IVideoDriver {
   }
 
  private:
-  // The model lays out in the pixels the renderer draws, which a high-density display makes
-  // more than the window's size in points.
   // Draws the last frame again, the overlay on it when asked and shown, and writes it as PNG.
   bool SaveFrame(const std::filesystem::path& file, bool withOverlay, std::string& error) {
     drawer_.Draw(RenderWorld::Current().LastFrame());
@@ -131,6 +129,8 @@ class SdlVideoDriver : public IVideoDriver {
     return captured;
   }
 
+  // The model lays out in the pixels the renderer draws, which a high-density display makes
+  // more than the window's size in points.
   void UpdateScreenSize() {
     int width = 0;
     int height = 0;

@@ -22,7 +22,6 @@
 #include "battle/stage_link/IStageService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/player_level/IPlayerLevelService.hpp"
-#include "game/startup/ServicesInitializer.hpp"
 #include "meta_view/back_key/IHubCurrentPanel.hpp"
 #include "meta_view/loading/LoadingView.hpp"
 #include "meta_view/saga/StageSelectionButtonView.hpp"
@@ -32,13 +31,10 @@
 #include "platform/input/KeyCode.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/Screen.hpp"
-#include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
-#include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
-#include "services/analytics/FirebaseInitializer.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/progression/IChapterService.hpp"
@@ -51,6 +47,7 @@
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/input/ScreenTaps.hpp"
+#include "tests/support/startup/FreshAppRun.hpp"
 
 namespace Vantorel::Testing {
 namespace {
@@ -82,14 +79,6 @@ class WholeGame : public ::testing::Test {
     BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("");
     Engine::StoragePaths::SetPersistentDataPath(previousDataPath_);
     Engine::Screen::Reset();
-  }
-
-  // What a new process would find: the start-up guard and the analytics stand-ins fresh.
-  static void ResetAppStatics() {
-    ::ServicesInitializer::ServicesInitializer::ResetForTests();
-    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
-    Engine::Sdk::FirebaseAppSdk::Reset();
-    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
   }
 
   // One run of the app: its own service locator and engine over the shared data folder.

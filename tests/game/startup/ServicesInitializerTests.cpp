@@ -28,7 +28,6 @@
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "services/analytics/FirebaseAnalytics.hpp"
-#include "services/analytics/FirebaseInitializer.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "services/analytics/IAnalytics.hpp"
 #include "services/analytics/IAnalyticsSystem.hpp"
@@ -43,6 +42,7 @@
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TaskFailure.hpp"
 #include "tests/support/TempFolder.hpp"
+#include "tests/support/startup/FreshAppRun.hpp"
 
 namespace Vantorel::Testing {
 namespace {
@@ -55,10 +55,7 @@ using ServicesInitializer = ::ServicesInitializer::ServicesInitializer;
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
-    ServicesInitializer::ResetForTests();
-    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
-    Engine::Sdk::FirebaseAppSdk::Reset();
-    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
+    ResetAppStatics();
     previousDataPath_ = Engine::StoragePaths::PersistentDataPath();
     Engine::StoragePaths::SetPersistentDataPath(data_.Path());
     // Nothing listens there: the rate fetches fail at once instead of reaching the network.
@@ -69,10 +66,7 @@ class StartupTest : public ::testing::Test {
     GameServices::OnInitializationUpdated.Remove(progressSubscription_);
     Engine::StoragePaths::SetPersistentDataPath(previousDataPath_);
     BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("");
-    ServicesInitializer::ResetForTests();
-    BrannicGames::Firebase::FirebaseInitializer::ResetForTests();
-    Engine::Sdk::FirebaseAppSdk::Reset();
-    Engine::Sdk::FirebaseAnalyticsSdk::Reset();
+    ResetAppStatics();
   }
 
   ServicesInitializer* AddStartupObject() {
