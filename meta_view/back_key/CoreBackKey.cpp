@@ -8,6 +8,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/back_key/GameplayPause.hpp"
 #include "meta_view/back_key/IHubCurrentPanel.hpp"
+#include "meta_view/hub/HubSubScreenNames.hpp"
 #include "presentation/screen_flow/IHubSubScreensController.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 
@@ -18,8 +19,10 @@ using ServiceLocator::GameServices;
 
 namespace {
 // The hub's panels other than its own, from which the back key returns to the hub's panel.
-constexpr std::array<const char*, 5> SecondaryHubPanels = {"CardInventoryScreen", "UnitsGachaScreen", "StoreScreen",
-                                                           "PlayerBaseScreen", "StageSelectScreen"};
+using HUB::HubSubScreenNames;
+constexpr std::array<const char*, 5> SecondaryHubPanels = {
+    HubSubScreenNames::CardInventory, HubSubScreenNames::UnitsGacha, HubSubScreenNames::Store,
+    HubSubScreenNames::PlayerBase, HubSubScreenNames::StageSelect};
 
 bool IsSecondaryHubPanel(const std::string& name) {
   for (const char* panel : SecondaryHubPanels) {
@@ -64,8 +67,8 @@ Engine::Task<void> CoreBackKey::HubBackButtonPressed() {
   if (IsSecondaryHubPanel(*panel)) {
     auto hub = GameServices::GetService<IHubSubScreensController>();
     if (!hub) throw std::logic_error("The back key found a hub panel but no hub switcher");
-    hub->OpenScreen("HubScreen").Forget();
-  } else if (*panel == "HubScreen") {
+    hub->OpenScreen(HubSubScreenNames::Hub).Forget();
+  } else if (*panel == HubSubScreenNames::Hub) {
     Engine::Task<void> exit = OpenExitGamePopup();
     co_await exit;
   }

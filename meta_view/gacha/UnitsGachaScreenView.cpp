@@ -10,6 +10,7 @@
 #include "economy/gacha/GachaBoxValidation.hpp"
 #include "economy/gacha/pity/IGachaService.hpp"
 #include "economy/gacha/unit_card/UnitCardGachaResultEntry.hpp"
+#include "meta_view/badges/BadgeConditions.hpp"
 #include "meta_view/gacha/GachaLog.hpp"
 #include "meta_view/gacha/GachaRewardScreenView.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -145,7 +146,7 @@ void UnitsGachaScreenView::SetupCarousel(GachaBoxConfig& gachaBoxConfig) {
 }
 
 void UnitsGachaScreenView::HandleCreditChangedEvent(const std::string& creditName) {
-  if (creditName != "StandardGachaToken" && creditName != "HardCurrency") return;
+  if (!Vantorel::View::HUB::BadgeConditions::IsGachaCredit(creditName)) return;
   if (auto* button = singleOpenGachaTransactionButtonView_.Get()) button->UpdateView();
 }
 

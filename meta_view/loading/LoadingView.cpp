@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app_core/service_locator/GameServices.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/loop/Time.hpp"
@@ -15,11 +14,8 @@ void LoadingView::Deserialize(const Engine::FieldReader& fields) {
 }
 
 void LoadingView::Awake() {
-  Init().Forget();
   Animate(Engine::Ref<LoadingView>(this), 0.0f, 1.0f).Forget();
 }
-
-Engine::Task<void> LoadingView::Init() { co_await ServiceLocator::GameServices::InitializationTask(); }
 
 Engine::Task<void> LoadingView::Animate(Engine::Ref<LoadingView> self, float initialValue, float finalValue) {
   float elapsed = 0.0f;

@@ -23,7 +23,6 @@ class LoadingView : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static Engine::Task<void> Init();
   static Engine::Task<void> Animate(Engine::Ref<LoadingView> self, float initialValue, float finalValue);
 
   Engine::Ref<Engine::CanvasGroup> canvasGroup;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/cards/CardSpriteLoading.hpp"
 #include "meta_view/hub/HubAutoPlay.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
@@ -116,11 +117,7 @@ void StageSelectionView::ShowBanner(const std::string& spriteAddress) {
   auto* content = Engine::ContentDatabase::Current();
   if (!headerBannerVisual_ || spriteAddress.empty() || !content || !content->FindByAddress(spriteAddress)) return;
   auto sprite = std::dynamic_pointer_cast<Engine::Sprite>(content->LoadByAddress(spriteAddress));
-  if (!sprite) return;
-  Engine::UiSprite shown;
-  shown.address = sprite->address();
-  shown.image = sprite->image();
-  headerBannerVisual_->SetSprite(shown);
+  if (sprite) headerBannerVisual_->SetSprite(CardViews::ToUiSprite(sprite));
 }
 
 void StageSelectionView::SetupRewardOverview(const ChapterConfig& chapter) {

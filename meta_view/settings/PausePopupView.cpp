@@ -4,6 +4,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
+#include "meta_view/hub/HubSubScreenNames.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
@@ -49,7 +50,8 @@ void PausePopupView::QuitToHubScreen() {
 
 void PausePopupView::SetupNavigationButtons() {
   // During the first-time flow the stage list is not open yet: the hub's own panel is.
-  const std::string home = FTUEHelper::IsFTUECompleted() ? "StageSelectScreen" : "HubScreen";
+  using HUB::HubSubScreenNames;
+  const std::string home = FTUEHelper::IsFTUECompleted() ? HubSubScreenNames::StageSelect : HubSubScreenNames::Hub;
   if (homeButton) {
     wrappers.push_back(UIButtonWrapperCreator::SetupOpenSceneButton(homeButton.Get(), home, [this] { QuitToHubScreen(); }));
   }

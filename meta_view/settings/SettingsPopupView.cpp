@@ -119,18 +119,13 @@ void SettingsPopupView::SetSoundGroupVolume(float value, const std::string& soun
   const float mixerVolume = SoundPlayerWrapper::UpdateSoundGroupVolume(soundGroupName, value);
   // The switch is moved without its own notification and the group switched once here: through
   // the notification as well, switching music on would start the music twice.
-  if (mixerVolume != 0.0f && !soundGroupCurrentState) {
+  const bool audible = mixerVolume != 0.0f;
+  if (audible != soundGroupCurrentState) {
     if (toggle) {
-      toggle->SetIsOnWithoutNotify(true);
-      toggle->SetInteractable(true);
+      toggle->SetIsOnWithoutNotify(audible);
+      toggle->SetInteractable(audible);
     }
-    toggleHandler(true);
-  } else if (mixerVolume == 0.0f && soundGroupCurrentState) {
-    if (toggle) {
-      toggle->SetIsOnWithoutNotify(false);
-      toggle->SetInteractable(false);
-    }
-    toggleHandler(false);
+    toggleHandler(audible);
   }
   ShowVolume(label, value);
 }

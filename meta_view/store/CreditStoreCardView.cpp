@@ -50,8 +50,7 @@ void CreditStoreCardView::SetAlertActive(bool active) {
 
 void CreditStoreCardView::Buy() {
   if (!buyable_) return;
-  lastBuy_ = BuySteps(this, shop_, buyable_);
-  lastBuy_.Forget();
+  BuySteps(this, shop_, buyable_).Forget();
 }
 
 Engine::Task<void> CreditStoreCardView::BuySteps(Engine::Ref<CreditStoreCardView> self,

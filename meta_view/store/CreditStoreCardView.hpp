@@ -38,7 +38,6 @@ class CreditStoreCardView : public Engine::Behaviour {
 
   const BrannicGames::CreditAmount& price() const { return buyable_->Price().front(); }
   const std::shared_ptr<BrannicGames::Shop::ICreditBuyable>& buyable() const { return buyable_; }
-  Engine::Task<void> LastBuy() const { return lastBuy_; }
 
   void Deserialize(const Engine::FieldReader& fields) override;
 
@@ -61,7 +60,6 @@ class CreditStoreCardView : public Engine::Behaviour {
   Engine::Ref<Credits::CreditSpriteView> priceSpriteView_;
   std::shared_ptr<BrannicGames::Shop::ICreditBuyable> buyable_;
   std::shared_ptr<BrannicGames::Shop::IShop> shop_;
-  Engine::Task<void> lastBuy_ = Engine::Tasks::CompletedTask();
 };
 
 }  // namespace Vantorel::View::Store
