@@ -4,6 +4,7 @@
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle_view/cards/CardSpriteLoading.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "meta_view/credits/CreditViewMetadata.hpp"
 
@@ -62,10 +63,7 @@ Engine::Task<std::pair<bool, Engine::UiSprite>> CreditsViewService::LoadSprite(
     std::shared_ptr<::Vantorel::View::Common::AssetReferenceProvider<Engine::Sprite>> provider, std::string creditId) {
   Engine::Task<std::shared_ptr<Engine::Sprite>> loading = provider->LoadObject(creditId);
   std::shared_ptr<Engine::Sprite> sprite = co_await loading;
-  Engine::UiSprite uiSprite;
-  uiSprite.address = sprite->address();
-  uiSprite.image = sprite->image();
-  co_return std::pair<bool, Engine::UiSprite>{true, uiSprite};
+  co_return std::pair<bool, Engine::UiSprite>{true, ::Vantorel::CardViews::ToUiSprite(sprite)};
 }
 
 }  // namespace Vantorel::View::Credits
