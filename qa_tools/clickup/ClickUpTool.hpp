@@ -92,6 +92,8 @@ class ClickUpTool : public std::enable_shared_from_this<ClickUpTool> {
   static Engine::Task<void> RefreshData(std::shared_ptr<ClickUpTool> self);
   static Engine::Task<void> CreateNewTask(std::shared_ptr<ClickUpTool> self);
   static Engine::Task<Spaces> ReadData(std::shared_ptr<ClickUpTool> self);
+  // The board of that entry of the board list, or null (no data, or no such entry).
+  const Board* BoardAt(int index) const;
 
   ClickUpSettings settings_;
   ClickUpAPI api_;
