@@ -4,7 +4,6 @@
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/loop/Application.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -22,11 +21,6 @@ struct Shared {
 Shared& State() {
   static Shared shared;
   return shared;
-}
-
-bool IsMobile() {
-  const std::string platform = Engine::Application::platform();
-  return platform == "Android" || platform == "IPhonePlayer";
 }
 
 }  // namespace
@@ -73,7 +67,7 @@ void SafeAreaHelper::ApplySafeArea() {
 void SafeAreaHelper::Update() {
   Shared& shared = State();
   if (shared.helpers.empty() || shared.helpers.front() != this) return;
-  if (IsMobile() && Engine::Screen::orientation() != shared.orientation) {
+  if (Engine::Screen::isMobilePlatform() && Engine::Screen::orientation() != shared.orientation) {
     shared.orientation = Engine::Screen::orientation();
     shared.width = Engine::Screen::width();
     shared.height = Engine::Screen::height();
