@@ -19,9 +19,9 @@ std::shared_ptr<BrannicGames::ICredits> RequireCredits() {
 }  // namespace
 
 double SystemCreditQATool::GiveCredit(std::string creditId, double value) {
-  RequireCredits()->AddCredits(creditId, value,
-                               Engine::EnumToString(Constants::SystemConstants::AnalyticsSourceType::QATools));
-  return RequireCredits()->GetCreditValue(creditId);
+  auto credits = RequireCredits();
+  credits->AddCredits(creditId, value, Engine::EnumToString(Constants::SystemConstants::AnalyticsSourceType::QATools));
+  return credits->GetCreditValue(creditId);
 }
 
 void SystemCreditQATool::RegisterTesterActions() {
