@@ -1,8 +1,6 @@
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"

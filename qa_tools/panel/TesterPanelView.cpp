@@ -9,7 +9,6 @@
 
 #include "app_core/reflection/TesterAction.hpp"
 #include "platform/log/Log.hpp"
-#include "platform/os/Clipboard.hpp"
 #include "platform/text/Format.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"

@@ -1,7 +1,5 @@
 #include "qa_tools/screen/SystemCreditQATool.hpp"
 
-#include <stdexcept>
-
 #include "app_core/constants/SystemConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/credits/ICredits.hpp"
