@@ -1,6 +1,7 @@
 #include "qa_tools/screen/SafeAreaHelper.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
@@ -29,8 +30,6 @@ Engine::Event<>& SafeAreaHelper::OnResolutionOrOrientationChanged() {
   static Engine::Event<> event;
   return event;
 }
-
-const std::vector<SafeAreaHelper*>& SafeAreaHelper::Helpers() { return State().helpers; }
 
 void SafeAreaHelper::Awake() {
   Shared& shared = State();
