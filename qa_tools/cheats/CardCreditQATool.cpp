@@ -1,18 +1,15 @@
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 
-#include "app_core/constants/SystemConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/stage_link/UnitCardConfig.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "platform/log/Log.hpp"
-#include "platform/text/EnumNames.hpp"
 #include "platform/text/Format.hpp"
 #include "qa_tools/cheats/CheatSupport.hpp"
+#include "qa_tools/screen/SystemCreditQATool.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
@@ -55,9 +52,7 @@ void CardCreditQATool::SetToolValue(std::string stringNumber) {
 }
 
 double CardCreditQATool::GiveCredit(std::string, double value) {
-  RequireCredits()->AddCredits(CardCreditName(), value,
-                               Engine::EnumToString(Constants::SystemConstants::AnalyticsSourceType::QATools));
-  return RequireCredits()->GetCreditValue(CardCreditName());
+  return SystemCreditQATool::GiveCredit(CardCreditName(), value);
 }
 
 void CardCreditQATool::RegisterTesterActions() {

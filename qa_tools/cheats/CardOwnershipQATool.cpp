@@ -1,8 +1,5 @@
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
 
-#include <charconv>
-#include <stdexcept>
-
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "platform/log/Log.hpp"

@@ -1,6 +1,5 @@
 #include "qa_tools/cheats/ChapterProgressionQATools.hpp"
 
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 

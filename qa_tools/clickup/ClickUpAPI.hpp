@@ -41,8 +41,6 @@ class ClickUpAPI {
   // "image/png" for a name ending in ".png" (exactly that case), else "application/octet-stream".
   static std::string AttachmentContentType(const std::string& fileName);
 
-  const CustomNetworking& Networking() const { return networking_; }
-
  private:
   template <class T>
   Engine::Task<T> Get(std::string path, std::string name, std::string value);

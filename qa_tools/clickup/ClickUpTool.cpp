@@ -141,10 +141,13 @@ Engine::Task<void> ClickUpTool::RefreshData(std::shared_ptr<ClickUpTool> self) {
   self->busy_ = false;
 }
 
+const Board* ClickUpTool::BoardAt(int index) const {
+  if (!spaces_ || index < 0 || index >= static_cast<int>(ParentList.options.size())) return nullptr;
+  return spaces_->GetBoardByPathId(ParentList.options[static_cast<std::size_t>(index)]);
+}
+
 void ClickUpTool::OnSelectedNewParentList(int index) {
-  const Board* board = nullptr;
-  if (spaces_ && index >= 0 && index < static_cast<int>(ParentList.options.size()))
-    board = spaces_->GetBoardByPathId(ParentList.options[static_cast<std::size_t>(index)]);
+  const Board* board = BoardAt(index);
   if (board) ParentList.selected = index;
   Fill(StatusSelector, board ? board->GetStatusesNames() : std::vector<std::string>{}, PreferredStatuses());
   Fill(PrioritySelector, board ? board->GetPriorities() : std::vector<std::string>{}, PreferredPriorities());
@@ -157,10 +160,7 @@ Engine::Task<void> ClickUpTool::CreateNewTask(std::shared_ptr<ClickUpTool> self)
   self->ToggleLoadingMessage(true, "Creating\nTask");
   std::exception_ptr failure;
   try {
-    const Board* board = nullptr;
-    if (self->spaces_ && self->ParentList.selected >= 0 &&
-        self->ParentList.selected < static_cast<int>(self->ParentList.options.size()))
-      board = self->spaces_->GetBoardByPathId(self->ParentList.options[static_cast<std::size_t>(self->ParentList.selected)]);
+    const Board* board = self->BoardAt(self->ParentList.selected);
     if (!board) throw std::runtime_error("No board is selected to create the task in");
     const std::string boardId = board->id;
     const std::string boardName = board->name;

@@ -11,6 +11,7 @@
 #include "qa_tools/clickup/ClickUpAPI.hpp"
 #include "qa_tools/clickup/ClickUpSettings.hpp"
 #include "qa_tools/clickup/records/Spaces.hpp"
+#include "qa_tools/tagging/QAToolsColor.hpp"
 
 namespace QATools::ClickUp {
 
@@ -21,10 +22,7 @@ namespace QATools::ClickUp {
 // one runs is safe.
 class ClickUpTool : public std::enable_shared_from_this<ClickUpTool> {
  public:
-  struct Colour {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool operator==(const Colour&) const = default;
-  };
+  using Colour = QAToolsColor;
   struct Dropdown {
     std::vector<std::string> options;
     int selected = 0;
@@ -92,6 +90,8 @@ class ClickUpTool : public std::enable_shared_from_this<ClickUpTool> {
   static Engine::Task<void> RefreshData(std::shared_ptr<ClickUpTool> self);
   static Engine::Task<void> CreateNewTask(std::shared_ptr<ClickUpTool> self);
   static Engine::Task<Spaces> ReadData(std::shared_ptr<ClickUpTool> self);
+  // The board of that entry of the board list, or null (no data, or no such entry).
+  const Board* BoardAt(int index) const;
 
   ClickUpSettings settings_;
   ClickUpAPI api_;

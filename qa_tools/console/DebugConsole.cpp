@@ -44,6 +44,13 @@ std::string ToString(DebugLogKind kind) {
   return "Log";
 }
 
+DebugLogKind ShownKind(DebugLogKind kind) {
+  if (kind == DebugLogKind::Warning) return DebugLogKind::Warning;
+  if (kind == DebugLogKind::Error || kind == DebugLogKind::Exception || kind == DebugLogKind::Assert)
+    return DebugLogKind::Error;
+  return DebugLogKind::Log;
+}
+
 class DebugConsole::Sink : public Engine::ILogSink {
  public:
   explicit Sink(std::weak_ptr<DebugConsole> console) : console_(std::move(console)) {}

@@ -64,5 +64,8 @@ class DebugConsole : public std::enable_shared_from_this<DebugConsole> {
 };
 
 std::string ToString(DebugLogKind kind);
+// The kind a line is shown and filtered as: errors, exceptions and asserts all carry the error
+// icon, so they are one kind there.
+DebugLogKind ShownKind(DebugLogKind kind);
 
 }  // namespace QATools

@@ -27,14 +27,6 @@ bool IsBlank(const std::string& text) {
   return true;
 }
 
-// Errors, exceptions and asserts are all shown with the error icon, so they are one kind there.
-DebugLogKind ShownKind(DebugLogKind kind) {
-  if (kind == DebugLogKind::Warning) return DebugLogKind::Warning;
-  if (kind == DebugLogKind::Error || kind == DebugLogKind::Exception || kind == DebugLogKind::Assert)
-    return DebugLogKind::Error;
-  return DebugLogKind::Log;
-}
-
 std::string LocalDateTime() {
   std::time_t now = std::time(nullptr);
   std::tm local{};

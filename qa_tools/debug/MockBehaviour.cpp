@@ -1,6 +1,5 @@
 #include "qa_tools/debug/MockBehaviour.hpp"
 
-#include <cfenv>
 #include <cmath>
 #include <stdexcept>
 

@@ -89,10 +89,11 @@ std::vector<DebugConsole::Entry> TesterPanel::ConsoleLines() const {
   auto console = DebugConsole::Current();
   if (!console) return lines;
   for (auto& entry : console->Entries()) {
-    const bool warning = entry.kind == DebugLogKind::Warning;
-    const bool error = entry.kind == DebugLogKind::Error || entry.kind == DebugLogKind::Exception ||
-                       entry.kind == DebugLogKind::Assert;
-    if ((warning && showWarnings) || (error && showErrors) || (!warning && !error && showLogs)) lines.push_back(entry);
+    const DebugLogKind shown = ShownKind(entry.kind);
+    const bool passes = shown == DebugLogKind::Warning ? showWarnings
+                        : shown == DebugLogKind::Error ? showErrors
+                                                       : showLogs;
+    if (passes) lines.push_back(entry);
   }
   return lines;
 }

@@ -4,13 +4,13 @@
 #include "economy/player_level/PlayerLevelQATools.hpp"
 #include "persistence/database/tools/DatabaseQATools.hpp"
 #include "platform/drivers/DebugOverlay.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/render/Screen.hpp"
 #include "qa_tools/QAToolsTypes.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
 #include "qa_tools/clickup/SystemInformation.hpp"
 #include "qa_tools/panel/GameScreenshot.hpp"
+#include "qa_tools/screen/PointerPress.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
 namespace QATools {
@@ -28,17 +28,8 @@ TesterPanelHost::TesterPanelHost(Engine::FrameLoop& loop) : loop_(loop) {
   });
   Engine::DebugOverlay::SetDrawFunction([this] { DrawTesterPanel(panel_); });
   hook_ = loop_.AddHook(Engine::FramePhase::Update, [this] {
-    bool pressed = false;
-    Engine::Vector2 at;
-    if (Engine::Input::touchCount() > 0 && Engine::Input::GetTouch(0).phase == Engine::TouchPhase::Began) {
-      pressed = true;
-      at = Engine::Input::GetTouch(0).position;
-    } else if (Engine::Input::GetMouseButtonDown(0)) {
-      pressed = true;
-      at = Engine::Input::mousePosition();
-    }
-    if (pressed)
-      panel_.OnPointerDown(at.x, at.y, static_cast<float>(Engine::Screen::width()),
+    if (const auto press = PointerPressThisFrame())
+      panel_.OnPointerDown(press->x, press->y, static_cast<float>(Engine::Screen::width()),
                            static_cast<float>(Engine::Screen::height()), Engine::Time::time());
     panel_.Update(Engine::Time::deltaTime());
   });

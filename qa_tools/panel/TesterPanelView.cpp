@@ -9,7 +9,6 @@
 
 #include "app_core/reflection/TesterAction.hpp"
 #include "platform/log/Log.hpp"
-#include "platform/os/Clipboard.hpp"
 #include "platform/text/Format.hpp"
 #include "qa_tools/clickup/QAToolsClickUp.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
@@ -79,8 +78,7 @@ void DrawBugReportPage() {
   if (ImGui::Button("Refresh")) tool->OnRefreshData();
   ImGui::SameLine();
   if (ImGui::Button("Close")) ClickUp::QAToolsClickUp::Close();
-  const auto& colour = tool->StatusLabelColour;
-  ImGui::TextColored(ImVec4(colour.r, colour.g, colour.b, colour.a), "%s", tool->StatusLabel.c_str());
+  ImGui::TextColored(Colour(tool->StatusLabelColour), "%s", tool->StatusLabel.c_str());
 }
 
 void DrawConsole(TesterPanel& panel) {

@@ -1,10 +1,10 @@
 #include "qa_tools/screen/SafeAreaHelper.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
-#include "platform/loop/Application.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"
 
@@ -24,19 +24,12 @@ Shared& State() {
   return shared;
 }
 
-bool IsMobile() {
-  const std::string platform = Engine::Application::platform();
-  return platform == "Android" || platform == "IPhonePlayer";
-}
-
 }  // namespace
 
 Engine::Event<>& SafeAreaHelper::OnResolutionOrOrientationChanged() {
   static Engine::Event<> event;
   return event;
 }
-
-const std::vector<SafeAreaHelper*>& SafeAreaHelper::Helpers() { return State().helpers; }
 
 void SafeAreaHelper::Awake() {
   Shared& shared = State();
@@ -73,7 +66,7 @@ void SafeAreaHelper::ApplySafeArea() {
 void SafeAreaHelper::Update() {
   Shared& shared = State();
   if (shared.helpers.empty() || shared.helpers.front() != this) return;
-  if (IsMobile() && Engine::Screen::orientation() != shared.orientation) {
+  if (Engine::Screen::isMobilePlatform() && Engine::Screen::orientation() != shared.orientation) {
     shared.orientation = Engine::Screen::orientation();
     shared.width = Engine::Screen::width();
     shared.height = Engine::Screen::height();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/Behaviour.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/Rect.hpp"
@@ -21,7 +19,6 @@ class SafeAreaHelper : public Engine::Behaviour {
  public:
   // Raised when the resolution (or, on phones, the orientation) changes.
   static Engine::Event<>& OnResolutionOrOrientationChanged();
-  static const std::vector<SafeAreaHelper*>& Helpers();
 
   void ApplySafeArea();
 

@@ -1,7 +1,5 @@
 #include "qa_tools/screen/SystemCreditQATool.hpp"
 
-#include <stdexcept>
-
 #include "app_core/constants/SystemConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/credits/ICredits.hpp"
@@ -19,9 +17,9 @@ std::shared_ptr<BrannicGames::ICredits> RequireCredits() {
 }  // namespace
 
 double SystemCreditQATool::GiveCredit(std::string creditId, double value) {
-  RequireCredits()->AddCredits(creditId, value,
-                               Engine::EnumToString(Constants::SystemConstants::AnalyticsSourceType::QATools));
-  return RequireCredits()->GetCreditValue(creditId);
+  auto credits = RequireCredits();
+  credits->AddCredits(creditId, value, Engine::EnumToString(Constants::SystemConstants::AnalyticsSourceType::QATools));
+  return credits->GetCreditValue(creditId);
 }
 
 void SystemCreditQATool::RegisterTesterActions() {

@@ -2,9 +2,9 @@
 
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/input/Input.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/render/Screen.hpp"
+#include "qa_tools/screen/PointerPress.hpp"
 
 namespace QATools {
 
@@ -15,13 +15,9 @@ void TripleTouchDisable::Deserialize(const Engine::FieldReader& fields) {
 }
 
 bool TripleTouchDisable::IsTouchInCorner() const {
-  const auto width = static_cast<float>(Engine::Screen::width());
-  const auto height = static_cast<float>(Engine::Screen::height());
-  if (Engine::Input::touchCount() > 0) {
-    Engine::Touch touch = Engine::Input::GetTouch(0);
-    if (touch.phase == Engine::TouchPhase::Began) return series.IsPositionInCorner(touch.position, width, height);
-  }
-  return Engine::Input::GetMouseButtonDown(0) && series.IsPositionInCorner(Engine::Input::mousePosition(), width, height);
+  const auto press = PointerPressThisFrame();
+  return press && series.IsPositionInCorner(*press, static_cast<float>(Engine::Screen::width()),
+                                            static_cast<float>(Engine::Screen::height()));
 }
 
 void TripleTouchDisable::Update() {

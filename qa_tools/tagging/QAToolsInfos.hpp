@@ -8,15 +8,10 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
+#include "qa_tools/tagging/QAToolsColor.hpp"
 #include "qa_tools/tagging/TesterArgument.hpp"
 
 namespace QATools {
-
-// RGBA, each from 0 to 1.
-struct QAToolsColor {
-  float r = 1, g = 1, b = 1, a = 1;
-  bool operator==(const QAToolsColor&) const = default;
-};
 
 // What every entry holds: the category it is listed under, the tagged function's name (by which
 // scripts call it) and its fixed arguments.

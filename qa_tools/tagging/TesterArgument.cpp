@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/log/Log.hpp"
 #include "platform/text/EqualsIgnoreCase.hpp"
