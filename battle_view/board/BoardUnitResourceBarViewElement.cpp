@@ -16,15 +16,11 @@ void BoardUnitResourceBarViewElement::Deserialize(const Engine::FieldReader& fie
 }
 
 void BoardUnitResourceBarViewElement::Setup() {
-  auto attributes = boardUnit->AttributesController();
-  Show(attributes->GetAttributeValue(baseAttribute));
+  follower_.Follow(boardUnit->AttributesController(), baseAttribute, [this](float current) { Show(current); });
   if (fillImage) {
     const bool player = boardUnit->team() == Core::Units::Teams::Teams::Player;
     fillImage->SetColor(player ? playerTeamBarColor : enemyTeamBarColor);
   }
-  subscription_ = attributes->OnAttributeChanged().Add([this](const Core::Attributes::AttributeChangeResult& change) {
-    if (change.AttributeType == baseAttribute) Show(change.CurrentValue);
-  });
 }
 
 void BoardUnitResourceBarViewElement::Show(float current) {
@@ -33,9 +29,6 @@ void BoardUnitResourceBarViewElement::Show(float current) {
   slider->SetValue(maximum > 0.0f ? current / maximum : 0.0f);
 }
 
-void BoardUnitResourceBarViewElement::OnDestroy() {
-  if (boardUnit && subscription_) boardUnit->AttributesController()->OnAttributeChanged().Remove(*subscription_);
-  subscription_.reset();
-}
+void BoardUnitResourceBarViewElement::OnDestroy() { follower_.Stop(); }
 
 }  // namespace Vantorel::Board

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "battle/attributes/AttributeType.hpp"
+#include "battle_view/board/AttributeFollower.hpp"
 #include "battle_view/board/BoardUnitViewElement.hpp"
 #include "platform/core/Ref.hpp"
-#include "platform/events/Event.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
@@ -32,7 +30,7 @@ class BoardUnitResourceBarViewElement : public BoardUnitViewElement {
 
  private:
   void Show(float current);
-  std::optional<Engine::Subscription> subscription_;
+  AttributeFollower follower_;
 };
 
 }  // namespace Vantorel::Board

@@ -64,11 +64,7 @@ void BoardUnitAttributeViewElement::Deserialize(const Engine::FieldReader& field
 }
 
 void BoardUnitAttributeViewElement::Setup() {
-  auto attributes = boardUnit->AttributesController();
-  Show(attributes->GetAttributeValue(attributeType));
-  subscription_ = attributes->OnAttributeChanged().Add([this](const Core::Attributes::AttributeChangeResult& change) {
-    if (change.AttributeType == attributeType) Show(change.CurrentValue);
-  });
+  follower_.Follow(boardUnit->AttributesController(), attributeType, [this](float value) { Show(value); });
 }
 
 void BoardUnitAttributeViewElement::Show(float value) {
@@ -76,10 +72,7 @@ void BoardUnitAttributeViewElement::Show(float value) {
   SetNumericText(value);
 }
 
-void BoardUnitAttributeViewElement::OnDestroy() {
-  if (boardUnit && subscription_) boardUnit->AttributesController()->OnAttributeChanged().Remove(*subscription_);
-  subscription_.reset();
-}
+void BoardUnitAttributeViewElement::OnDestroy() { follower_.Stop(); }
 
 void BoardUnitStateViewElement::Setup() {
   Show(boardUnit->CurrentState());

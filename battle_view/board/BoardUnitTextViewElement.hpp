@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/attributes/AttributeChangeResult.hpp"
 #include "battle/attributes/AttributeType.hpp"
 #include "battle/units/UnitStates.hpp"
+#include "battle_view/board/AttributeFollower.hpp"
 #include "battle_view/board/BoardUnitViewElement.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
@@ -77,7 +77,7 @@ class BoardUnitAttributeViewElement : public BoardUnitTextViewElement {
 
  private:
   void Show(float value);
-  std::optional<Engine::Subscription> subscription_;
+  AttributeFollower follower_;
 };
 
 // The unit's state as "[number]name", following its changes.

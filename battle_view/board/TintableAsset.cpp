@@ -6,12 +6,8 @@ namespace Vantorel::Board {
 
 void TintableAsset::Deserialize(const Engine::FieldReader& fields) { fields.Read("LayerToTint", LayerToTint); }
 
-Engine::Color TintableAsset::ToColor(Engine::Color32 color) {
-  return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
-}
-
 void TintableSprite::SetTint(Engine::Color32 colorToTint) {
-  if (_assetToTint) _assetToTint->SetColor(ToColor(colorToTint));
+  if (_assetToTint) _assetToTint->SetColor(colorToTint.ToColor());
 }
 
 void TintableSprite::Deserialize(const Engine::FieldReader& fields) {
@@ -20,7 +16,7 @@ void TintableSprite::Deserialize(const Engine::FieldReader& fields) {
 }
 
 void TintableTileMap::SetTint(Engine::Color32 colorToTint) {
-  if (_assetToTint) _assetToTint->SetColor(ToColor(colorToTint));
+  if (_assetToTint) _assetToTint->SetColor(colorToTint.ToColor());
 }
 
 void TintableTileMap::Deserialize(const Engine::FieldReader& fields) {

@@ -23,9 +23,6 @@ class TintableAsset : public Engine::Behaviour, public ITintableAsset {
   void SetTint(Engine::Color32) override {}
   SpriteTintingLayer GetTintingLayer() const override { return LayerToTint; }
   void Deserialize(const Engine::FieldReader& fields) override;
-
- protected:
-  static Engine::Color ToColor(Engine::Color32 color);
 };
 
 class TintableSprite : public TintableAsset {

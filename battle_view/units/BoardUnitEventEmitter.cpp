@@ -4,7 +4,6 @@
 
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
-#include "battle_view/units/AbilitySounds.hpp"
 #include "battle_view/units/BoardUnitSFXManager.hpp"
 #include "battle_view/units/SFXManager.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -69,34 +68,24 @@ void BoardUnitEventEmitter::PlayAudio(BrannicGames::SFXSoundEnum sfxName, bool a
   FX::SFXManager::PlayAudio(sfxName, additively);
 }
 
-void BoardUnitEventEmitter::PlayCastSound(const Action& action) {
-  auto metadata = Abilities::AbilityViewMetadataOf(action);
-  if (metadata && metadata->onCastSFX.shouldPlay) PlayAudio(metadata->onCastSFX.sfx, true);
-}
-
-void BoardUnitEventEmitter::PlayExecutionSound(const Action& action) {
-  auto metadata = Abilities::AbilityViewMetadataOf(action);
-  if (metadata && metadata->onExecutionSFX.shouldPlay) PlayAudio(metadata->onExecutionSFX.sfx, true);
-}
-
 void BoardUnitEventEmitter::InvokeBasicCastActionEvent(const Action& action) {
   onBasicCastAction.Invoke();
-  PlayCastSound(action);
+  FX::BoardUnitSFXManager::TryPlayCastSFX(action);
 }
 
 void BoardUnitEventEmitter::InvokeBasicExecutionActionEvent(const Action& action) {
   onBasicAction.Invoke();
-  PlayExecutionSound(action);
+  FX::BoardUnitSFXManager::TryPlayExecutionSFX(action);
 }
 
 void BoardUnitEventEmitter::InvokeSkillCastActionEvent(const Action& action) {
   onSkillCastAction.Invoke();
-  PlayCastSound(action);
+  FX::BoardUnitSFXManager::TryPlayCastSFX(action);
 }
 
 void BoardUnitEventEmitter::InvokeSkillExecutionActionEvent(const Action& action) {
   onSkillAction.Invoke();
-  PlayExecutionSound(action);
+  FX::BoardUnitSFXManager::TryPlayExecutionSFX(action);
 }
 
 void BoardUnitEventEmitter::OnDestroy() {

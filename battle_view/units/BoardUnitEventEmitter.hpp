@@ -74,9 +74,6 @@ class BoardUnitEventEmitter final : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static void PlayCastSound(const Action& action);
-  static void PlayExecutionSound(const Action& action);
-
   Engine::Ref<FX::BoardUnitSFXManager> sfxManager_;
   std::vector<std::function<void()>> onDestroy_;
 };

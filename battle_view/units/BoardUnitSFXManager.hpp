@@ -30,8 +30,9 @@ class BoardUnitSFXManager final : public SFXManager {
   Audio::SFXSoundEventArgs specialMovementEndSFX;
 
   void Setup(Core::Units::BoardUnit& boardUnit);
-  void TryPlayCastSFX(const Action& combatAction);
-  void TryPlayExecutionSFX(const Action& combatAction);
+  // The sounds named by the action's ability view metadata; nothing without it.
+  static void TryPlayCastSFX(const Action& combatAction);
+  static void TryPlayExecutionSFX(const Action& combatAction);
   void PlayDeathSFX() { PlayAudio(deathSFX, true); }
   void PlaySummonSFX() { PlayAudio(summonSFX, true); }
   void PlayMergeSFX() { PlayAudio(mergeSFX, true); }

@@ -1,6 +1,8 @@
 #include "battle_view/units/BoardUnitView.hpp"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/units/BoardUnit.hpp"
@@ -75,21 +77,17 @@ Engine::Task<void> BoardUnitView::SetupSteps(Engine::Ref<BoardUnitView> self) {
   // unhandled error by the task itself.
   SetupEventsEmitter(self, cardId).Forget();
   auto skeleton = SetupSkeleton(self, cardId, tier);
-  std::exception_ptr failure;
+  std::optional<std::string> failure;
   try {
     co_await skeleton;
-  } catch (...) {
-    failure = std::current_exception();
+  } catch (const std::exception& error) {
+    failure = error.what();
   }
   view = self.Get();
   if (!view) co_return;
   if (failure) {
-    try {
-      std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-      Engine::Log::Error("BoardUnitView of '" + view->gameObject().name() + "' could not make the skeleton of card '" +
-                         cardId + "', the unit goes on without visuals: " + error.what());
-    }
+    Engine::Log::Error("BoardUnitView of '" + view->gameObject().name() + "' could not make the skeleton of card '" + cardId +
+                       "', the unit goes on without visuals: " + *failure);
   }
   // The unit starts its view-set-up runner only after this set-up has begun; a skeleton step
   // that ended at once (a card without metadata fails so) must not continue the feedback before

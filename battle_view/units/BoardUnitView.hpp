@@ -25,9 +25,8 @@ namespace Vantorel::View::Units {
 // logs the error and still releases the set-up: the unit then fights without visuals rather
 // than never leaving its set-up.
 //
-// The unit is the BoardUnit on this object or a parent, found when the view wakes.
-// (Hook: the overhead canvas's element base will supply the unit and the call to Setup; until
-// it lands this component waits for the unit's configuration itself.)
+// The unit is the BoardUnit on this object or a parent, found when the view wakes; the view
+// waits for the unit's configuration itself (it is not one of the overhead canvas's parts).
 //
 //   {"$type": "BoardUnitView"}
 class BoardUnitView final : public Engine::Behaviour {

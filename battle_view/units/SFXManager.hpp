@@ -10,7 +10,7 @@ namespace Vantorel::View::FX {
 class SFXManager : public Engine::Behaviour {
  public:
   // Plays the sound when the choice's shouldPlay is set.
-  void PlayAudio(const Audio::SFXSoundEventArgs& sfxArgs, bool additively);
+  static void PlayAudio(const Audio::SFXSoundEventArgs& sfxArgs, bool additively);
   // The SoundEnum value of the same name; nothing for a name without one.
   static void PlayAudio(BrannicGames::SFXSoundEnum sfxName, bool additively);
 };

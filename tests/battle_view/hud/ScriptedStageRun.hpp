@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,10 +9,10 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
-#include "persistence/database/IPersistentData.hpp"
 #include "stages/run/EndGameInfoViewText.hpp"
 #include "stages/run/RoomGameState.hpp"
 #include "stages/run/StageConfig.hpp"
+#include "tests/meta_view/support/MemoryPersistentData.hpp"
 #include "tests/presentation/views/FakeScreenFlow.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
@@ -79,25 +78,6 @@ class PlainRoomState final : public RoomGameState {
   StateInteractionDefinition definition_;
 };
 
-// Device data in memory, for the first-time flow's step.
-class MemoryPersistentData final : public BrannicGames::IPersistentData {
- public:
-  bool HasValue(const std::string& key) const override { return values.count(key) > 0; }
-  void DeleteValue(const std::string& key) override { values.erase(key); }
-  void Clear() override { values.clear(); }
-  Engine::Task<void> Reset() override { return Engine::Tasks::CompletedTask(); }
-
- protected:
-  const std::string* FindSerialization(const std::string& key) const override {
-    auto found = values.find(key);
-    return found == values.end() ? nullptr : &found->second;
-  }
-  void SetSerialization(const std::string& key, std::string serialization) override { values[key] = std::move(serialization); }
-
- private:
-  std::map<std::string, std::string> values;
-};
-
 // The battle screen's services: the scripted stage, the nine gameplay states with their usual
 // controls, device data and a screen flow without transitions; all started.
 struct StageRunFixture {
@@ -124,7 +104,8 @@ struct StageRunFixture {
   ScopedGameServices services;
   EngineHost host;
   std::shared_ptr<ScriptedStageService> stage = std::make_shared<ScriptedStageService>();
-  std::shared_ptr<MemoryPersistentData> data = std::make_shared<MemoryPersistentData>();
+  // Device data in memory, for the first-time flow's step.
+  std::shared_ptr<MetaView::MemoryPersistentData> data = std::make_shared<MetaView::MemoryPersistentData>();
   std::shared_ptr<ViewsTest::FakeScreenFlow> screenFlow = std::make_shared<ViewsTest::FakeScreenFlow>();
   std::shared_ptr<GameStatesService<GameStateNames>> states;
 };

@@ -203,6 +203,30 @@ TEST_F(BoardUnitCanvasTest, TextAndBarPartsShowTheUnitAndFollowItsValues) {
   EXPECT_EQ(object->FindChild("Health")->GetComponent<Engine::Text>()->text(), "0");
 }
 
+// The attributes can outlive their unit (an effect still holding them): parts torn down with
+// the unit must not stay subscribed to them.
+TEST_F(BoardUnitCanvasTest, PartsGoneWithTheirUnitHearNoLaterAttributeChange) {
+  BoardUnit* unit = world.Spawn("T02", Team::Player, {0, 0});
+  world.Host().StepFrame();
+  auto attributes = unit->AttributesController();
+  const size_t withoutParts = attributes->OnAttributeChanged().Count();
+  auto* object = Engine::GameObject::Create("Canvas", &unit->gameObject());
+  object->SetActive(false);
+  auto* health = Engine::GameObject::Create("Health", object)->AddComponent<Engine::Text>();
+  health->gameObject().AddComponent<Board::BoardUnitAttributeViewElement>()->attributeType =
+      Core::Attributes::AttributeType::HealthCurrent;
+  auto* barObject = Engine::GameObject::Create("Bar", object);
+  barObject->AddComponent<Board::BoardUnitResourceBarViewElement>()->slider = barObject->AddComponent<Engine::Slider>();
+  object->SetActive(true);
+  world.Host().StepFrame();
+
+  Engine::Object::Destroy(&unit->gameObject());
+  world.Host().StepFrame();
+  // The parts' handlers are gone (what the unit leaves behind is its own business).
+  EXPECT_LE(attributes->OnAttributeChanged().Count(), withoutParts);
+  attributes->ModifyAttribute(Core::Attributes::AttributeType::HealthCurrent, -1.0f);
+}
+
 TEST_F(BoardUnitCanvasTest, AnElementWithoutAUnitAboveItFailsAtCreation) {
   auto sink = std::make_shared<Engine::CaptureSink>();
   Engine::Log::AddSink(sink);
