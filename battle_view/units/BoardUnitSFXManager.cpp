@@ -7,8 +7,8 @@ namespace Vantorel::View::FX {
 
 void BoardUnitSFXManager::Setup(Core::Units::BoardUnit& boardUnit) {
   Engine::Ref<Core::Units::BoardUnit> unit(&boardUnit);
-  auto cast = [this](const Action& action) { TryPlayCastSFX(action); };
-  auto execution = [this](const Action& action) { TryPlayExecutionSFX(action); };
+  auto cast = [](const Action& action) { TryPlayCastSFX(action); };
+  auto execution = [](const Action& action) { TryPlayExecutionSFX(action); };
   const auto basicCast = boardUnit.OnBasicCastAction.Add(cast);
   const auto skillCast = boardUnit.OnSkillCastAction.Add(cast);
   const auto basicExecution = boardUnit.OnBasicExecutionAction.Add(execution);
