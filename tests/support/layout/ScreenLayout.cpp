@@ -74,8 +74,8 @@ std::vector<ScreenLayout::Element> ScreenLayout::Collect(Engine::SceneManager& s
       const Engine::RectTransform* rect = object.GetComponent<Engine::RectTransform>();
       if (!rect) return;
       const bool seen = state.alpha * graphic.color().a > 0.01f;
-      // A control is the object whose graphic it is, or the nearest selectable above a graphic
-      // that is its only face; taken once, with its own rectangle.
+      // A control is a selectable drawn by a graphic of its own object (a button's face),
+      // taken once, with that object's rectangle.
       const Engine::Selectable* selectable = object.GetComponent<Engine::Selectable>();
       Element element;
       element.object = &object;
