@@ -12,6 +12,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "tests/battle_view/stage_run/BattleScreenRun.hpp"
+#include "tests/support/TaskFailure.hpp"
 #include "tests/support/layout/ScreenLayout.hpp"
 #include "tests/support/layout/WindowShapes.hpp"
 
@@ -58,6 +59,19 @@ TEST_P(BattleShapeTest, TheBoardTheHudAndTheSummonPopupFitTheScreen) {
     const Engine::Rect shared = Engine::Intersect(element.visible, board);
     EXPECT_TRUE(shared.width < 1.0f || shared.height < 1.0f)
         << element.path << " lies over the board at " << shared.x << ", " << shared.y;
+  }
+}
+
+TEST_P(BattleShapeTest, TheRoomAndStageEndPopupsFitOverTheBattle) {
+  ASSERT_TRUE(OpenUntilSummonPopup());
+  for (const char* popup : {"RoomVictoryPopup", "StageVictoryPopup", "StageDefeatPopup"}) {
+    SCOPED_TRACE(popup);
+    auto open = ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(popup, true);
+    ASSERT_GE(Host().StepUntil([&] { return open.IsCompleted(); }, 600), 0);
+    ASSERT_TRUE(open.IsCompletedSuccessfully()) << FailureOf(open);
+    Host().StepUntil([] { return !ScreenFlowExtensions::SceneLoaderScreenFlow::IsScreenTransitioning(); }, 600);
+    Host().StepFrames(40);  // past the popup's growing in
+    ExpectFitsTheScreen(Host().Scenes());
   }
 }
 
