@@ -1,6 +1,7 @@
 // The hub drawn offscreen by the SDL back-end in windows of several shapes, as a player's
 // resized window shows it, saved as hub_<width>x<height>.png beside the test program for a
-// person to look at. A window wider than the game shows it between plain bars.
+// person to look at. A window wider than the game shows it between plain bars, and a click at
+// a button's pixel of the window still presses that button.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include <string>
 
 #include "meta_view/hub/HubSubScreensController.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
 #include "platform/os/SystemEnvironment.hpp"
 #include "platform/render/Screen.hpp"
@@ -67,6 +70,23 @@ class HubPictureTest : public MetaViewFixture, public ::testing::WithParamInterf
     return {r, g, b};
   }
 
+  // A left click at a pixel of the window (origin upper-left), as SDL reports the mouse.
+  void ClickWindowAt(SDL_Point at) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.windowID = SDL_GetWindowID(window);
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = at.x;
+      event.button.y = at.y;
+      SDL_PushEvent(&event);
+      driver->PumpEvents();
+      host.StepFrame();
+    }
+  }
+
   std::unique_ptr<Engine::IVideoDriver> driver;
   SDL_Window* window = nullptr;
   Engine::HookId hook{};
@@ -105,6 +125,34 @@ TEST_P(HubPictureTest, TheHubFillsTheGamesPartOfTheWindowAndBarsTheRest) {
           << "right bar at " << y;
     }
   }
+}
+
+TEST_P(HubPictureTest, AClickAtTheStagesButtonsPixelOfTheWindowOpensTheStageList) {
+  if (!driver) GTEST_SKIP() << "no SDL video here";
+  ASSERT_TRUE(window);
+  Start();
+  Await(ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen("HubScreen", false));
+  Settle();
+  host.StepFrames(10);
+  Engine::Button* stages = nullptr;
+  for (auto* button : host.Scenes().FindObjectsOfType<Engine::Button>()) {
+    if (button->name() == "StagesButton") stages = button;
+  }
+  ASSERT_TRUE(stages);
+  // The button's middle on the game's screen, then in the window's pixels.
+  const Engine::Rect rect = stages->GetComponent<Engine::RectTransform>()->ScreenRect();
+  const Engine::Rect game = Engine::Screen::viewport();
+  const SDL_Point at{static_cast<int>(game.x + rect.center().x),
+                     Engine::Screen::windowHeight() - static_cast<int>(game.y + rect.center().y)};
+  // On a bar beside the game, the same height: nothing happens.
+  if (game.x >= 2) {
+    ClickWindowAt({static_cast<int>(game.x) / 2, at.y});
+    host.StepFrames(2);
+    EXPECT_EQ(View::HUB::HubSubScreensController::GetCurrentScreen(), std::string("HubScreen"));
+  }
+  ClickWindowAt(at);
+  host.StepFrames(2);
+  EXPECT_EQ(View::HUB::HubSubScreensController::GetCurrentScreen(), std::string("StageSelectScreen"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, HubPictureTest, ::testing::ValuesIn(kWindowShapes), ShapeName);
