@@ -20,10 +20,12 @@ std::vector<Camera*>& EnabledCameras() {
   return cameras;
 }
 
+float ScreenAspect() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
 // Half the visible width and height in world units.
-Vector2 HalfExtents(float orthographicSize) {
-  float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-  return {orthographicSize * aspect, orthographicSize};
+Vector2 HalfExtents(const Camera& camera) {
+  const float halfHeight = camera.visibleHalfHeight();
+  return {halfHeight * ScreenAspect(), halfHeight};
 }
 
 }  // namespace
@@ -42,6 +44,20 @@ void Camera::SetOrthographicSize(float size) {
   orthographicSize_ = size;
 }
 
+void Camera::SetReferenceResolution(Vector2 resolution) {
+  if (!std::isfinite(resolution.x) || !std::isfinite(resolution.y) || resolution.x <= 0 || resolution.y <= 0) {
+    throw std::invalid_argument("Camera: reference resolution " + std::to_string(resolution.x) + " x " +
+                                std::to_string(resolution.y) + " must be above 0");
+  }
+  referenceAspect_ = resolution.x / resolution.y;
+}
+
+float Camera::visibleHalfHeight() const {
+  if (!referenceAspect_) return orthographicSize_;
+  // Keep the reference shape's width: a narrower screen shows that width over more height.
+  return orthographicSize_ * std::max(1.0f, *referenceAspect_ / ScreenAspect());
+}
+
 void Camera::SetFieldOfView(float degrees) {
   if (!std::isfinite(degrees) || degrees <= 0.0f || degrees >= 180.0f) {
     throw std::invalid_argument("Camera: field of view " + std::to_string(degrees) + " must lie between 0 and 180 degrees");
@@ -54,7 +70,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const { return ScreenProj
 ScreenProjection ScreenProjection::Of(const Camera& camera) {
   const Transform& view = camera.transform();
   const Quaternion rotation = view.rotation();
-  const Vector2 half = HalfExtents(camera.orthographicSize());
+  const Vector2 half = HalfExtents(camera);
   const float width = static_cast<float>(Screen::width());
   const float height = static_cast<float>(Screen::height());
   ScreenProjection projection;
@@ -68,7 +84,7 @@ ScreenProjection ScreenProjection::Of(const Camera& camera) {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
   const Transform& view = transform();
-  Vector2 half = HalfExtents(orthographicSize_);
+  Vector2 half = HalfExtents(*this);
   Vector3 local{(screenPoint.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f) * half.x,
                 (screenPoint.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f) * half.y, screenPoint.z};
   return view.position() + view.rotation() * local;
@@ -84,6 +100,11 @@ void Camera::Deserialize(const FieldReader& fields) {
   fields.Read("isMain", isMain_);
   SetOrthographicSize(size);
   SetFieldOfView(fov);
+  if (fields.Find("referenceResolution")) {
+    Vector2 resolution;
+    fields.Read("referenceResolution", resolution);
+    SetReferenceResolution(resolution);
+  }
 }
 
 void Camera::OnEnable() {

@@ -23,12 +23,24 @@ void CanvasScaler::SetMatchWidthOrHeight(float match) {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screenSize) const {
   if (screenSize.x <= 0 || screenSize.y <= 0) return 1.0f;
+  if (screenMatchMode_ == ScreenMatchMode::Expand) {
+    return std::min(screenSize.x / referenceResolution_.x, screenSize.y / referenceResolution_.y);
+  }
   float logWidth = std::log2(screenSize.x / referenceResolution_.x);
   float logHeight = std::log2(screenSize.y / referenceResolution_.y);
   return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight_);
 }
 
 void CanvasScaler::Deserialize(const FieldReader& fields) {
+  if (const nlohmann::json* mode = fields.Find("screenMatchMode")) {
+    if (mode->is_string() && *mode == "MatchWidthOrHeight") {
+      screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
+    } else if (mode->is_string() && *mode == "Expand") {
+      screenMatchMode_ = ScreenMatchMode::Expand;
+    } else {
+      fields.Scope("screenMatchMode").Fail(mode->dump() + " is not MatchWidthOrHeight or Expand");
+    }
+  }
   Vector2 resolution = referenceResolution_;
   fields.Read("referenceResolution", resolution);
   SetReferenceResolution(resolution);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
@@ -147,6 +148,97 @@ TEST_F(SdlVideoDriverTest, TheWindowOpensAtTheDefaultSizeAndAResizeReachesTheScr
   driver_->PumpEvents();
   EXPECT_EQ(Engine::Screen::width(), 600);
   EXPECT_EQ(Engine::Screen::height(), 800);
+}
+
+TEST_F(SdlVideoDriverTest, InAWindowWiderThanTheGameAClickReachesWhatIsDrawnUnderItAndTheBarsAreBlackAndDead) {
+  ASSERT_TRUE(driver_);
+  SDL_SetWindowSize(Window(), 900, 700);
+  driver_->PumpEvents();
+  // The game keeps to a 3:4 column in the middle of the window.
+  EXPECT_EQ(Engine::Screen::width(), 525);
+  EXPECT_EQ(Engine::Screen::height(), 700);
+  ASSERT_EQ(Engine::Screen::viewport(), (Engine::Rect{187, 0, 525, 700}));
+  button->gameObject().GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -200});
+  int clicks = 0;
+  button->onClick().AddListener([&clicks] { ++clicks; });
+  // Where the button is drawn, in the window's pixels (origin upper-left).
+  const Engine::DrawCommand& face = CommandOf(BuildFrame(), button->gameObject().GetComponent<Engine::Image>());
+  float x = 0, y = 0;
+  for (const Engine::Vector2& corner : face.corners) {
+    x += corner.x / 4;
+    y += corner.y / 4;
+  }
+  const SDL_Point at{187 + static_cast<int>(x), 700 - static_cast<int>(y)};
+
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, at);
+  PushMouseButton(SDL_MOUSEBUTTONUP, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1) << "the press at the button's pixel reaches the button";
+
+  // A press on a bar touches nothing, not even when the release lands on the button.
+  const SDL_Point onBar{90, at.y};
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, onBar);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_FALSE(host_.Events().IsPointerPressed(-1));
+  PushMouseButton(SDL_MOUSEBUTTONUP, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 1);
+  // A finger likewise: on the bar it is no pointer, on the button it clicks.
+  auto pushFinger = [this](Uint32 type, SDL_FingerID finger, SDL_Point point) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = static_cast<float>(point.x) / 900.0f;
+    event.tfinger.y = static_cast<float>(point.y) / 700.0f;
+    event.tfinger.windowID = WindowId();
+    SDL_PushEvent(&event);
+  };
+  pushFinger(SDL_FINGERDOWN, 7, onBar);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_FALSE(host_.Events().IsPointerPressed(0));
+  pushFinger(SDL_FINGERUP, 7, onBar);
+  pushFinger(SDL_FINGERDOWN, 8, at);
+  pushFinger(SDL_FINGERUP, 8, at);
+  driver_->PumpEvents();
+  host_.StepFrame();
+  EXPECT_EQ(clicks, 2);
+
+  // The picture: the whole window, black beside the game, the button where it was pressed.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-sdl-driver-bars.png";
+  std::string error;
+  ASSERT_TRUE(driver_->SaveScreenshot(file, error)) << error;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->w, 900);
+  ASSERT_EQ(picture->h, 700);
+  auto pixelAt = [&picture](SDL_Point point) {
+    Uint32 pixel = 0;
+    SDL_LockSurface(picture.get());
+    std::memcpy(&pixel,
+                static_cast<Uint8*>(picture->pixels) + point.y * picture->pitch + point.x * picture->format->BytesPerPixel,
+                picture->format->BytesPerPixel);
+    SDL_UnlockSurface(picture.get());
+    SDL_Color colour{};
+    SDL_GetRGB(pixel, picture->format, &colour.r, &colour.g, &colour.b);
+    return colour;
+  };
+  for (SDL_Point bar : {SDL_Point{5, 5}, onBar, SDL_Point{895, 695}}) {
+    const SDL_Color colour = pixelAt(bar);
+    EXPECT_EQ(colour.r + colour.g + colour.b, 0) << "bar at " << bar.x << ", " << bar.y;
+  }
+  const SDL_Color yellow = pixelAt(at);
+  EXPECT_GT(yellow.r, 200);
+  EXPECT_GT(yellow.g, 200);
+  EXPECT_LT(yellow.b, 50);
+  // The game's own background, not the bars', at the column's edge.
+  const SDL_Color edge = pixelAt({188, 5});
+  EXPECT_EQ(edge.r, Engine::SdlDrawListRenderer::kBackground.r);
 }
 
 TEST_F(SdlVideoDriverTest, TheScreenshotIsThePngOfTheLastFrame) {

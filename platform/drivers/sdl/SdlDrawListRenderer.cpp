@@ -19,10 +19,22 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
+  Draw(list, SDL_Rect{0, 0, width, height});
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
+  SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(renderer_);
+  // Positions, clip rects and the fill below are relative to the viewport from here on, and
+  // nothing reaches past its edges.
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderFillRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const int height = viewport.h;
   for (const DrawCommand& command : list.Commands()) {
     SetClip(command, height);
     if (command.kind == DrawKind::Quad) {
@@ -32,6 +44,8 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // Whatever draws next (the tools overlay, a read-back of the pixels) sees the whole window.
+  SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void SdlDrawListRenderer::SetClip(const DrawCommand& command, int screenHeight) {

@@ -17,14 +17,19 @@ class SdlDrawListRenderer {
  public:
   SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentRoot);
 
-  // Clears to the background colour and draws every command in order.
+  // Clears to the background colour and draws every command in order, over the whole output.
   void Draw(const DrawList& list);
+  // The same inside `viewport` (SDL's pixels, origin upper-left), the draw list's origin at its
+  // lower-left corner and nothing drawn outside it; the rest of the output shows kBars.
+  void Draw(const DrawList& list, const SDL_Rect& viewport);
 
   long texturesRasterised() const { return textures_.texturesRasterised(); }
   long textsRasterised() const { return texts_.textsRasterised(); }
 
   // What shows where nothing is drawn.
   static constexpr SDL_Color kBackground{24, 28, 40, 255};
+  // What shows beside the game's screen in a window wider than it.
+  static constexpr SDL_Color kBars{0, 0, 0, 255};
 
  private:
   void DrawQuad(const DrawCommand& quad, int screenHeight);

@@ -2,6 +2,7 @@
 
 #include "platform/input/EventSystem.hpp"
 #include "platform/input/KeyCode.hpp"
+#include "platform/render/Screen.hpp"
 
 namespace Engine {
 namespace {
@@ -62,24 +63,31 @@ void SdlInputPump::Translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
       // SDL also reports a touch as a mouse click; the finger's own events stand for it.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-      const Vector2 point = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const Vector2 window = FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const Vector2 point = Screen::WindowToScreen(window);
       if (event.type == SDL_MOUSEBUTTONDOWN) {
-        events->Press(kMousePointer, point);
-      } else {
+        mousePressed_ = Screen::ShowsGameAt(window);
+        if (mousePressed_) events->Press(kMousePointer, point);
+      } else if (mousePressed_) {
+        mousePressed_ = false;
         events->Release(kMousePointer, point);
       }
       return;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      events->Move(kMousePointer, FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      events->Move(kMousePointer, Screen::WindowToScreen(FromWindow(static_cast<float>(event.motion.x),
+                                                                    static_cast<float>(event.motion.y))));
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const int pointer = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-      if (pointer < 0) return;  // a finger that went down before the window saw it
-      const Vector2 point = FromTouch(event.tfinger.x, event.tfinger.y);
+      const Vector2 window = FromTouch(event.tfinger.x, event.tfinger.y);
+      // A finger that lands on a bar gets no pointer, so its moves and lifting are dropped too.
+      const bool pressing = event.type == SDL_FINGERDOWN && Screen::ShowsGameAt(window);
+      const int pointer = FingerPointer(event.tfinger.fingerId, pressing);
+      if (pointer < 0) return;  // a finger that went down before the window saw it, or on a bar
+      const Vector2 point = Screen::WindowToScreen(window);
       if (event.type == SDL_FINGERDOWN) {
         events->Press(pointer, point);
       } else if (event.type == SDL_FINGERMOTION) {

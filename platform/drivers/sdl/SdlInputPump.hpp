@@ -11,7 +11,9 @@ namespace Engine {
 // Turns SDL's mouse, touch and key events into the current event system's input: the left
 // mouse button is pointer -1, fingers are pointers 0, 1, … in the order they touch (a lifted
 // finger's id is free again), Escape and the Android back key are the back key. Positions
-// become the draw list's pixels (origin lower-left). Without an event system input is dropped.
+// become the draw list's pixels (origin lower-left) on the game's screen, which a window wider
+// than the game shows between bars (Screen::viewport): a press on a bar touches nothing, and
+// its moves and release are dropped with it. Without an event system input is dropped.
 class SdlInputPump {
  public:
   SdlInputPump(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
@@ -26,6 +28,8 @@ class SdlInputPump {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::map<SDL_FingerID, int> fingers_;
+  // Whether the left button went down on the game's screen (and so its release counts).
+  bool mousePressed_ = false;
 };
 
 }  // namespace Engine

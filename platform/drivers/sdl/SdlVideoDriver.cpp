@@ -71,7 +71,7 @@ class SdlVideoDriver : public IVideoDriver {
     return open;
   }
   void Present() override {
-    drawer_.Draw(RenderWorld::Current().LastFrame());
+    DrawGameFrame();
 #ifdef VANTOREL_DEV_TOOLS
     overlay_->Draw();
 #endif
@@ -84,9 +84,18 @@ class SdlVideoDriver : public IVideoDriver {
   }
 
  private:
+  // The model's last frame in the game's part of the window (Screen::viewport, whose origin is
+  // the lower-left corner; SDL's is the upper-left one).
+  void DrawGameFrame() {
+    const Rect area = Screen::viewport();
+    const int top = Screen::windowHeight() - static_cast<int>(area.yMax());
+    drawer_.Draw(RenderWorld::Current().LastFrame(),
+                 SDL_Rect{static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height)});
+  }
+
   // Draws the last frame again, the overlay on it when asked and shown, and writes it as PNG.
   bool SaveFrame(const std::filesystem::path& file, bool withOverlay, std::string& error) {
-    drawer_.Draw(RenderWorld::Current().LastFrame());
+    DrawGameFrame();
 #ifdef VANTOREL_DEV_TOOLS
     if (withOverlay) overlay_->Draw();
 #else
@@ -130,12 +139,12 @@ class SdlVideoDriver : public IVideoDriver {
   }
 
   // The model lays out in the pixels the renderer draws, which a high-density display makes
-  // more than the window's size in points.
+  // more than the window's size in points; a window too wide for the game gets side bars.
   void UpdateScreenSize() {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
-      Screen::SetResolution(width, height);
+      Screen::SetWindowSize(width, height);
     }
   }
 

@@ -6,7 +6,9 @@
 
 namespace Vantorel::View::Common {
 
-// Sets the canvas scaler's match for the screen's aspect ratio each time it is enabled.
+// Sets the canvas scaler's match for the screen's aspect ratio each time it is enabled. The
+// match only counts in the scaler's MatchWidthOrHeight mode; the shipped canvases expand
+// instead, which fits every shape whole, so none of them carries this component.
 //   {"$type": "CanvasScalerResolutionMatchUpdater", "canvasScaler": {"$id": 1}}
 class CanvasScalerResolutionMatchUpdater : public Engine::Behaviour {
  public:

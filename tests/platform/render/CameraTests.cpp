@@ -84,3 +84,35 @@ TEST_F(RenderTest, CameraRefusesSizesAndLensesThatShowNothing) {
   EXPECT_FLOAT_EQ(camera_->fieldOfView(), 60);
   EXPECT_TRUE(Near(camera_->forward(), Vector3::forward()));
 }
+
+TEST_F(RenderTest, ACameraWithAReferenceResolutionKeepsThatShapesWidthInViewOnNarrowerScreens) {
+  camera_->transform().SetPosition({0, 0, -10});
+  camera_->SetOrthographicSize(9.6f);
+  camera_->SetReferenceResolution({1080, 1920});
+  struct Case {
+    int width, height;
+    float halfHeight;  // world units
+  };
+  const Case cases[] = {
+      {540, 960, 9.6f},                       // the reference's shape
+      {768, 1024, 9.6f},                      // wider: the height stays, more shows at the sides
+      {1080, 2340, 9.6f * 2340.0f / 1920.0f},  // taller: 5.4 units a side stay in view
+      {300, 1000, 9.6f * 1000.0f / 533.333f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    Screen::SetResolution(c.width, c.height);
+    EXPECT_NEAR(camera_->visibleHalfHeight(), c.halfHeight, 1e-3f);
+    // The reference width's edges are on screen, at or inside the screen's edges.
+    const Vector3 right = camera_->WorldToScreenPoint({5.4f, 0, 0});
+    EXPECT_LE(right.x, static_cast<float>(c.width) + 0.01f);
+    EXPECT_GE(camera_->WorldToScreenPoint({-5.4f, 0, 0}).x, -0.01f);
+    // And a screen point maps back to the world point that is drawn there.
+    EXPECT_TRUE(Near(camera_->ScreenToWorldPoint(right), {5.4f, 0, 0}));
+  }
+  EXPECT_FLOAT_EQ(camera_->orthographicSize(), 9.6f) << "the size set stays what it was";
+  camera_->ClearReferenceResolution();
+  EXPECT_FLOAT_EQ(camera_->visibleHalfHeight(), 9.6f) << "without one the height is fixed";
+  EXPECT_THROW(camera_->SetReferenceResolution({0, 1920}), std::invalid_argument);
+  EXPECT_THROW(camera_->SetReferenceResolution({1080, NAN}), std::invalid_argument);
+}

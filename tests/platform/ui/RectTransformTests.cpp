@@ -88,6 +88,29 @@ TEST_F(RectTransformMaths, TheScalerBlendsWidthAndHeightInLogSpace) {
   EXPECT_THROW(scaler.SetReferenceResolution({0, 1920}), std::invalid_argument);
 }
 
+TEST_F(RectTransformMaths, TheExpandingScalerKeepsTheWholeReferenceResolutionOnEveryScreen) {
+  Engine::CanvasScaler scaler;
+  scaler.SetScreenMatchMode(Engine::CanvasScaler::ScreenMatchMode::Expand);
+  scaler.SetMatchWidthOrHeight(0.5f);  // not used in this mode
+  struct Case {
+    Vector2 screen;
+    float expected;
+  };
+  const Case cases[] = {
+      {{540, 960}, 0.5f},                  // the reference's shape: both sides fit alike
+      {{1080, 2340}, 1.0f},                // a tall phone: the width decides
+      {{768, 1024}, 1024.0f / 1920.0f},    // a tablet: the height decides
+      {{525, 700}, 700.0f / 1920.0f},      // a squat window's column
+      {{700, 1000}, 1000.0f / 1920.0f},
+  };
+  for (const Case& c : cases) {
+    const float factor = scaler.ScaleFactorFor(c.screen);
+    EXPECT_NEAR(factor, c.expected, 1e-5f) << c.screen.x << " x " << c.screen.y;
+    EXPECT_GE(c.screen.x / factor, 1080.0f - 0.01f) << "the canvas is at least the reference's width";
+    EXPECT_GE(c.screen.y / factor, 1920.0f - 0.01f) << "and at least its height";
+  }
+}
+
 TEST_F(RectTransformMaths, ChildrenFollowTheirParentsRectAndScale) {
   Engine::Canvas* canvas = MakeCanvas("Canvas");
   RectTransform* panel = MakeBox(&canvas->gameObject(), "Panel", {400, 200}, {100, 0});
