@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Button.hpp"
 #include "stages/grid/IGridService.hpp"
 #include "tests/battle_view/stage_run/BattleScreenRun.hpp"
@@ -175,9 +176,11 @@ TEST_F(BoardJourney, AFingerDropsAUnitOnAnEqualOneAndTheyMergeIntoOneUnitOfTheNe
   Board::GridController* grid = &Grid();
   bool mergeMarked = false;
   Drag(UnitPoint(dragged), CellPoint(mergeCell), [&] {
-    mergeMarked = grid->MergeHover() && grid->MergeHover()->activeSelf();
+    Engine::GameObject* marker = grid->MergeHover();
+    mergeMarked = marker && marker->activeInHierarchy() && marker->GetComponent<Engine::SpriteRenderer>() &&
+                  Grid().FromWorldPositionToCellIndex(marker->transform().position()) == mergeCell;
   });
-  EXPECT_TRUE(mergeMarked) << "the merge marker shows over the equal unit while the finger is there";
+  EXPECT_TRUE(mergeMarked) << "a merge marker the player can see lights the equal unit's cell under the finger";
   Host().StepUntil([&] { return LivePlayerUnits().size() == 2u; }, 300);
   Host().StepFrames(30);
 
