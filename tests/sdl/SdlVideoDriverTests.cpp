@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
@@ -137,6 +138,22 @@ TEST_F(SdlVideoDriverTest, EscapeIsTheBackKeyAndAQuitClosesTheGame) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(driver_->PumpEvents());
+}
+
+TEST_F(SdlVideoDriverTest, LettersDigitsAndFunctionKeysReachTheGameForTheTesterShortcuts) {
+  ASSERT_TRUE(driver_);
+  const std::vector<std::pair<SDL_Keycode, Engine::KeyCode>> keys = {
+      {SDLK_a, Engine::KeyCode::A},       {SDLK_z, Engine::KeyCode::Z},   {SDLK_0, Engine::KeyCode::Alpha0},
+      {SDLK_9, Engine::KeyCode::Alpha9}, {SDLK_F2, Engine::KeyCode::F2}, {SDLK_F12, Engine::KeyCode::F12}};
+  for (const auto& [sdl, key] : keys) {
+    PushKey(SDL_KEYDOWN, sdl);
+    driver_->PumpEvents();
+    host_.StepFrame();
+    EXPECT_TRUE(Engine::Input::GetKeyDown(key)) << Engine::EnumToString(key);
+    PushKey(SDL_KEYUP, sdl);
+    driver_->PumpEvents();
+    host_.StepFrame();
+  }
 }
 
 TEST_F(SdlVideoDriverTest, TheWindowOpensAtTheDefaultSizeAndAResizeReachesTheScreen) {
