@@ -18,6 +18,7 @@
 #include "platform/input/KeyCode.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
+#include "platform/os/ScreenSleep.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -154,6 +155,22 @@ TEST_F(SdlVideoDriverTest, LettersDigitsAndFunctionKeysReachTheGameForTheTesterS
     driver_->PumpEvents();
     host_.StepFrame();
   }
+}
+
+TEST_F(SdlVideoDriverTest, TheScreenSleepSettingReachesTheDesktopsScreenSaver) {
+  ASSERT_TRUE(driver_);
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::NeverSleep);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::SystemSetting);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  // A setting made before the window opens applies once it does.
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::NeverSleep);
+  driver_.reset();
+  std::string reason;
+  driver_ = Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen);
+  ASSERT_TRUE(driver_) << reason;
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::SystemSetting);
 }
 
 TEST_F(SdlVideoDriverTest, TheWindowOpensAtTheDefaultSizeAndAResizeReachesTheScreen) {
