@@ -81,6 +81,9 @@ void BundleResourcesProvider::LoadRemoteDependency(const std::string& bundleName
       [this, living, bundleName, subscription, weakRequest](const std::shared_ptr<Engine::AssetBundle>& bundle) {
         if (auto loaded = weakRequest.lock()) loaded->OnBundleLoaded().Remove(*subscription);
         if (living.expired() || !bundle || assetBundleCache->Contains(bundleName)) return;
+        // Kept only while a loaded bundle still needs it: one released meanwhile took its
+        // reference with it.
+        if (assetBundleCache->ReferenceCount(bundleName) <= 0) return;
         assetBundleCache->AddBundle(bundleName, bundle, true);
       });
   try {

@@ -157,6 +157,13 @@ TEST_F(RemoteBundles, ARemoteDependencyIsCachedWhenItsRequestReportsTheBundle) {
 
   bundles.UnloadBundle("dlc-pack");
   EXPECT_TRUE(Loaded().empty());
+
+  // Released before its dependency reports: nothing needs it any more, so it is not kept.
+  ASSERT_NE(bundles.LoadBundle("dlc-pack"), nullptr);
+  bundles.UnloadBundle("dlc-pack");
+  provider->downloads["dlc-art"]->Report();
+  EXPECT_TRUE(Loaded().empty());
+  EXPECT_EQ(Counts(), (Counters{{"dlc-art", 0}})) << "the released reference, as for a file dependency";
 }
 
 TEST_F(RemoteBundles, ADependencyNotFetchedIsAnErrorAndTheBundleLoadsWithoutIt) {
