@@ -79,7 +79,6 @@ class TesterPanel {
   std::map<std::size_t, Refresh> credits_;
   std::map<std::size_t, CreditsButton> steppers_;
   std::string countersShownFor_;
-  bool open_ = false;
 };
 
 }  // namespace QATools
