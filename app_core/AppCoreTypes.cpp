@@ -2,6 +2,7 @@
 
 #include "app_core/async_tools/WaitInstructionAwaiterComponent.hpp"
 #include "app_core/build_setup/BuildConfig.hpp"
+#include "app_core/build_setup/StopTasksOnEditor.hpp"
 #include "app_core/display/SpriteRendererBlink.hpp"
 #include "app_core/feedbacks/FeedbackGroup.hpp"
 #include "app_core/feedbacks/WaitForExternalTrigger.hpp"
@@ -17,6 +18,7 @@
 #include "app_core/template_leftovers/LowerHudManager.hpp"
 #include "app_core/template_leftovers/ModularMechanic.hpp"
 #include "app_core/utilities/ApplicationQuitSafeGuard.hpp"
+#include "app_core/utilities/DeviceSettingsSetupper.hpp"
 
 namespace Vantorel {
 
@@ -40,6 +42,8 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
       .Operation("Pause", &FeedbackSystem::DebugActions::EditorPause::Pause);
   registry.Register<SubscribeOnGameState>("SubscribeOnGameState");
   registry.Register<ApplicationQuitSafeGuard>("ApplicationQuitSafeGuard");
+  registry.Register<DeviceSettingsSetupper>("DeviceSettingsSetupper");
+  registry.Register<BrannicGames::BuildSetuper::Runtime::StopTasksOnEditor>("StopTasksOnEditor");
   registry.Register<BrannicGames::AsyncTools::WaitInstructionAwaiterComponent>("WaitInstructionAwaiterComponent");
   registry.Register<Core::SpriteRendererBlink>("SpriteRendererBlink");
 }

@@ -3,6 +3,7 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "battle/stage_link/AttributeFieldCodecs.hpp"
 #include "battle/units/BattleLogger.hpp"
+#include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
@@ -35,6 +36,9 @@ void UnitCardConfig::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("manaConfig", manaConfig_);
   fields.Read("unitTierArgs", unitTierArgs_);
   fields.Read("compoundAttributesConfig", compoundAttributesConfig_);
+  fields.Read("debugColor", debugColor_);
+  fields.Read("debugBorderThickness", debugBorderThickness_);
+  fields.Read("debugHitFeedbackInMilliseconds", debugHitFeedbackInMilliseconds_);
 }
 
 }  // namespace Vantorel

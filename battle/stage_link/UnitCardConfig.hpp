@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "battle/stage_link/UnitRoles.hpp"
 #include "battle/stage_link/UnitTierArgs.hpp"
 #include "platform/content/Asset.hpp"
+#include "platform/math/Color.hpp"
 
 namespace Vantorel {
 
@@ -23,7 +25,8 @@ namespace Vantorel {
 //    "id": "002", "cardName": "Ironhide", "rarity": 0, "faction": 1, "role": 1,
 //    "manaConfig": {"manaPerHit": 10, "manaWhenHit": 5, "manaOvertime": 1, "manaInitialPercentage": 0},
 //    "unitTierArgs": [{"attributes": [...], "combatActionArgs": [...]}, ...],
-//    "compoundAttributesConfig": {"CompoundAttributes": [...]}}
+//    "compoundAttributesConfig": {"CompoundAttributes": [...]},
+//    "debugColor": [1, 0, 0, 1], "debugBorderThickness": 2, "debugHitFeedbackInMilliseconds": 150}
 class UnitCardConfig : public Engine::Asset {
  public:
   const std::string& ID() const { return id_; }
@@ -43,6 +46,12 @@ class UnitCardConfig : public Engine::Asset {
   void SetCompoundAttributesRelationshipConfig(const Core::Attributes::CompoundAttributesRelationshipConfig& config) {
     compoundAttributesConfig_ = config;
   }
+
+  // For a debug drawing of the unit: its outline's colour and thickness, and how long a hit
+  // shows. Nothing in the game reads them.
+  const Engine::Color& DebugColor() const { return debugColor_; }
+  float DebugBorderThickness() const { return debugBorderThickness_; }
+  int32_t DebugHitFeedbackInMilliseconds() const { return debugHitFeedbackInMilliseconds_; }
 
   // The tier's base attributes, or null (with an error logged under "Attributes") for a tier
   // the card does not configure.
@@ -66,6 +75,9 @@ class UnitCardConfig : public Engine::Asset {
   UnitCardManaConfig manaConfig_;
   std::vector<::Vantorel::UnitTierArgs> unitTierArgs_;
   Core::Attributes::CompoundAttributesRelationshipConfig compoundAttributesConfig_;
+  Engine::Color debugColor_{1, 1, 1, 1};
+  float debugBorderThickness_ = 0;
+  int32_t debugHitFeedbackInMilliseconds_ = 0;
 };
 
 }  // namespace Vantorel

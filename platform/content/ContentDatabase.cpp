@@ -318,16 +318,37 @@ void ContentDatabase::BuildScene(const std::string& nameOrAddress, SceneManager&
 
 // ---- bundles ----
 
+namespace {
+
+// A bundle's name becomes a folder name: nothing that could leave the bundles folder.
+bool IsPlainBundleName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace
+
 std::shared_ptr<AssetBundle> ContentDatabase::LoadBundle(const std::string& name) {
+  if (!IsPlainBundleName(name)) throw ContentException("Unable to load bundle '" + name + "': not a bundle name");
+  return LoadBundleFolder(name, root_ / "Bundles" / "Android" / name);
+}
+
+std::shared_ptr<AssetBundle> ContentDatabase::LoadBundleFromFolder(const std::filesystem::path& folder) {
+  const std::filesystem::path normal = folder.lexically_normal();
+  // "dlc/pack/" names its last folder, as "dlc/pack" does.
+  const std::string name = (normal.has_filename() ? normal.filename() : normal.parent_path().filename()).string();
+  if (!IsPlainBundleName(name)) {
+    throw ContentException("Unable to load bundle from '" + folder.string() + "': not a bundle folder");
+  }
+  return LoadBundleFolder(name, normal);
+}
+
+std::shared_ptr<AssetBundle> ContentDatabase::LoadBundleFolder(const std::string& name,
+                                                               const std::filesystem::path& folder) {
   const std::string prefix = "Unable to load bundle '" + name + "': ";
-  // The name becomes a folder name: nothing that could leave the bundles folder.
-  bool plain = !name.empty() && name != "." && name != ".." &&
-               name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-  if (!plain) throw ContentException(prefix + "not a bundle name");
   if (auto it = bundles_.find(name); it != bundles_.end()) {
     if (auto loaded = it->second.lock(); loaded && loaded->isLoaded()) throw ContentException(prefix + "it is already loaded");
   }
-  std::filesystem::path folder = root_ / "Bundles" / "Android" / name;
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) throw ContentException(prefix + "not found");
 
@@ -378,6 +399,12 @@ Task<std::shared_ptr<AssetBundle>> ContentDatabase::LoadBundleAsync(const std::s
       });
   bundleLoadsInFlight_[name] = load;
   return load;
+}
+
+Task<std::shared_ptr<AssetBundle>> ContentDatabase::LoadBundleFromFolderAsync(const std::filesystem::path& folder) {
+  return Deferred<std::shared_ptr<AssetBundle>>(
+      "Unable to load bundle from '" + folder.string() + "'",
+      [folder](ContentDatabase& database) { return database.LoadBundleFromFolder(folder); });
 }
 
 }  // namespace Engine

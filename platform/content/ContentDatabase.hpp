@@ -91,6 +91,10 @@ class ContentDatabase final : public ISceneSource {
   // The same at the start of the next frame. While one load of a name is under way, asking
   // again gives that same load, so both callers get the one bundle.
   Task<std::shared_ptr<AssetBundle>> LoadBundleAsync(const std::string& name);
+  // A bundle folder laid out the same way somewhere else (a bundle downloaded after install),
+  // named by its folder; it then counts as a loaded bundle of that name. Throws as LoadBundle.
+  std::shared_ptr<AssetBundle> LoadBundleFromFolder(const std::filesystem::path& folder);
+  Task<std::shared_ptr<AssetBundle>> LoadBundleFromFolderAsync(const std::filesystem::path& folder);
 
   // For loaders: the asset at an address, now; throws ContentException as LoadAssetAsync fails.
   std::shared_ptr<Asset> LoadByAddress(const std::string& address);
@@ -109,6 +113,7 @@ class ContentDatabase final : public ISceneSource {
   class AssetContext;
 
   void Index();
+  std::shared_ptr<AssetBundle> LoadBundleFolder(const std::string& name, const std::filesystem::path& folder);
   static ContentEntry ParseEntry(nlohmann::json json, std::string path);
   // Builds (or takes from the cache) the entry's asset. When the outermost load fails, every
   // asset it added to a cache is taken out again.

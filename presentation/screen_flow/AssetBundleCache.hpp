@@ -29,6 +29,11 @@ class AssetBundleCache {
   // Sorted by name, so what the debug view lists does not depend on hashing.
   std::map<std::string, int> ReferenceCounters() const { return {referenceCounters.begin(), referenceCounters.end()}; }
   std::vector<std::string> LoadedBundleNames() const;
+  // 0 for a bundle without a count.
+  int ReferenceCount(const std::string& bundleName) const {
+    auto found = referenceCounters.find(bundleName);
+    return found == referenceCounters.end() ? 0 : found->second;
+  }
 
  private:
   void AddReference(const std::string& bundleName);

@@ -38,6 +38,14 @@ class BundleResources {
   static std::shared_ptr<T> LoadAsset(const std::string& bundleName, const std::string& assetPath) {
     return Provider().LoadAsset<T>(bundleName, assetPath);
   }
+  template <class T>
+  static std::shared_ptr<AssetLoadRequest<T>> LoadAllAssetsAsync(const std::string& bundleName) {
+    return Provider().LoadAllAssetsAsync<T>(bundleName);
+  }
+  template <class T>
+  static std::shared_ptr<AssetLoadRequest<T>> LoadAssetAsync(const std::string& bundleName, const std::string& assetName) {
+    return Provider().LoadAssetAsync<T>(bundleName, assetName);
+  }
   static std::shared_ptr<SceneLoadRequest> LoadScene(const std::string& bundleName, const std::string& sceneName,
                                                      Engine::LoadSceneMode loadMode) {
     return Provider().LoadScene(bundleName, sceneName, loadMode);
@@ -48,6 +56,9 @@ class BundleResources {
   static const IDebugInterface& GetDebugInterface() { return Provider().GetDebugInterface(); }
   static std::vector<std::string> GetBundleDependencies(const std::string& bundleName) {
     return Provider().GetBundleDependencies(bundleName);
+  }
+  static void SetRemoteProvider(std::shared_ptr<IRemoteBundleProvider> provider) {
+    Provider().SetRemoteProvider(std::move(provider));
   }
 };
 

@@ -24,6 +24,7 @@ void BundleResourcesProvider::Init() {
   assetBundleCache = std::make_unique<AssetBundleCache>(bundlesManifest);
   debugInterface = std::make_unique<DebugInterface>(*assetBundleCache);
   currentAsyncBundleLoadOperations.clear();
+  currentDLCDownloadRequests.clear();
 }
 
 void BundleResourcesProvider::UnloadAll() {
@@ -37,23 +38,84 @@ void BundleResourcesProvider::UnloadBundle(const std::string& bundleName) {
   assetBundleCache->RemoveBundle(bundleName, false);
 }
 
+namespace {
+
+constexpr const char* kRemoteNotFetched = "Remote bundle is not fetched locally";
+
+}  // namespace
+
+std::shared_ptr<IBundleDownloadRequest> BundleResourcesProvider::RemoteRequest(const std::string& bundleName) {
+  if (!remoteProvider || !remoteProvider->IsRemoteBundle(bundleName)) return nullptr;
+  return remoteProvider->DownloadBundle(bundleName, false);
+}
+
+std::shared_ptr<Engine::AssetBundle> BundleResourcesProvider::LoadBundleFile(const std::string& bundleName) {
+  try {
+    return content.LoadBundle(bundleName);
+  } catch (const Engine::ContentException& error) {
+    Engine::Log::Error(error.what());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Engine::AssetBundle> BundleResourcesProvider::LoadRemoteBundle(const std::string& bundleName,
+                                                                               IBundleDownloadRequest& request) {
+  try {
+    request.LoadBundle();
+  } catch (const Engine::ContentException& error) {
+    Engine::Log::Error(error.what());
+    return nullptr;
+  }
+  auto bundle = request.Bundle();
+  if (!bundle) Engine::Log::Error("The remote bundle '" + bundleName + "' was fetched but did not load");
+  return bundle;
+}
+
+void BundleResourcesProvider::LoadRemoteDependency(const std::string& bundleName,
+                                                   const std::shared_ptr<IBundleDownloadRequest>& request) {
+  std::weak_ptr<bool> living = alive;
+  // The request may load at once or later; the dependency is cached when it reports.
+  auto subscription = std::make_shared<Engine::Subscription>();
+  std::weak_ptr<IBundleDownloadRequest> weakRequest = request;
+  *subscription = request->OnBundleLoaded().Add(
+      [this, living, bundleName, subscription, weakRequest](const std::shared_ptr<Engine::AssetBundle>& bundle) {
+        if (auto loaded = weakRequest.lock()) loaded->OnBundleLoaded().Remove(*subscription);
+        if (living.expired() || !bundle || assetBundleCache->Contains(bundleName)) return;
+        // Kept only while a loaded bundle still needs it: one released meanwhile took its
+        // reference with it.
+        if (assetBundleCache->ReferenceCount(bundleName) <= 0) return;
+        assetBundleCache->AddBundle(bundleName, bundle, true);
+      });
+  try {
+    request->LoadBundle();
+  } catch (const Engine::ContentException& error) {
+    request->OnBundleLoaded().Remove(*subscription);
+    Engine::Log::Error(error.what());
+  }
+}
+
 std::shared_ptr<Engine::AssetBundle> BundleResourcesProvider::LoadBundle(const std::string& bundleName) {
   if (auto cached = assetBundleCache->Get(bundleName)) return cached;
+  auto remote = RemoteRequest(bundleName);
+  if (remote && !remote->IsBundleFetched()) {
+    Engine::Log::Error(kRemoteNotFetched);
+    return nullptr;
+  }
   Engine::Log::Info("Loading bundle: " + bundleName);
-  auto loadFile = [this](const std::string& name) -> std::shared_ptr<Engine::AssetBundle> {
-    try {
-      return content.LoadBundle(name);
-    } catch (const Engine::ContentException& error) {
-      Engine::Log::Error(error.what());
-      return nullptr;
-    }
-  };
-  auto bundle = loadFile(bundleName);
+  auto bundle = remote ? LoadRemoteBundle(bundleName, *remote) : LoadBundleFile(bundleName);
   if (!bundle) return nullptr;
   assetBundleCache->AddBundle(bundleName, bundle, false);
   for (const auto& dependency : bundlesManifest->GetAllDependencies(bundleName)) {
     if (assetBundleCache->Contains(dependency)) continue;
-    if (auto loaded = loadFile(dependency)) assetBundleCache->AddBundle(dependency, loaded, true);
+    if (auto remoteDependency = RemoteRequest(dependency)) {
+      if (remoteDependency->IsBundleFetched()) {
+        LoadRemoteDependency(dependency, remoteDependency);
+      } else {
+        Engine::Log::Error(kRemoteNotFetched);
+      }
+      continue;
+    }
+    if (auto loaded = LoadBundleFile(dependency)) assetBundleCache->AddBundle(dependency, loaded, true);
   }
   return bundle;
 }
@@ -64,7 +126,18 @@ BundleLoadRequest::BundleTask BundleResourcesProvider::LoadBundleFileAsync(const
       running != currentAsyncBundleLoadOperations.end()) {
     return running->second;
   }
-  BundleLoadRequest::BundleTask load = content.LoadBundleAsync(bundleName);
+  BundleLoadRequest::BundleTask load;
+  if (auto remote = RemoteRequest(bundleName)) {
+    if (!remote->IsBundleFetched()) {
+      // Not waited for: nothing would tell the load that a download failed.
+      Engine::Log::Error(kRemoteNotFetched);
+      return Engine::Tasks::FromException<std::shared_ptr<Engine::AssetBundle>>(std::make_exception_ptr(
+          Engine::ContentException(std::string(kRemoteNotFetched) + ": '" + bundleName + "'")));
+    }
+    load = content.LoadBundleFromFolderAsync(remote->AssetBundlePath());
+  } else {
+    load = content.LoadBundleAsync(bundleName);
+  }
   currentAsyncBundleLoadOperations[bundleName] = load;
   std::weak_ptr<bool> living = alive;
   load.ContinueWith([this, living, bundleName, isDependency, load] {
@@ -79,6 +152,9 @@ BundleLoadRequest::BundleTask BundleResourcesProvider::LoadBundleFileAsync(const
 
 std::shared_ptr<BundleLoadRequest> BundleResourcesProvider::LoadBundleAsync(const std::string& bundleName) {
   if (auto cached = assetBundleCache->Get(bundleName)) return BundleLoadRequest::Loaded(cached);
+  if (auto downloading = currentDLCDownloadRequests.find(bundleName); downloading != currentDLCDownloadRequests.end()) {
+    return downloading->second;
+  }
   BundleLoadRequest::BundleTask main = LoadBundleFileAsync(bundleName, false);
   std::vector<BundleLoadRequest::BundleTask> dependencies;
   for (const auto& dependency : bundlesManifest->GetAllDependencies(bundleName)) {

@@ -15,13 +15,15 @@
 #include "presentation/screen_flow/AssetLoadRequest.hpp"
 #include "presentation/screen_flow/BundleLoadRequest.hpp"
 #include "presentation/screen_flow/DebugInterface.hpp"
+#include "presentation/screen_flow/IRemoteBundleProvider.hpp"
 #include "presentation/screen_flow/SceneLoadRequest.hpp"
 
 namespace BrannicGames::AssetBundleSimplified {
 
 // Opens the bundles under "Bundles/Android" of the content, keeps each once with a reference
 // count, loads what a bundle needs (as the manifest bundle lists it) together with it, and
-// loads assets and scenes out of bundles. Main thread only.
+// loads assets and scenes out of bundles. A remote provider, when one is set, supplies the
+// bundles it names from where it downloaded them. Main thread only.
 class BundleResourcesProvider {
  public:
   static constexpr const char* BUNDLE_MANIFEST_NAME = "Android";
@@ -76,10 +78,17 @@ class BundleResourcesProvider {
   }
   // File loads under way, by bundle name: a second load of a name shares the first.
   size_t AsyncBundleLoadsInFlight() const { return currentAsyncBundleLoadOperations.size(); }
+  // None (the default) serves every bundle from the app's own files.
+  void SetRemoteProvider(std::shared_ptr<IRemoteBundleProvider> provider) { remoteProvider = std::move(provider); }
 
  private:
   void Init();
   BundleLoadRequest::BundleTask LoadBundleFileAsync(const std::string& bundleName, bool isDependency);
+  std::shared_ptr<Engine::AssetBundle> LoadBundleFile(const std::string& bundleName);
+  // The remote provider's download of the bundle, or null for a bundle of the app's own files.
+  std::shared_ptr<IBundleDownloadRequest> RemoteRequest(const std::string& bundleName);
+  std::shared_ptr<Engine::AssetBundle> LoadRemoteBundle(const std::string& bundleName, IBundleDownloadRequest& request);
+  void LoadRemoteDependency(const std::string& bundleName, const std::shared_ptr<IBundleDownloadRequest>& request);
 
   template <class T, class Start>
   std::shared_ptr<AssetLoadRequest<T>> LoadAssetsAsync(const std::string& bundleName, Start start);
@@ -93,6 +102,11 @@ class BundleResourcesProvider {
   std::unique_ptr<AssetBundleCache> assetBundleCache;
   std::unique_ptr<DebugInterface> debugInterface;
   std::unordered_map<std::string, BundleLoadRequest::BundleTask> currentAsyncBundleLoadOperations;
+  // A request that waits for a remote bundle's download, by name. An asynchronous load of a
+  // remote bundle that is not fetched fails at once instead of waiting, so nothing is entered
+  // here; a load finds one that is.
+  std::unordered_map<std::string, std::shared_ptr<BundleLoadRequest>> currentDLCDownloadRequests;
+  std::shared_ptr<IRemoteBundleProvider> remoteProvider;
   // Completions that arrive after the provider is gone change nothing.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

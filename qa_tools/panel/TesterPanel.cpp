@@ -5,6 +5,7 @@
 
 #include "app_core/reflection/TesterAction.hpp"
 #include "platform/drivers/DebugOverlay.hpp"
+#include "platform/input/Input.hpp"
 #include "platform/log/Log.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 
@@ -28,8 +29,28 @@ std::vector<std::string>& TesterPanel::InputTexts(const std::string& functionNam
   return texts;
 }
 
+namespace {
+
+// A tester action that fails is the tester's business: it goes to the log, the game goes on.
+template <class Action>
+void Guarded(const std::string& name, Action action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    Engine::Log::Error(name + " failed: " + Engine::Log::DescribeException(error));
+  }
+}
+
+}  // namespace
+
 void TesterPanel::Update(float scaledDeltaSeconds) {
   if (!IsOpen()) return;
+  if (countersShownFor_ != selectedCategory) {
+    countersShownFor_ = selectedCategory;
+    const auto& lists = QAToolsRegistry::CounterLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+      if (lists[i].Category == selectedCategory) RefreshCounters(i);
+  }
   const auto& labels = QAToolsRegistry::Labels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     if (labels[i].Category != selectedCategory) continue;
@@ -67,6 +88,7 @@ void TesterPanel::Update(float scaledDeltaSeconds) {
     refresh.untilNext = credits[i].UpdateFrequency;
     try {
       refresh.balance = credits[i].GetValue();
+      CreditStepper(i).UpdateTextValue(*refresh.balance);
     } catch (const std::exception& error) {
       Engine::Log::Error("Credit stepper " + credits[i].CreditId + " failed: " + Engine::Log::DescribeException(error));
       refresh.stopped = true;
@@ -82,6 +104,45 @@ std::string TesterPanel::LabelText(std::size_t labelIndex) const {
 std::optional<double> TesterPanel::CreditBalance(std::size_t creditIndex) const {
   auto found = credits_.find(creditIndex);
   return found == credits_.end() ? std::nullopt : found->second.balance;
+}
+
+CreditsButton& TesterPanel::CreditStepper(std::size_t creditIndex) {
+  CreditsButton& stepper = steppers_[creditIndex];
+  if (!stepper.IsSetUp()) stepper.Setup(QAToolsRegistry::CreditsButtons().at(creditIndex));
+  return stepper;
+}
+
+const std::vector<QAToolsCounterData>& TesterPanel::Counters(std::size_t listIndex) const {
+  return QAToolsRegistry::CounterLists().at(listIndex).CounterList;
+}
+
+void TesterPanel::RefreshCounters(std::size_t listIndex) {
+  QAToolsCounterListInfo& list = QAToolsRegistry::CounterLists().at(listIndex);
+  Guarded(list.FunctionName, [&] { list.FetchFullCounterList(); });
+}
+
+void TesterPanel::AdvanceCounter(std::size_t listIndex, std::size_t counterIndex, int32_t amount) {
+  QAToolsCounterListInfo& list = QAToolsRegistry::CounterLists().at(listIndex);
+  // A copy: the function may replace the list it is handed a counter of.
+  const QAToolsCounterData counter = list.CounterList.at(counterIndex);
+  Guarded(list.FunctionName, [&] { list.UpdateCounter(counter, amount); });
+  RefreshCounters(listIndex);
+}
+
+std::vector<KeyboardShortcut> TesterPanel::ShortcutLines() const {
+  std::vector<KeyboardShortcut> lines;
+  for (const auto& shortcut : QAToolsRegistry::KeyboardShortcuts()) {
+    KeyboardShortcut line;
+    line.Setup(shortcut.Key, shortcut.Description.empty() ? shortcut.FunctionName : shortcut.Description);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void TesterPanel::RunKeyboardShortcuts() {
+  for (const auto& shortcut : QAToolsRegistry::KeyboardShortcuts())
+    if (shortcut.Key != Engine::KeyCode::None && Engine::Input::GetKeyDown(shortcut.Key))
+      Guarded(shortcut.FunctionName, shortcut.Function);
 }
 
 std::vector<DebugConsole::Entry> TesterPanel::ConsoleLines() const {

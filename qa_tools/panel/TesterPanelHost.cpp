@@ -31,6 +31,7 @@ TesterPanelHost::TesterPanelHost(Engine::FrameLoop& loop) : loop_(loop) {
     if (const auto press = PointerPressThisFrame())
       panel_.OnPointerDown(press->x, press->y, static_cast<float>(Engine::Screen::width()),
                            static_cast<float>(Engine::Screen::height()), Engine::Time::time());
+    panel_.RunKeyboardShortcuts();
     panel_.Update(Engine::Time::deltaTime());
   });
 }

@@ -124,17 +124,41 @@ void DrawCategory(TesterPanel& panel, const std::string& category) {
   const auto& credits = QAToolsRegistry::CreditsButtons();
   for (std::size_t i = 0; i < credits.size(); ++i) {
     if (credits[i].Category != category) continue;
-    const auto balance = panel.CreditBalance(i);
-    ImGui::Text("%s: %s", credits[i].CreditId.c_str(), balance ? Engine::Format("{0}", *balance).c_str() : "-");
-    for (double step : {-1000.0, -100.0, -10.0, -1.0, 1.0, 10.0, 100.0, 1000.0}) {
-      ImGui::SameLine();
-      const std::string label = Engine::Format("{0}", step) + "##" + credits[i].CreditId;
-      if (ImGui::SmallButton(label.c_str()))
-        Guarded(credits[i].FunctionName, [&] { credits[i].Invoke(credits[i].CreditId, step); });
+    CreditsButton& stepper = panel.CreditStepper(i);
+    ImGui::Text("%s: %s", stepper.CreditNameText().c_str(), stepper.ValueText().c_str());
+    const std::string id = "##" + credits[i].CreditId + std::to_string(i);
+    // Down on one row, up on the next: the eight do not fit the entries' column side by side.
+    for (const auto* amounts : {&CreditsButton::MinusAmounts, &CreditsButton::PlusAmounts}) {
+      for (double amount : *amounts) {
+        if (amount != amounts->front()) ImGui::SameLine();
+        const std::string label = (amount > 0 ? "+" : "") + Engine::Format("{0}", amount) + id;
+        if (ImGui::SmallButton(label.c_str())) Guarded(credits[i].FunctionName, [&] { stepper.OnButtonClick(amount); });
+      }
     }
   }
-  for (const auto& shortcut : QAToolsRegistry::KeyboardShortcuts())
-    if (shortcut.Category == category) ImGui::Text("%d: %s", shortcut.Key, shortcut.Description.c_str());
+  const auto& counterLists = QAToolsRegistry::CounterLists();
+  for (std::size_t list = 0; list < counterLists.size(); ++list) {
+    if (counterLists[list].Category != category) continue;
+    const std::string id = "##" + counterLists[list].FunctionName + std::to_string(list);
+    const auto& counters = panel.Counters(list);
+    if (counters.empty()) ImGui::TextUnformatted("No counters");
+    for (std::size_t c = 0; c < counters.size(); ++c) {
+      ImGui::TextUnformatted(counters[c].ToString().c_str());
+      for (int amount : {-1, 1, 10}) {
+        ImGui::SameLine();
+        const std::string label = (amount > 0 ? "+" : "") + std::to_string(amount) + id + std::to_string(c);
+        if (ImGui::SmallButton(label.c_str())) {
+          panel.AdvanceCounter(list, c, amount);
+          break;  // the list was fetched again
+        }
+      }
+    }
+    if (ImGui::SmallButton(("Refresh" + id).c_str())) panel.RefreshCounters(list);
+  }
+  if (category == KeyboardShortcutsCategory) {
+    for (const auto& line : panel.ShortcutLines())
+      ImGui::Text("%s: %s", line.KeyText().c_str(), line.FunctionNameText().c_str());
+  }
   if (category == TesterPanel::ConsoleCategory) DrawConsole(panel);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/input/KeyCode.hpp"
 #include "qa_tools/tagging/QAToolsColor.hpp"
 #include "qa_tools/tagging/TesterArgument.hpp"
 
@@ -57,8 +58,11 @@ struct QAToolsLabelInfo : QAToolsBaseInfo {
   Engine::Task<std::string> GetValue() const { return Function(Arguments); }
 };
 
+// Where every keyboard shortcut is listed.
+inline constexpr const char* KeyboardShortcutsCategory = "Keyboard Shortcuts";
+
 struct QAToolsKeyboardShortcutInfo : QAToolsBaseInfo {
-  int Key = 0;
+  Engine::KeyCode Key = Engine::KeyCode::None;
   std::string Description;
   std::function<void()> Function;
 };

@@ -110,10 +110,10 @@ bool QAToolsRegistry::PressButton(const std::string& category, const std::string
   return false;
 }
 
-void QAToolsRegistry::RegisterKeyboardShortcut(int key, std::string description, std::string functionName,
-                                               void (*function)()) {
+void QAToolsRegistry::RegisterKeyboardShortcut(Engine::KeyCode key, std::string description,
+                                               std::string functionName, void (*function)()) {
   QAToolsKeyboardShortcutInfo info;
-  info.Category = "Keyboard Shortcuts";
+  info.Category = KeyboardShortcutsCategory;
   info.FunctionName = functionName;
   info.Key = key;
   info.Description = std::move(description);

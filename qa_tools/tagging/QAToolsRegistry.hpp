@@ -95,7 +95,8 @@ class QAToolsRegistry {
     Labels().push_back(std::move(info));
   }
 
-  static void RegisterKeyboardShortcut(int key, std::string description, std::string functionName, void (*function)());
+  static void RegisterKeyboardShortcut(Engine::KeyCode key, std::string description, std::string functionName,
+                                       void (*function)());
 
   static void RegisterCreditsButton(std::string category, std::string creditId, std::string functionName,
                                     double (*function)(std::string, double), float updateFrequency = 0.5f);

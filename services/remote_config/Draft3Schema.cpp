@@ -55,11 +55,16 @@ std::string KindOf(const nlohmann::json& value) {
   }
 }
 
+// Draft 3 allows no floating point number as an integer: 1.0 is a number, not an integer. A whole
+// number beyond the 64-bit range can only be held as a double, and counts as the integer it is.
 bool IsWholeNumber(const nlohmann::json& value) {
   if (value.is_number_integer()) return true;
   if (!value.is_number_float()) return false;
   double number = value.get<double>();
-  return std::isfinite(number) && number == std::floor(number);
+  constexpr double kAboveUnsigned = 18446744073709551616.0;  // 2^64
+  constexpr double kBelowSigned = -9223372036854775808.0;    // -2^63
+  const bool beyond64Bits = number >= kAboveUnsigned || number < kBelowSigned;
+  return std::isfinite(number) && beyond64Bits && number == std::floor(number);
 }
 
 bool HasType(const nlohmann::json& value, const std::string& type) {

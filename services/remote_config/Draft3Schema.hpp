@@ -10,7 +10,8 @@ namespace BrannicGames::Firebase {
 
 // A JSON schema of draft 3, limited to the keywords the remote-configuration schemas use:
 // "type" (a name or a list of names: string, number, integer, boolean, object, array, null,
-// any), "properties", "items" (one schema, or a list for the elements by position),
+// any; as in draft 3, a number written with a fraction or an exponent is no integer, 1.0
+// neither), "properties", "items" (one schema, or a list for the elements by position),
 // "required" (a boolean on a property's schema), "enum", "minimum", "maximum" and
 // "additionalProperties" (a boolean or a schema). Any other keyword, or a keyword with a value
 // of the wrong kind, fails Parse: a schema is never half understood and so never passes a value

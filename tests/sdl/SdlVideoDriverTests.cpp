@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
@@ -18,6 +19,7 @@
 #include "platform/input/KeyCode.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
+#include "platform/os/ScreenSleep.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -138,6 +140,38 @@ TEST_F(SdlVideoDriverTest, EscapeIsTheBackKeyAndAQuitClosesTheGame) {
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
   EXPECT_FALSE(driver_->PumpEvents());
+}
+
+TEST_F(SdlVideoDriverTest, LettersDigitsAndFunctionKeysReachTheGameForTheTesterShortcuts) {
+  ASSERT_TRUE(driver_);
+  const std::vector<std::pair<SDL_Keycode, Engine::KeyCode>> keys = {
+      {SDLK_a, Engine::KeyCode::A},       {SDLK_z, Engine::KeyCode::Z},   {SDLK_0, Engine::KeyCode::Alpha0},
+      {SDLK_9, Engine::KeyCode::Alpha9}, {SDLK_F2, Engine::KeyCode::F2}, {SDLK_F12, Engine::KeyCode::F12}};
+  for (const auto& [sdl, key] : keys) {
+    PushKey(SDL_KEYDOWN, sdl);
+    driver_->PumpEvents();
+    host_.StepFrame();
+    EXPECT_TRUE(Engine::Input::GetKeyDown(key)) << Engine::EnumToString(key);
+    PushKey(SDL_KEYUP, sdl);
+    driver_->PumpEvents();
+    host_.StepFrame();
+  }
+}
+
+TEST_F(SdlVideoDriverTest, TheScreenSleepSettingReachesTheDesktopsScreenSaver) {
+  ASSERT_TRUE(driver_);
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::NeverSleep);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::SystemSetting);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  // A setting made before the window opens applies once it does.
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::NeverSleep);
+  driver_.reset();
+  std::string reason;
+  driver_ = Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen);
+  ASSERT_TRUE(driver_) << reason;
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::SystemSetting);
 }
 
 TEST_F(SdlVideoDriverTest, TheWindowOpensAtTheDefaultSizeAndAResizeReachesTheScreen) {

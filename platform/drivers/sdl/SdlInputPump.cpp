@@ -9,7 +9,12 @@ namespace {
 
 constexpr int kMousePointer = -1;
 
+KeyCode Counted(KeyCode first, int steps) { return static_cast<KeyCode>(static_cast<int>(first) + steps); }
+
 KeyCode FromSdl(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return Counted(KeyCode::A, key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return Counted(KeyCode::Alpha0, key - SDLK_0);
+  if (key >= SDLK_F2 && key <= SDLK_F12) return Counted(KeyCode::F2, key - SDLK_F2);
   switch (key) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
     case SDLK_RETURN: return KeyCode::Return;

@@ -21,6 +21,7 @@
 #include "platform/drivers/sdl/SdlInputPump.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
+#include "platform/os/ScreenSleep.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -41,8 +42,16 @@ class SdlVideoDriver : public IVideoDriver {
 #endif
     // The bug-report screenshot: the game's own frame, drawn again without the overlay.
     ScreenCapture::SetCapturer([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); });
+    ScreenSleep::SetApplier([](SleepTimeout timeout) {
+      if (timeout == SleepTimeout::NeverSleep) {
+        SDL_DisableScreenSaver();
+      } else {
+        SDL_EnableScreenSaver();
+      }
+    });
   }
   ~SdlVideoDriver() override {
+    ScreenSleep::SetApplier(nullptr);
     ScreenCapture::SetCapturer(nullptr);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_.reset();

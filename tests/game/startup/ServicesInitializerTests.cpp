@@ -24,6 +24,7 @@
 #include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
+#include "platform/os/ScreenSleep.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -104,9 +105,11 @@ TEST_F(StartupTest, ReportsEachProgressStepInOrderAndThenCompletesTheInitialisat
 // The game's first scene: the start-up object and the start-up view, which runs the sequence
 // as the executable does.
 TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame) {
+  Engine::ScreenSleep::Set(Engine::SleepTimeout::SystemSetting);
   auto boot = host.Scenes().LoadSceneAsync("Scenes/Boot");
   host.StepFrame();
   ASSERT_TRUE(boot.IsCompletedSuccessfully()) << FailureOf(boot);
+  EXPECT_EQ(Engine::ScreenSleep::Get(), Engine::SleepTimeout::NeverSleep) << "the screen stays on while it runs";
   std::vector<std::string> roots;
   for (auto* root : boot.GetResult().GetRootGameObjects()) roots.push_back(root->name());
   EXPECT_THAT(roots, ::testing::ElementsAre("StartupView"));  // the start-up object is kept across loads

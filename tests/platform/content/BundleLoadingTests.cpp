@@ -145,6 +145,30 @@ TEST(AssetBundle, ItsScenesLoadByNameOnlyWhileItIsLoaded) {
   EXPECT_EQ(FailureOf(after), "Unable to load scene 'Menu': not found");
 }
 
+// A bundle folder downloaded elsewhere loads like a shipped one, named by its folder.
+TEST(AssetBundle, AFolderOutsideTheContentLoadsUnderItsFolderName) {
+  ContentFolder folder;
+  WriteContent(folder);
+  ContentFolder downloads;
+  downloads.Write("extra/manifest.json", R"({"$type": "AssetBundleManifest", "assets": ["Level.json"]})");
+  downloads.Write("extra/Level.json", R"({"$type": "Scene", "name": "Level", "objects": [{"name": "Ground"}]})");
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
+
+  auto bundle = host.Content().LoadBundleFromFolder(downloads.Path() / "extra" / "");
+  EXPECT_EQ(bundle->name(), "extra") << "a trailing separator names the same folder";
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Level.json"}));
+  EXPECT_THROW(host.Content().LoadBundleFromFolder(downloads.Path() / "extra"), ContentException) << "loaded already";
+  auto scene = host.Scenes().LoadSceneAsync("Level");
+  host.StepFrame();
+  EXPECT_TRUE(scene.IsCompletedSuccessfully()) << FailureOf(scene);
+
+  EXPECT_THROW(host.Content().LoadBundleFromFolder(downloads.Path() / "missing"), ContentException);
+  EXPECT_THROW(host.Content().LoadBundleFromFolder(".."), ContentException) << "no bundle name";
+  auto later = host.Content().LoadBundleFromFolderAsync(downloads.Path() / "missing");
+  host.StepFrame();
+  EXPECT_TRUE(later.IsFaulted());
+}
+
 TEST(SceneLoadOperation, HeldActivationKeepsTheSceneOutUntilAllowed) {
   ContentFolder folder;
   WriteContent(folder);

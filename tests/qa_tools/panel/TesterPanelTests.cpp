@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/drivers/DebugOverlay.hpp"
 #include "platform/log/Log.hpp"
@@ -9,6 +13,7 @@
 #include "qa_tools/QAToolsTypes.hpp"
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/panel/TesterPanel.hpp"
+#include "qa_tools/panel/TesterPanelHost.hpp"
 #include "qa_tools/tagging/QAToolsRegistry.hpp"
 #include "tests/support/EngineHost.hpp"
 
@@ -108,4 +113,108 @@ TEST_F(TesterPanelTest, TheConsoleShowsTheKindsItsFiltersLetThrough) {
   for (const auto& line : panel.ConsoleLines()) shown.push_back(line.message);
   EXPECT_EQ(shown, (std::vector<std::string>{"info line", "error line"}));
   console->Stop();
+}
+
+namespace {
+
+int shortcutRuns = 0;
+void CountShortcut() { ++shortcutRuns; }
+void FailingShortcut() { throw std::runtime_error("nothing to reload"); }
+
+std::vector<double> amountsAsked;
+double RecordingBalance(std::string, double amount) {
+  amountsAsked.push_back(amount);
+  return 40 + amount;
+}
+
+std::vector<QAToolsCounterData> counters;
+std::vector<std::pair<std::string, int32_t>> advances;
+std::vector<QAToolsCounterData> CounterSource(const QAToolsCounterData* counter, int32_t amount) {
+  if (counter) {
+    advances.emplace_back(counter->ID, amount);
+    for (auto& each : counters)
+      if (each.ID == counter->ID) each.Value += amount;
+  }
+  return counters;
+}
+
+}  // namespace
+
+TEST_F(TesterPanelTest, KeyboardShortcutsRunOnceWhenTheirKeyGoesDownWhetherThePanelIsOpenOrNot) {
+  Vantorel::Testing::EngineHost host;
+  TesterPanelHost panelHost(host.Loop());
+  shortcutRuns = 0;
+  QAToolsRegistry::RegisterKeyboardShortcut(Engine::KeyCode::F5, "Count once", "Tests.CountShortcut", &CountShortcut);
+  QAToolsRegistry::RegisterKeyboardShortcut(Engine::KeyCode::R, "", "Tests.FailingShortcut", &FailingShortcut);
+  ASSERT_FALSE(panelHost.Panel().IsOpen());
+
+  host.Events().KeyDown(Engine::KeyCode::F5);
+  host.StepFrame();
+  EXPECT_EQ(shortcutRuns, 1);
+  host.StepFrames(3);
+  EXPECT_EQ(shortcutRuns, 1) << "a held key runs it once";
+  host.Events().KeyUp(Engine::KeyCode::F5);
+  host.Events().KeyDown(Engine::KeyCode::Space);
+  host.StepFrame();
+  EXPECT_EQ(shortcutRuns, 1) << "another key runs nothing";
+
+  host.Events().KeyDown(Engine::KeyCode::R);
+  host.StepFrame();
+  EXPECT_TRUE(log.Sink().Contains("Tests.FailingShortcut failed: runtime_error: nothing to reload"))
+      << "logged, the game goes on";
+
+  // Listed under their own category: the key, and the description or else the function's name.
+  const auto categories = panelHost.Panel().Categories();
+  EXPECT_NE(std::find(categories.begin(), categories.end(), "Keyboard Shortcuts"), categories.end());
+  const auto lines = panelHost.Panel().ShortcutLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].KeyText(), "F5");
+  EXPECT_EQ(lines[0].FunctionNameText(), "Count once");
+  EXPECT_EQ(lines[1].KeyText(), "R");
+  EXPECT_EQ(lines[1].FunctionNameText(), "Tests.FailingShortcut");
+}
+
+TEST_F(TesterPanelTest, ACreditStepperShowsItsBalanceUnpressedAndPassesEveryAmountToItsFunction) {
+  Vantorel::Testing::EngineHost host;
+  amountsAsked.clear();
+  QAToolsRegistry::RegisterCreditsButton("Credit", "Gold", "Tests.RecordingBalance", &RecordingBalance);
+  TesterPanel panel;
+  panel.selectedCategory = "Credit";
+  CreditsButton& stepper = panel.CreditStepper(0);
+  EXPECT_EQ(stepper.CreditNameText(), "Gold");
+  EXPECT_EQ(stepper.ValueText(), "-") << "nothing asked yet";
+
+  panel.SetOpen(true);
+  panel.Update(0.1f);
+  EXPECT_EQ(stepper.ValueText(), "40") << "the refresh asks with 0: the balance alone, whole without decimals";
+  EXPECT_EQ(amountsAsked, (std::vector<double>{0}));
+
+  // Four down and four up; -1000 goes to the function whatever the balance.
+  EXPECT_EQ(CreditsButton::MinusAmounts, (std::array<double, 4>{-1, -10, -100, -1000}));
+  EXPECT_EQ(CreditsButton::PlusAmounts, (std::array<double, 4>{1, 10, 100, 1000}));
+  stepper.OnButtonClick(-1000);
+  EXPECT_EQ(amountsAsked.back(), -1000);
+  EXPECT_EQ(stepper.ValueText(), "-960");
+  stepper.UpdateTextValue(12.5);
+  EXPECT_EQ(stepper.ValueText(), "12.5");
+}
+
+TEST_F(TesterPanelTest, ACounterListIsFetchedWhenItsCategoryIsShownAndAgainAfterEachAdvance) {
+  counters = {QAToolsCounterData("pity-a", "Standard pity", 3), QAToolsCounterData("pity-b", "Event pity", 0)};
+  advances.clear();
+  QAToolsRegistry::RegisterCounterList("Counters", "Tests.CounterSource", &CounterSource);
+  TesterPanel panel;
+  panel.SetOpen(true);
+  panel.selectedCategory = "Other";
+  panel.Update(0.1f);
+  EXPECT_TRUE(panel.Counters(0).empty()) << "not fetched while its category is not shown";
+
+  panel.selectedCategory = "Counters";
+  panel.Update(0.1f);
+  ASSERT_EQ(panel.Counters(0).size(), 2u);
+  EXPECT_EQ(panel.Counters(0)[0].ToString(), "Standard pity: 3");
+
+  panel.AdvanceCounter(0, 1, 10);
+  EXPECT_EQ(advances, (std::vector<std::pair<std::string, int32_t>>{{"pity-b", 10}}));
+  EXPECT_EQ(panel.Counters(0)[1].ToString(), "Event pity: 10") << "the list is fetched again";
 }

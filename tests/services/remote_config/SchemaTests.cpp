@@ -85,7 +85,9 @@ TEST(Draft3Schema, ReportsEveryFaultWithItsPlace) {
       {R"({"Id": "x", "Count": 3, "Kind": "a", "Tags": ["t"], "Pair": [1.5, true, "extra"], "Closed": {"X": [1]},
           "Map": {"k": null, "j": 2}, "Unknown": 1})",
        {}},
-      {R"({"Count": 2.0})", {"#: the required property \"Id\" is missing"}},
+      {R"({"Count": 2})", {"#: the required property \"Id\" is missing"}},
+      // Draft 3: a number written as a floating point one is no integer, even a whole one.
+      {R"({"Id": "x", "Count": 2.0})", {"#/Count: expected integer, found number"}},
       {R"({"Id": 5})", {"#/Id: expected string, found integer"}},
       {R"({"Id": "x", "Count": 2.5})", {"#/Count: expected integer, found number"}},
       {R"({"Id": "x", "Count": -1})", {"#/Count: the value -1 is below the minimum 0.0"}},
