@@ -209,6 +209,29 @@ TEST_F(SdlTextAndEffectsTest, ASkewedSpriteLeansItsTopSidewaysAndKeepsItsFoot) {
   EXPECT_FALSE(IsRed(Pixel(static_cast<int>(quad.corners[0].x) + 4, kHeight - static_cast<int>(quad.corners[3].y) + 2)));
 }
 
+TEST_F(SdlTextAndEffectsTest, ALabelsColourAndAlphaAreAppliedOnceNotTwice) {
+  HideWorld();
+  label->SetAlignment(Engine::TextAnchor::MiddleLeft);
+  label->SetText("\u2588\u2588");  // full blocks: solid pixels of the text's colour
+  auto brightest = [&](SDL_Rect rect) {
+    int best = 0;
+    for (int y = rect.y; y < rect.y + rect.h; ++y)
+      for (int x = rect.x; x < rect.x + rect.w; ++x) best = std::max(best, Pixel(x, y).g);
+    return best;
+  };
+  const SDL_Color back = Engine::SdlDrawListRenderer::kBackground;
+  struct Case {
+    Engine::Color color;
+    int expected;
+  };
+  for (const Case c : {Case{{0.5f, 0.5f, 0.5f, 1}, 128}, Case{{1, 1, 1, 0.5f}, (255 + back.g) / 2}}) {
+    label->SetColor(c.color);
+    drawer_->Draw(BuildFrame());
+    EXPECT_NEAR(brightest(LabelRect(Engine::RenderWorld::Current().LastFrame())), c.expected, 6)
+        << c.color.r << " " << c.color.a;
+  }
+}
+
 TEST(PngEncodingThroughSdl, SdlImageReadsTheEncodedPixelsBack) {
   const Engine::ArgbImage image{3, 2, {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0xFF123456}};
   const std::string png = Engine::EncodePng(image);

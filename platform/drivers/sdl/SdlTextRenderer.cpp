@@ -292,7 +292,7 @@ void SdlTextRenderer::DrawSprite(const DrawCommand& text, const TextRun& run, fl
   }
   const SDL_FPoint centre{static_cast<float>(side) / 2, static_cast<float>(side)};
   // The image is shared with the quads that show it: its alpha is set for this copy only.
-  SDL_SetTextureAlphaMod(texture, Channel(run.color.a * text.color.a));
+  SDL_SetTextureAlphaMod(texture, Channel(run.color.a));
   SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, &centre, SDL_FLIP_NONE);
   SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -312,8 +312,9 @@ void SdlTextRenderer::Draw(const DrawCommand& text, int screenHeight) {
     const int ascent = font ? TTF_FontAscent(font) : line.ascent;
     auto copy = [&](const Texture& texture, float left, const GlyphPose* pose, int advance) {
       if (!texture.texture) return;
-      SDL_SetTextureColorMod(texture.texture, Channel(text.color.r), Channel(text.color.g), Channel(text.color.b));
-      SDL_SetTextureAlphaMod(texture.texture, Channel(run.color.a * text.color.a));
+      // The run's colour is already the label's (rasterised into the texture): only its alpha,
+      // which a fading group changes, is applied here.
+      SDL_SetTextureAlphaMod(texture.texture, Channel(run.color.a));
       SDL_FRect where{left, y + static_cast<float>(line.ascent - ascent), static_cast<float>(texture.width),
                       static_cast<float>(texture.height)};
       if (!pose) {

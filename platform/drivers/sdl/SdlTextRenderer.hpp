@@ -19,8 +19,9 @@ namespace Engine {
 // Draws the draw list's text commands with SDL2_ttf: the runs laid out in the command's rect
 // (word wrap, line breaks, the nine alignments, runs of several sizes on one baseline). Each
 // piece of a line is rasterised once and kept, keyed by (string, face, size, colour), so a label
-// that does not change costs no rasterisation per frame. Alpha (a fading group) is applied when
-// drawing, so fading does not rasterise either.
+// that does not change costs no rasterisation per frame. Each run carries its final colour (the
+// label's own included); its alpha (a fading group) is applied when drawing, so fading does not
+// rasterise either.
 //
 // The command's font is a family name: the face is the file "<family>.ttf" in the font folder
 // (its bold "<family>-Bold.ttf", else the regular face made bold). A family that folder lacks,
