@@ -16,6 +16,7 @@
 #include "app_core/template_leftovers/FontController.hpp"
 #include "app_core/template_leftovers/FontManager.hpp"
 #include "app_core/template_leftovers/LowerHudManager.hpp"
+#include "app_core/template_leftovers/WarpTextTool.hpp"
 #include "app_core/template_leftovers/ModularMechanic.hpp"
 #include "app_core/utilities/ApplicationQuitSafeGuard.hpp"
 #include "app_core/utilities/DeviceSettingsSetupper.hpp"
@@ -29,6 +30,7 @@ void RegisterAppCoreTypes(Engine::TypeRegistry& registry) {
   registry.Register<Mvp::ModularMechanic>("ModularMechanic");
   registry.Register<BrannicGames::FontManager>("FontManager");
   registry.Register<BrannicGames::FontController>("FontController");
+  registry.Register<BrannicGames::WarpTextTool>("WarpTextTool");
   registry.Register<DesignSystem::LowerHudManager>("LowerHudManager");
 
   registry.Register<FeedbackSystem::FeedbackGroup>("FeedbackGroup");

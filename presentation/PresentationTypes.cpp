@@ -15,6 +15,7 @@
 #include "presentation/views/common/ViewElement.hpp"
 #include "presentation/views/helpers/BasePopupView.hpp"
 #include "presentation/views/helpers/Billboard.hpp"
+#include "presentation/views/helpers/PathPositionController.hpp"
 #include "presentation/views/helpers/CanvasCreator.hpp"
 #include "presentation/views/helpers/CanvasHelper.hpp"
 #include "presentation/views/helpers/CanvasScalerResolutionMatchUpdater.hpp"
@@ -48,6 +49,7 @@ void RegisterPresentationTypes(Engine::TypeRegistry& registry) {
   registry.Register<SliderLateFill>("SliderLateFill");
   registry.Register<BasePopupView>("BasePopupView");
   registry.Register<Billboard>("Billboard");
+  registry.Register<PathPositionController>("PathPositionController");
   registry.Register<ImageSpriteSwitcher>("ImageSpriteSwitcher");
   registry.Register<CanvasCreator>("CanvasCreator")
       .Operation("CreateCanvasWithCustomSettings", &CanvasCreator::CreateCanvasWithCustomSettings)

@@ -15,6 +15,7 @@
 #include "battle_view/board/ProgressionTrackVisuals.hpp"
 #include "battle_view/board/RelativeCurrentRoomTextView.hpp"
 #include "battle_view/board/RoomVictoryPopupView.hpp"
+#include "battle_view/board/SkewSpritePropertyBlock.hpp"
 #include "battle_view/board/SortingLayer.hpp"
 #include "battle_view/board/SpriteListTinting.hpp"
 #include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
@@ -33,6 +34,7 @@ void RegisterBoardTypes(Engine::TypeRegistry& registry) {
   registry.Register<Board::DraggableObject3D>("DraggableObject3D");
   registry.Register<Board::DroppableAreaController>("DroppableAreaController");
   registry.Register<Board::GridController>("GridController");
+  registry.Register<Board::SkewSpritePropertyBlock>("SkewSpritePropertyBlock");
   registry.Register<Board::EndGamePopupView>("EndGamePopupView");
   registry.Register<Board::RoomVictoryPopupView>("RoomVictoryPopupView");
   registry.RegisterOperation("OnAnimationFinished", &Board::RoomVictoryPopupView::OnAnimationFinished);

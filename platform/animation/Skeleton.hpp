@@ -35,6 +35,20 @@ class Skeleton {
     std::string attachment;
     Color color = Color::White();
   };
+  // A path constraint as it stands now: where along its path it holds its bones (0..1).
+  class PathConstraint {
+   public:
+    explicit PathConstraint(const PathConstraintData& data) : data_(&data), position_(data.position) {}
+    const PathConstraintData& data() const { return *data_; }
+    const std::string& name() const { return data_->name; }
+    float position() const { return position_; }
+    // Clamped to 0..1; a value that is not a number leaves it as it was.
+    void SetPosition(float position);
+
+   private:
+    const PathConstraintData* data_;
+    float position_;
+  };
 
   explicit Skeleton(std::shared_ptr<const SkeletonData> data);
 
@@ -45,6 +59,9 @@ class Skeleton {
   const std::vector<BonePose>& bones() const { return bones_; }
   std::vector<SlotPose>& slots() { return slots_; }
   const std::vector<SlotPose>& slots() const { return slots_; }
+  // In the order the data lists them.
+  std::vector<PathConstraint>& pathConstraints() { return pathConstraints_; }
+  PathConstraint* FindPathConstraint(std::string_view name);
 
   // Throws std::invalid_argument for a name the skeleton has no skin of.
   void SetSkin(std::string_view name);
@@ -53,9 +70,12 @@ class Skeleton {
 
   void SetBonesToSetupPose();
   void SetSlotsToSetupPose();
+  void SetConstraintsToSetupPose();
+  // Animations pose the bones afresh each frame; constraint positions are left to their owners.
   void SetToSetupPose() {
     SetBonesToSetupPose();
     SetSlotsToSetupPose();
+    SetConstraintsToSetupPose();
   }
 
   Color color = Color::White();
@@ -66,13 +86,15 @@ class Skeleton {
   // null for none.
   const Sprite* AttachmentOf(size_t slot) const;
   // Each bone's map from its own space to the skeleton's, with the skeleton's scale applied
-  // last. Parents come before children, so one pass builds them all.
+  // last. Parents come before children, so one pass builds them all; a bone a path constraint
+  // holds is moved onto its path before its children are placed.
   std::vector<Affine2> WorldTransforms() const;
 
  private:
   std::shared_ptr<const SkeletonData> data_;
   std::vector<BonePose> bones_;
   std::vector<SlotPose> slots_;
+  std::vector<PathConstraint> pathConstraints_;
   const SkinData* skin_ = nullptr;
   const SkinData* defaultSkin_ = nullptr;
   std::string skinName_;

@@ -105,6 +105,21 @@ struct AnimationFields {
   }
 };
 
+struct PathConstraintFields {
+  std::string name;
+  std::vector<std::string> bones;
+  std::string target;
+  std::vector<Vector2> path;
+  float position = 0;
+  void Deserialize(const FieldReader& fields) {
+    fields.Read("name", name);
+    fields.Read("bones", bones);
+    fields.Read("target", target);
+    fields.Read("path", path);
+    fields.Read("position", position);
+  }
+};
+
 template <class T>
 int IndexByName(const std::vector<T>& items, std::string_view name) {
   for (size_t i = 0; i < items.size(); ++i) {
@@ -194,6 +209,33 @@ void SkeletonData::AddAnimation(SkeletonAnimationData animation) {
   animations_.push_back(std::move(animation));
 }
 
+void SkeletonData::AddPathConstraint(PathConstraintData constraint) {
+  RequireName(constraint.name, "path constraint");
+  const std::string& name = constraint.name;
+  if (IndexByName(pathConstraints_, name) >= 0) throw std::invalid_argument("the path constraint '" + name + "' is listed twice");
+  if (constraint.bones.empty()) throw std::invalid_argument("the path constraint '" + name + "' moves no bone");
+  if (constraint.target < -1 || constraint.target >= static_cast<int>(bones_.size())) {
+    throw std::invalid_argument("the path constraint '" + name + "' has a target that is no bone of the skeleton");
+  }
+  for (int bone : constraint.bones) {
+    if (bone < 0 || bone >= static_cast<int>(bones_.size())) {
+      throw std::invalid_argument("the path constraint '" + name + "' moves no bone of the skeleton");
+    }
+    if (bone <= constraint.target) {
+      throw std::invalid_argument("the path constraint '" + name + "' must move only bones after its target");
+    }
+  }
+  if (constraint.path.size() < 2) throw std::invalid_argument("the path of constraint '" + name + "' needs two points");
+  for (const Vector2& point : constraint.path) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+      throw std::invalid_argument("the path of constraint '" + name + "' has a point that is not a number");
+    }
+  }
+  if (!std::isfinite(constraint.position)) throw std::invalid_argument("the path constraint '" + name + "' has no position");
+  constraint.position = std::clamp(constraint.position, 0.0f, 1.0f);
+  pathConstraints_.push_back(std::move(constraint));
+}
+
 void SkeletonData::Deserialize(const FieldReader& fields) {
   std::vector<BoneFields> bones;
   std::vector<SlotFields> slots;
@@ -203,6 +245,8 @@ void SkeletonData::Deserialize(const FieldReader& fields) {
   fields.Read("slots", slots);
   fields.Read("skins", skins);
   fields.Read("animations", animations);
+  std::vector<PathConstraintFields> constraints;
+  fields.Read("pathConstraints", constraints);
 
   const char* part = "bones";
   try {
@@ -243,6 +287,20 @@ void SkeletonData::Deserialize(const FieldReader& fields) {
       }
       for (const EventFields& event : animation.events) data.events.push_back(event.event);
       AddAnimation(std::move(data));
+    }
+    part = "pathConstraints";
+    for (const PathConstraintFields& constraint : constraints) {
+      PathConstraintData data{constraint.name, {}, -1, constraint.path, constraint.position};
+      if (!constraint.target.empty()) {
+        data.target = FindBone(constraint.target);
+        if (data.target < 0) throw std::invalid_argument("the path constraint '" + constraint.name + "' names no bone '" + constraint.target + "'");
+      }
+      for (const std::string& bone : constraint.bones) {
+        const int index = FindBone(bone);
+        if (index < 0) throw std::invalid_argument("the path constraint '" + constraint.name + "' names no bone '" + bone + "'");
+        data.bones.push_back(index);
+      }
+      AddPathConstraint(std::move(data));
     }
   } catch (const std::invalid_argument& error) {
     fields.Scope(part).Fail(error.what());

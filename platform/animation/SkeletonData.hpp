@@ -56,6 +56,19 @@ struct BoneTimeline {
   std::vector<BoneKey> keys;  // ordered by time
 };
 
+// Keeps bones on a path: each of `bones` is moved (its position only; its own turn stays) to
+// the point at `position` along the path, 0 its first point, 1 its last, measured by length.
+// The path's points are in the space of the bone `target` (-1: the skeleton's own space), which
+// must come before every bone the constraint moves. `position` here is the set-up one; the live
+// one is the skeleton's (see Skeleton::FindPathConstraint).
+struct PathConstraintData {
+  std::string name;
+  std::vector<int> bones;
+  int target = -1;
+  std::vector<Vector2> path;  // at least two points
+  float position = 0;
+};
+
 struct AnimationEventData {
   std::string name;
   float time = 0;
@@ -77,7 +90,9 @@ struct SkeletonAnimationData {
 //    "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body", "sprite": "Sprites/Units/Knight"}]}],
 //    "animations": [{"name": "Idle", "duration": 1,
 //                    "bones": [{"bone": "body", "keys": [{"time": 0}, {"time": 0.5, "position": [0, 0.1]}, {"time": 1}]}],
-//                    "events": [{"name": "Hit", "time": 0.5}]}]}
+//                    "events": [{"name": "Hit", "time": 0.5}]}],
+//    "pathConstraints": [{"name": "Aim_Path", "bones": ["body"], "target": "root",
+//                         "path": [[0, 0], [1, 0.5], [2, 0]], "position": 0}]}
 //
 // Names must be unique per kind, parents listed before their children, keys and events inside
 // the animation's duration; a file that breaks this fails to load with the reason.
@@ -89,6 +104,7 @@ class SkeletonData final : public Asset {
   const std::vector<SlotData>& slots() const { return slots_; }
   const std::vector<SkinData>& skins() const { return skins_; }
   const std::vector<SkeletonAnimationData>& animations() const { return animations_; }
+  const std::vector<PathConstraintData>& pathConstraints() const { return pathConstraints_; }
 
   const SkinData* FindSkin(std::string_view name) const;
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
@@ -102,12 +118,14 @@ class SkeletonData final : public Asset {
   void AddSlot(SlotData slot);
   void AddSkin(SkinData skin);
   void AddAnimation(SkeletonAnimationData animation);
+  void AddPathConstraint(PathConstraintData constraint);
 
  private:
   std::vector<BoneData> bones_;
   std::vector<SlotData> slots_;
   std::vector<SkinData> skins_;
   std::vector<SkeletonAnimationData> animations_;
+  std::vector<PathConstraintData> pathConstraints_;
 };
 
 }  // namespace Engine

@@ -34,7 +34,7 @@ void AudioSource::Play() {
   }
   system_ = system;
   lastGain_ = EffectiveGain();
-  voice_ = system_->Backend().Start(*clip_, loop_, lastGain_);
+  voice_ = system_->Backend().Start(*clip_, loop_, lastGain_, pitch_);
   system_->Watch(*this);
 }
 

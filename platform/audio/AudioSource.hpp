@@ -15,7 +15,8 @@ class AudioSystem;
 // and the mixer group whose level it goes through. Play starts the clip from its beginning;
 // Pause keeps the position, UnPause goes on from it; Stop forgets it. Disabling the source or
 // destroying it stops it. The play position and isPlaying follow the back-end, which advances
-// by real time, so the game speed never changes them.
+// by real time, so the game speed never changes them. The pitch (see PitchResampler) is taken
+// when the clip starts: a change while it plays is heard from the next Play.
 class AudioSource final : public Behaviour {
  public:
   AudioSource() = default;

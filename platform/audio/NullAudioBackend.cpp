@@ -1,11 +1,12 @@
 #include "platform/audio/NullAudioBackend.hpp"
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/PitchResampler.hpp"
 
 namespace Engine {
 
-VoiceId NullAudioBackend::Start(const AudioClip& clip, bool loop, float gain) {
-  return clock_.Add(clip.length(), loop, gain);
+VoiceId NullAudioBackend::Start(const AudioClip& clip, bool loop, float gain, float pitch) {
+  return clock_.Add(clip.length(), loop, gain, PitchResampler::RateOfStep(PitchResampler::PitchStep(pitch)));
 }
 
 void NullAudioBackend::SetGain(VoiceId voice, float gain) {

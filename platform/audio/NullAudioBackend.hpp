@@ -5,12 +5,13 @@
 
 namespace Engine {
 
-// Headless: no sound, but voices keep time by the real clock and end at their clip's length,
+// Headless: no sound, but voices keep time by the real clock (at their pitch's rate) and end at
+// their clip's length,
 // so everything that waits for a sound to end behaves as with a sound device.
 class NullAudioBackend final : public IAudioBackend {
  public:
   std::string Name() const override { return "silent"; }
-  VoiceId Start(const AudioClip& clip, bool loop, float gain) override;
+  VoiceId Start(const AudioClip& clip, bool loop, float gain, float pitch) override;
   void SetGain(VoiceId voice, float gain) override;
   void Pause(VoiceId voice) override;
   void Resume(VoiceId voice) override;

@@ -4,9 +4,9 @@
 
 namespace Engine {
 
-VoiceId VoiceClock::Add(double length, bool loop, float gain) {
+VoiceId VoiceClock::Add(double length, bool loop, float gain, double rate) {
   const VoiceId id = next_++;
-  voices_[id] = Voice{length, loop, 0.0, false, false, gain};
+  voices_[id] = Voice{length, loop, 0.0, false, false, gain, rate > 0.0 ? rate : 1.0};
   return id;
 }
 
@@ -24,7 +24,7 @@ void VoiceClock::Advance(double realSeconds) {
   if (!(realSeconds > 0.0)) return;
   for (auto& [id, voice] : voices_) {
     if (voice.paused || voice.ended) continue;
-    voice.position += realSeconds;
+    voice.position += realSeconds * voice.rate;
     if (voice.position < voice.length) continue;
     if (voice.loop && voice.length > 0.0) {
       voice.position = std::fmod(voice.position, voice.length);

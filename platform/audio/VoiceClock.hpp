@@ -6,8 +6,9 @@
 
 namespace Engine {
 
-// The play positions of voices, advanced by real time: a clip that does not loop ends at its
-// length, one that loops wraps around. Both back-ends keep time with it.
+// The play positions of voices, advanced by real time times each voice's rate (its pitch): a
+// clip that does not loop ends at its length, one that loops wraps around. Both back-ends keep
+// time with it.
 class VoiceClock {
  public:
   struct Voice {
@@ -17,9 +18,10 @@ class VoiceClock {
     bool paused = false;
     bool ended = false;
     float gain = 1.0f;
+    double rate = 1.0;
   };
 
-  VoiceId Add(double length, bool loop, float gain);
+  VoiceId Add(double length, bool loop, float gain, double rate = 1.0);
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
   void Remove(VoiceId voice) { voices_.erase(voice); }

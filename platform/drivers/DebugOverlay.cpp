@@ -9,6 +9,7 @@ struct OverlayState {
   std::function<void()> draw;
   bool visible = false;
   ScreenCapture::Capturer capturer;
+  ScreenCapture::PixelReader pixelReader;
 };
 
 OverlayState& State() {
@@ -31,6 +32,20 @@ bool ScreenCapture::CapturePng(std::string& png, std::string& error) {
     return false;
   }
   return State().capturer(png, error);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+void ScreenCapture::SetPixelReader(PixelReader reader) { State().pixelReader = std::move(reader); }
+
+bool ScreenCapture::ReadPixels(ArgbImage& image, std::string& error) {
+  if (!State().pixelReader) {
+    error = "no video back-end that draws pixels is running";
+    return false;
+  }
+  return State().pixelReader(image, error);
 }
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/PngEncoding.hpp"
+
 namespace Engine {
 
 // The development overlay a window back-end draws over the game's frame (the tester panel):
@@ -29,9 +31,16 @@ class ScreenCapture {
   ScreenCapture() = delete;
   using Capturer = std::function<bool(std::string& png, std::string& error)>;
 
+  // The frame's pixels, read back from what the back-end drew (its render target).
+  using PixelReader = std::function<bool(ArgbImage& image, std::string& error)>;
+
   static void SetCapturer(Capturer capturer);
   // False with why when no back-end draws pixels here or the capture failed.
   static bool CapturePng(std::string& png, std::string& error);
+
+  static void SetPixelReader(PixelReader reader);
+  // False with why when no back-end draws pixels here or the read-back failed.
+  static bool ReadPixels(ArgbImage& image, std::string& error);
 };
 
 }  // namespace Engine

@@ -27,14 +27,27 @@ enum class TextAnchor {
 };
 
 // One styled piece of a text after rich-text parsing. A run with spriteIndex >= 0 stands for
-// an inline sprite of the text's sprite asset instead of characters.
+// an inline sprite of the text's sprite asset instead of characters: the text fills in the
+// image and its part, and the back-end draws it as one glyph as tall as the run's size.
 struct TextRun {
   std::string text;
   Color color;
   float size = 0;  // pixels
   bool bold = false;
   int spriteIndex = -1;
+  std::string spriteImage;
+  Rect spriteUv{0, 0, 1, 1};
   bool operator==(const TextRun&) const = default;
+};
+
+// How one character of a text is moved from where the layout puts it: shifted by `offset`
+// (pixels, y up) and turned by `rotation` degrees counter-clockwise about the centre of its
+// baseline. Characters are counted over all runs in order, one per UTF-8 code point, an
+// inline sprite counting as one.
+struct GlyphPose {
+  Vector2 offset;
+  float rotation = 0;
+  bool operator==(const GlyphPose&) const = default;
 };
 
 struct DrawCommand {
@@ -53,11 +66,13 @@ struct DrawCommand {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wrap = true;
   Rect rect;
+  // Per-character poses (a bent label); empty, or shorter than the text: the rest stay put.
+  std::vector<GlyphPose> glyphPoses;
 
   // Multiplies the image (or fills the quad); alpha includes every group alpha above it.
   Color color;
-  // Named float inputs of the quad's shader ("_OffsetX" shifts the image inside the quad), as
-  // the renderer's property block sets them; empty for most commands.
+  // Named float inputs of the quad's shader ("_OffsetX" and "_OffsetY" skew it, see
+  // SkewedCorners), as the renderer's property block sets them; empty for most commands.
   std::map<std::string, float, std::less<>> materialFloats;
   // Drawing outside it is cut off (a scroll view's viewport).
   std::optional<Rect> clip;

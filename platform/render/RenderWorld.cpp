@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/loop/Time.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/DebugLines.hpp"
 
 namespace Engine {
 
@@ -53,6 +55,7 @@ struct Keyed {
 
 const DrawList& RenderWorld::BuildFrame() {
   list_.Clear();
+  DebugLines::Expire(Time::timeAsDouble());
   if (const Camera* camera = Camera::main()) {
     std::vector<Keyed<IWorldDrawer>> sorted;
     sorted.reserve(world_.size());
@@ -61,7 +64,10 @@ const DrawList& RenderWorld::BuildFrame() {
     }
     std::sort(sorted.begin(), sorted.end());
     for (const auto& entry : sorted) entry.drawer->Draw(*camera, list_);
+    // Over the world, under the canvases.
+    if (DebugLines::Enabled()) DebugLines::Draw(*camera, list_);
   }
+
   std::vector<Keyed<IOverlayDrawer>> overlays;
   overlays.reserve(overlays_.size());
   for (const OverlayEntry& entry : overlays_) overlays.push_back({0, entry.drawer->SortingOrder(), entry.sequence, entry.drawer});

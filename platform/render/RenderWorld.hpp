@@ -40,7 +40,8 @@ class RenderWorld {
   void Remove(IOverlayDrawer* drawer);
 
   // Builds the frame's list: world drawers through the main camera (none without a camera),
-  // then overlay drawers. Run in the render phase of the frame.
+  // then the debug lines (development builds), then overlay drawers. Run in the render phase
+  // of the frame; debug lines whose time is up are dropped first.
   const DrawList& BuildFrame();
   const DrawList& LastFrame() const { return list_; }
 

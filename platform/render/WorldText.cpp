@@ -18,7 +18,12 @@ void WorldText::Draw(const Camera& camera, DrawList& list) const {
   const float width = height * static_cast<float>(text_.size() + 2);
   DrawCommand command;
   command.kind = DrawKind::Text;
-  command.runs.push_back(TextRun{text_, color_, height, bold_, -1});
+  TextRun run;
+  run.text = text_;
+  run.color = color_;
+  run.size = height;
+  run.bold = bold_;
+  command.runs.push_back(std::move(run));
   command.font = font_;
   command.alignment = TextAnchor::MiddleCenter;
   command.wrap = false;

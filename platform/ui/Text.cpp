@@ -5,9 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/content/AssetField.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/RichText.hpp"
+#include "platform/ui/TextSpriteAsset.hpp"
 #include "platform/ui/UiFieldReaders.hpp"
 
 namespace Engine {
@@ -19,28 +21,67 @@ void Text::SetFontSize(float size) {
   fontSize_ = size;
 }
 
+void Text::SetText(std::string text) {
+  if (text != text_) glyphPoses_.clear();
+  text_ = std::move(text);
+}
+
 std::vector<TextRun> Text::Runs(float pixelsPerUnit) const {
   TextRun base;
   base.color = color();
   base.size = fontSize_ * pixelsPerUnit;
-  if (richText_) return ParseRichText(text_, base, pixelsPerUnit);
-  if (text_.empty()) return {};
-  base.text = text_;
-  return {base};
+  if (!richText_) {
+    if (text_.empty()) return {};
+    base.text = text_;
+    return {base};
+  }
+  std::vector<TextRun> runs = ParseRichText(text_, base, pixelsPerUnit);
+  std::shared_ptr<TextSpriteAsset> defaultSprites;
+  bool lookedForDefault = false;
+  for (TextRun& run : runs) {
+    if (run.spriteIndex < 0) continue;
+    if (!spriteAsset_ && !lookedForDefault) {
+      defaultSprites = TextSpriteAsset::Default();
+      lookedForDefault = true;
+    }
+    const TextSpriteAsset* sprites = spriteAsset_ ? spriteAsset_.get() : defaultSprites.get();
+    if (const UiSprite* sprite = sprites ? sprites->At(run.spriteIndex) : nullptr) {
+      run.spriteImage = sprite->image;
+      run.spriteUv = sprite->uv;
+    } else {
+      // Nothing to draw: the tag stays visible, so the missing picture is seen, not hidden.
+      run.text = "<sprite=" + std::to_string(run.spriteIndex) + ">";
+      run.spriteIndex = -1;
+    }
+  }
+  return runs;
 }
 
-void Text::Populate(DrawList& list, const UiElementState& state) const {
-  const RectTransform* rect = rectTransform();
-  if (!rect || text_.empty()) return;
+DrawCommand Text::BuildCommand(const UiElementState& state) const {
   DrawCommand command;
   command.kind = DrawKind::Text;
+  const RectTransform* rect = rectTransform();
+  if (!rect) return command;
   command.runs = Runs(std::abs(rect->ScreenScale().y));
   for (TextRun& run : command.runs) run.color.a *= state.alpha;
   command.font = font_;
   command.alignment = alignment_;
   command.wrap = wrap_;
   command.rect = rect->ScreenRect();
-  AddCommand(list, std::move(command), state);
+  command.glyphPoses = glyphPoses_;
+  return command;
+}
+
+void Text::Populate(DrawList& list, const UiElementState& state) const {
+  if (!rectTransform() || text_.empty()) return;
+  AddCommand(list, BuildCommand(state), state);
+}
+
+const TextMeshInfo& Text::ForceMeshUpdate() {
+  glyphPoses_.clear();
+  textInfo_ = rectTransform() && !text_.empty() ? TextMeshLayout::Layout(BuildCommand(UiElementState{}))
+                                                 : TextMeshInfo{};
+  return textInfo_;
 }
 
 void Text::Deserialize(const FieldReader& fields) {
@@ -53,6 +94,7 @@ void Text::Deserialize(const FieldReader& fields) {
   ReadTextAnchorField(fields, "alignment", alignment_);
   fields.Read("richText", richText_);
   fields.Read("wrap", wrap_);
+  ReadAssetField(fields, "spriteAsset", spriteAsset_);
 }
 
 }  // namespace Engine

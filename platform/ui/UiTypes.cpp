@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollSnap.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/TextSpriteAsset.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "platform/ui/ToggleGroup.hpp"
 #include "platform/ui/UIContainer.hpp"
@@ -28,6 +29,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
   ENGINE_REGISTER_TYPE(registry, CanvasGroup);
   ENGINE_REGISTER_TYPE(registry, Image);
   ENGINE_REGISTER_TYPE(registry, Text);
+  ENGINE_REGISTER_TYPE(registry, TextSpriteAsset);
   ENGINE_REGISTER_TYPE(registry, GraphicRaycaster);
   ENGINE_REGISTER_TYPE(registry, Button);
   ENGINE_REGISTER_TYPE(registry, Toggle);

@@ -56,6 +56,11 @@ class ClickUpTool : public std::enable_shared_from_this<ClickUpTool> {
   // The team's spaces with every folder and list read, indexed.
   Engine::Task<Spaces> GetData();
 
+  // A second way to capture the screen, which the page does not use: at the end of the frame
+  // the game's frame is read back as pixels, the result is taken at the end of the next one and
+  // given as PNG bytes. A failed read-back logs "GPU readback error detected." and gives none.
+  static Engine::Task<std::optional<std::string>> TakeScreenshotAsync();
+
   void ToggleLoadingMessage(bool loadingActive, std::string message);
   void ToggleInputFields(bool inputActive, std::string message);
 

@@ -3,27 +3,28 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/render/DebugLines.hpp"
+
 namespace QATools {
 namespace {
-
-std::vector<DebugLine>& Drawn() {
-  static std::vector<DebugLine> lines;
-  return lines;
-}
-
-// Enough for a few seconds of drawing every frame; older lines have long expired by then.
-constexpr std::size_t kMaxKeptLines = 10000;
 
 Engine::Vector3 At(Engine::Vector2 point) { return {point.x, point.y, 0}; }
 
 }  // namespace
 
-const std::vector<DebugLine>& DebugDrawing::Lines() { return Drawn(); }
-void DebugDrawing::ClearLines() { Drawn().clear(); }
+std::vector<DebugLine> DebugDrawing::Lines() {
+  std::vector<DebugLine> lines;
+  for (const Engine::DebugLines::Line& line : Engine::DebugLines::Live()) {
+    lines.push_back({line.start, line.end, {line.color.r, line.color.g, line.color.b, line.color.a}, line.duration});
+  }
+  return lines;
+}
+
+void DebugDrawing::ClearLines() { Engine::DebugLines::Clear(); }
 
 void DebugDrawing::Line(Engine::Vector3 start, Engine::Vector3 end, std::optional<DebugColor> color, float duration) {
-  if (Drawn().size() >= kMaxKeptLines) Drawn().erase(Drawn().begin());
-  Drawn().push_back({start, end, color.value_or(DefaultColor), duration});
+  const DebugColor c = color.value_or(DefaultColor);
+  Engine::DebugLines::Add(start, end, Engine::Color{c.r, c.g, c.b, c.a}, duration);
 }
 
 Engine::Vector2 DebugDrawing::Perpendicular(Engine::Vector2 start, Engine::Vector2 end) {

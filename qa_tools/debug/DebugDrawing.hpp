@@ -12,15 +12,16 @@ struct DebugColor {
   bool operator==(const DebugColor&) const = default;
 };
 
-// One debug line: visible for `duration` seconds in development views.
+// One debug line: visible for `duration` seconds of game time in development views.
 struct DebugLine {
   Engine::Vector3 start, end;
   DebugColor color;
   float duration = 0.1f;
 };
 
-// Simple shapes drawn with debug lines, in the plane z = 0 unless a point has its own z. The
-// lines drawn are kept for a development view to show (and tests to read).
+// Simple shapes drawn with the engine's debug lines (Engine::DebugLines), in the plane z = 0
+// unless a point has its own z: a development build shows them over the world for their
+// duration, then drops them; other builds draw and keep nothing.
 class DebugDrawing {
  public:
   static constexpr float DefaultSize = 0.1f;
@@ -40,7 +41,8 @@ class DebugDrawing {
   // The unit perpendicular (−d.y, d.x) / |d| of the segment, or (0, 0) when it has no length.
   static Engine::Vector2 Perpendicular(Engine::Vector2 start, Engine::Vector2 end);
 
-  static const std::vector<DebugLine>& Lines();
+  // The lines still shown, oldest first.
+  static std::vector<DebugLine> Lines();
   static void ClearLines();
 
  private:

@@ -51,4 +51,34 @@ TEST_F(SdlAudio, APlayedClipReachesTheMixerChannelWithTheComputedGain) {
   EXPECT_EQ(channelVolume(), -1);
 }
 
+TEST_F(SdlAudio, APitchedSoundPlaysAResampledCopyOfItsClipAndEndsByThePitchedClock) {
+  Vantorel::Testing::EngineHost host;
+  std::string reason;
+  auto backend = Engine::CreateSdlAudioBackend(reason);
+  ASSERT_NE(backend, nullptr) << reason;
+  Engine::IAudioBackend& sdl = *backend;
+  Engine::AudioSystem::Current()->SetBackend(std::move(backend));
+  auto load = host.Content().LoadAssetAsync<Engine::AudioClip>("sounds/clips/sfx/sfx_button_click");
+  host.StepFrame();
+  ASSERT_TRUE(load.IsCompleted());
+  const auto clip = load.GetResult();
+
+  const Engine::VoiceId normal = sdl.Start(*clip, false, 1.0f, 1.0f);
+  const Engine::VoiceId higher = sdl.Start(*clip, false, 1.0f, 2.0f);
+  const Engine::VoiceId lower = sdl.Start(*clip, false, 1.0f, 0.5f);
+  const Engine::VoiceId again = sdl.Start(*clip, false, 1.0f, 2.001f);  // the same step of 0.01
+  const double bytes = Engine::SdlVoiceBytes(sdl, normal);
+  ASSERT_GT(bytes, 1000);
+  EXPECT_NEAR(Engine::SdlVoiceBytes(sdl, higher) / bytes, 0.5, 0.01);
+  EXPECT_NEAR(Engine::SdlVoiceBytes(sdl, lower) / bytes, 2.0, 0.01);
+  EXPECT_EQ(Engine::SdlVoiceBytes(sdl, again), Engine::SdlVoiceBytes(sdl, higher));
+
+  // The clock runs at the pitch: the higher voice ends at half the clip's length, as heard.
+  sdl.Advance(clip->length() * 0.51);
+  EXPECT_FALSE(sdl.IsPlaying(higher));
+  EXPECT_TRUE(sdl.IsPlaying(normal));
+  EXPECT_NEAR(sdl.Position(lower), clip->length() * 0.51 * 0.5, 1e-6);
+  for (Engine::VoiceId voice : {normal, higher, lower, again}) sdl.Stop(voice);
+}
+
 }  // namespace

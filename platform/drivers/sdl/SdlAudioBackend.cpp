@@ -5,9 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/audio/AudioClip.hpp"
+#include "platform/audio/PitchResampler.hpp"
 #include "platform/audio/VoiceClock.hpp"
 #include "platform/log/Log.hpp"
 
@@ -15,6 +21,9 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = 32;
+// Resampled copies of clips kept for reuse; beyond this the least recently started that no
+// channel plays are freed.
+constexpr size_t kPitchedCacheBytes = 64u << 20;
 
 int ChannelVolume(float gain) {
   if (!(gain > 0.0f)) return 0;
@@ -25,6 +34,7 @@ class SdlAudioBackend final : public IAudioBackend {
  public:
   ~SdlAudioBackend() override {
     Mix_HaltChannel(-1);
+    for (auto& [key, pitched] : pitched_) Mix_FreeChunk(pitched.chunk);
     for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -32,9 +42,10 @@ class SdlAudioBackend final : public IAudioBackend {
 
   std::string Name() const override { return "SDL2_mixer"; }
 
-  VoiceId Start(const AudioClip& clip, bool loop, float gain) override {
-    const VoiceId voice = clock_.Add(clip.length(), loop, gain);
-    Mix_Chunk* chunk = ChunkOf(clip);
+  VoiceId Start(const AudioClip& clip, bool loop, float gain, float pitch) override {
+    const int step = PitchResampler::PitchStep(pitch);
+    const VoiceId voice = clock_.Add(clip.length(), loop, gain, PitchResampler::RateOfStep(step));
+    Mix_Chunk* chunk = ChunkOf(clip, step);
     if (!chunk) return voice;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
@@ -43,6 +54,7 @@ class SdlAudioBackend final : public IAudioBackend {
     }
     Mix_Volume(channel, ChannelVolume(gain));
     channels_[voice] = channel;
+    chunkOfVoice_[voice] = chunk;
     return voice;
   }
 
@@ -65,6 +77,7 @@ class SdlAudioBackend final : public IAudioBackend {
     clock_.Remove(voice);
     if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
     channels_.erase(voice);
+    chunkOfVoice_.erase(voice);
   }
 
   void Advance(double realSeconds) override {
@@ -73,6 +86,7 @@ class SdlAudioBackend final : public IAudioBackend {
     for (auto it = channels_.begin(); it != channels_.end();) {
       if (!clock_.IsPlaying(it->first) && !(clock_.Find(it->first) && clock_.Find(it->first)->paused)) {
         Mix_HaltChannel(it->second);
+        chunkOfVoice_.erase(it->first);
         it = channels_.erase(it);
       } else {
         ++it;
@@ -88,6 +102,12 @@ class SdlAudioBackend final : public IAudioBackend {
     return found == channels_.end() ? -1 : found->second;
   }
 
+  // The bytes a voice's channel plays, or 0 for a voice that has none.
+  std::uint32_t ChunkBytesOf(VoiceId voice) const {
+    auto found = chunkOfVoice_.find(voice);
+    return found == chunkOfVoice_.end() ? 0 : found->second->alen;
+  }
+
  private:
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
     if (clip.filePath().empty()) return nullptr;
@@ -99,9 +119,67 @@ class SdlAudioBackend final : public IAudioBackend {
     return chunk;
   }
 
+  // The clip at that pitch: the loaded chunk itself at normal speed, else a resampled copy of
+  // it, made once per (file, pitch step) and kept.
+  Mix_Chunk* ChunkOf(const AudioClip& clip, int step) {
+    Mix_Chunk* original = ChunkOf(clip);
+    if (!original || step == PitchResampler::kStepsPerUnit) return original;
+    auto key = std::make_pair(clip.filePath(), step);
+    if (auto found = pitched_.find(key); found != pitched_.end()) {
+      found->second.lastUse = ++uses_;
+      return found->second.chunk;
+    }
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels <= 0) {
+      Log::Warning("SDL2_mixer plays '" + clip.file() + "' at its own pitch: the device's sample format is not 16-bit");
+      return original;
+    }
+    Pitched made;
+    made.samples = PitchResampler::Resample(
+        std::span<const std::int16_t>(reinterpret_cast<const std::int16_t*>(original->abuf), original->alen / 2), channels,
+        PitchResampler::RateOfStep(step));
+    if (made.samples.empty()) return original;
+    made.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(made.samples.data()),
+                                   static_cast<Uint32>(made.samples.size() * sizeof(std::int16_t)));
+    if (!made.chunk) return original;
+    made.lastUse = ++uses_;
+    pitchedBytes_ += made.samples.size() * sizeof(std::int16_t);
+    Mix_Chunk* chunk = made.chunk;
+    pitched_.emplace(std::move(key), std::move(made));
+    TrimPitched();
+    return chunk;
+  }
+
+  void TrimPitched() {
+    while (pitchedBytes_ > kPitchedCacheBytes) {
+      auto oldest = pitched_.end();
+      for (auto it = pitched_.begin(); it != pitched_.end(); ++it) {
+        const bool playing = std::any_of(chunkOfVoice_.begin(), chunkOfVoice_.end(),
+                                         [&](const auto& entry) { return entry.second == it->second.chunk; });
+        if (!playing && (oldest == pitched_.end() || it->second.lastUse < oldest->second.lastUse)) oldest = it;
+      }
+      if (oldest == pitched_.end()) return;
+      pitchedBytes_ -= oldest->second.samples.size() * sizeof(std::int16_t);
+      Mix_FreeChunk(oldest->second.chunk);
+      pitched_.erase(oldest);
+    }
+  }
+
+  struct Pitched {
+    std::vector<std::int16_t> samples;  // the chunk points into these
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t lastUse = 0;
+  };
+
   VoiceClock clock_;
   std::unordered_map<VoiceId, int> channels_;
+  std::unordered_map<VoiceId, Mix_Chunk*> chunkOfVoice_;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::pair<std::string, int>, Pitched> pitched_;
+  size_t pitchedBytes_ = 0;
+  std::uint64_t uses_ = 0;
 };
 
 }  // namespace
@@ -120,6 +198,11 @@ std::unique_ptr<IAudioBackend> CreateSdlAudioBackend(std::string& reason) {
   reason = std::string("SDL2_mixer on the '") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
            "' audio driver";
   return std::make_unique<SdlAudioBackend>();
+}
+
+std::uint32_t SdlVoiceBytes(const IAudioBackend& backend, VoiceId voice) {
+  const auto* sdl = dynamic_cast<const SdlAudioBackend*>(&backend);
+  return sdl ? sdl->ChunkBytesOf(voice) : 0;
 }
 
 int SdlChannelVolume(const IAudioBackend& backend, VoiceId voice) {

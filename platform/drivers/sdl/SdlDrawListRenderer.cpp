@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/QuadSkew.hpp"
+
 namespace Engine {
 namespace {
 
@@ -13,7 +15,11 @@ float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); 
 }  // namespace
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentRoot)
-    : renderer_(renderer), textures_(renderer, contentRoot), texts_(renderer) {}
+    : renderer_(renderer),
+      textures_(renderer, contentRoot),
+      texts_(renderer, [this](const std::string& image, int width, int height) {
+        return textures_.Get(image, width, height);
+      }) {}
 
 void SdlDrawListRenderer::Draw(const DrawList& list) {
   int width = 0;
@@ -81,9 +87,11 @@ void SdlDrawListRenderer::DrawQuad(const DrawCommand& quad, int screenHeight) {
   // The corners go counter-clockwise from the lower-left one; the image's v runs downwards.
   const float u[4] = {quad.uv.xMin(), quad.uv.xMax(), quad.uv.xMax(), quad.uv.xMin()};
   const float v[4] = {quad.uv.yMin(), quad.uv.yMin(), quad.uv.yMax(), quad.uv.yMax()};
+  // The image was sized for the unskewed quad above; a skew only moves where it lands.
+  const std::array<Vector2, 4> corners = SkewedCorners(quad);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
-    vertices[i].position = SDL_FPoint{quad.corners[i].x, static_cast<float>(screenHeight) - quad.corners[i].y};
+    vertices[i].position = SDL_FPoint{corners[i].x, static_cast<float>(screenHeight) - corners[i].y};
     vertices[i].color = color;
     vertices[i].tex_coord = SDL_FPoint{u[i], 1.0f - v[i]};
   }

@@ -25,6 +25,7 @@
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
+#include "platform/ui/TextMesh.hpp"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,9 @@ class SdlVideoDriver : public IVideoDriver {
 #endif
     // The bug-report screenshot: the game's own frame, drawn again without the overlay.
     ScreenCapture::SetCapturer([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); });
+    ScreenCapture::SetPixelReader([this](ArgbImage& image, std::string& error) { return ReadGameFrame(image, error); });
+    // Components that bend a label read the glyph positions this window draws.
+    TextMeshLayout::SetLayouter([this](const DrawCommand& text) { return drawer_.Texts().Measure(text); });
     ScreenSleep::SetApplier([](SleepTimeout timeout) {
       if (timeout == SleepTimeout::NeverSleep) {
         SDL_DisableScreenSaver();
@@ -52,6 +56,8 @@ class SdlVideoDriver : public IVideoDriver {
   }
   ~SdlVideoDriver() override {
     ScreenSleep::SetApplier(nullptr);
+    TextMeshLayout::SetLayouter(nullptr);
+    ScreenCapture::SetPixelReader(nullptr);
     ScreenCapture::SetCapturer(nullptr);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_.reset();
@@ -120,6 +126,27 @@ class SdlVideoDriver : public IVideoDriver {
     if (!saved) error = "could not save the screenshot '" + file.string() + "': " + SDL_GetError();
     if (surface) SDL_FreeSurface(surface);
     return saved;
+  }
+
+  // The game's own frame (no overlay) drawn again and read back as ARGB pixels.
+  bool ReadGameFrame(ArgbImage& image, std::string& error) {
+    drawer_.Draw(RenderWorld::Current().LastFrame());
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+      error = std::string("the renderer has no size: ") + SDL_GetError();
+      return false;
+    }
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                             width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+      error = std::string("could not read the frame back: ") + SDL_GetError();
+      image = {};
+      return false;
+    }
+    return true;
   }
 
   // SDL_image writes PNGs to files only here, so the bytes pass through a private temp file,

@@ -20,7 +20,7 @@ TextRun Base() {
 }
 
 TextRun Styled(std::string text, Color color = Color::White(), float size = 40, bool bold = false, int sprite = -1) {
-  return TextRun{std::move(text), color, size, bold, sprite};
+  return TextRun{std::move(text), color, size, bold, sprite, {}, {0, 0, 1, 1}};
 }
 
 const Color kRed{1, 0, 0, 1};
