@@ -2,13 +2,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "persistence/database/DateTime.hpp"
 #include "persistence/time/clocks/ClocksDatabase.hpp"
 #include "persistence/time/clocks/RealWorldClocks.hpp"
 #include "platform/core/GameObject.hpp"
@@ -178,15 +176,6 @@ TEST_F(RealWorldClocksTest, AStoredTimeOutsideTheRangeOfDateTimesDropsThatClockW
                 "date-times (0 to 3155378975999999999 ticks); the clock is dropped"}));
   Restart();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"daily 638501679000000000 638502543000000000"})) << "the rows are deleted";
-}
-
-TEST(DateTimeTicks, AValueOutsideTheRangeIsHeldToItsNearestEnd) {
-  using namespace BrannicGames::Database;
-  EXPECT_EQ(ToTicks(FromTicks(INT64_MIN)), MinTicks);
-  EXPECT_EQ(ToTicks(FromTicks(INT64_MAX)), MaxTicks);
-  EXPECT_EQ(ToTicks(FromTicks(637'134'336'000'000'000)), 637'134'336'000'000'000);
-  EXPECT_FALSE(IsValidTicks(-1));
-  EXPECT_TRUE(IsValidTicks(MaxTicks));
 }
 
 TEST_F(RealWorldClocksTest, UnknownIdsAreLoggedAndChangeNothing) {

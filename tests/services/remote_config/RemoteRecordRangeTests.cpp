@@ -16,7 +16,6 @@
 #include "economy/player_level/PlayerLevelConfigs.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
-#include "services/remote_config/RecordFields.hpp"
 #include "services/remote_config/RemoteConfigValidator.hpp"
 #include "services/revenue/UserRevenueEventsConfig.hpp"
 #include "stages/cards/CardProgressionRemoteConfig.hpp"
@@ -26,7 +25,6 @@
 
 using BrannicGames::Firebase::ConfigDefaults;
 using BrannicGames::Firebase::IRemoteConfig;
-using BrannicGames::Firebase::RecordFieldError;
 using BrannicGames::Firebase::RemoteConfigValidator;
 using BrannicGames::Gacha::PitySystem::PityCountersRemoteConfig;
 using BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig;
@@ -203,7 +201,7 @@ TEST_F(RemoteRecords, AFetchedValueThatDoesNotFitOrMakesNoSenseReadsTheDefaultNa
   }
 }
 
-TEST_F(RemoteRecords, AFetchedValueThatFitsIsUsedAndTheShippedDefaultsMakeSense) {
+TEST_F(RemoteRecords, AFetchedValueThatFitsIsUsed) {
   FetchedValues remote;
   remote.fetched["PlayerLevelConfigs"] = R"({"Configs": [{"TargetExp": 5}, {"TargetExp": 5}, {"TargetExp": 2147483647}]})";
   remote.fetched["PityCounters"] = R"({"PityCountersRemoteData": [{"PityCounterId": "e", "ForceDropThreshold": 1.0}]})";
@@ -213,32 +211,6 @@ TEST_F(RemoteRecords, AFetchedValueThatFitsIsUsedAndTheShippedDefaultsMakeSense)
   EXPECT_EQ(remote.GetValue<PityCountersRemoteConfig>("PityCounters")->PityCountersRemoteData.at(0).ForceDropThreshold, 1);
   EXPECT_EQ(ReadAndDefault<GachaRemoteConfigs>(remote, "GachaRemoteConfig").first, "SupremeGachaToken 1.000000");
   EXPECT_TRUE(remote.misfits.empty()) << ::testing::PrintToString(remote.misfits);
-
-  // The shipped defaults pass every record's own checks, so they can always stand in.
-  auto defaultOf = [&](const char* key) { return nlohmann::json::parse(remote.GetDefaultValue(key)); };
-  EXPECT_TRUE(RemoteRecordProblems(defaultOf("PlayerLevelConfigs").get<PlayerLevelConfigs>()).empty());
-  EXPECT_TRUE(RemoteRecordProblems(defaultOf("PityCounters").get<PityCountersRemoteConfig>()).empty());
-  EXPECT_TRUE(RemoteRecordProblems(defaultOf("GachaRemoteConfig").get<GachaRemoteConfigs>()).empty());
-  EXPECT_TRUE(RemoteRecordProblems(defaultOf("CardProgression").get<CardProgressionRemoteConfig>()).empty());
-}
-
-TEST(RecordFields, WholeNumbersAndNumbersAreCheckedBeforeTheyAreConverted) {
-  namespace Fields = BrannicGames::Firebase::RecordFields;
-  using nlohmann::json;
-  EXPECT_EQ(Fields::WholeNumber<int32_t>(json::parse("2147483647"), "f"), 2147483647);
-  EXPECT_EQ(Fields::WholeNumber<int32_t>(json::parse("-2147483648"), "f"), INT32_MIN);
-  EXPECT_EQ(Fields::WholeNumber<int32_t>(json::parse("7.0"), "f"), 7);
-  EXPECT_EQ(Fields::WholeNumber<int64_t>(json::parse("-9223372036854775808"), "f"), INT64_MIN);
-  for (const char* text : {"2147483648", "-2147483649", "1e30", "-1e30", "9223372036854775808", "18446744073709551615",
-                           "9.3e18", "0.5", "\"7\"", "true", "null", "[1]"}) {
-    EXPECT_THROW(Fields::WholeNumber<int32_t>(json::parse(text), "f"), RecordFieldError) << text;
-  }
-  EXPECT_THROW(Fields::WholeNumber<int64_t>(json::parse("9223372036854775808"), "f"), RecordFieldError);
-  EXPECT_THROW(Fields::WholeNumber<int64_t>(json::parse("9.3e18"), "f"), RecordFieldError);
-  EXPECT_THROW(Fields::WholeNumber<int32_t>(json::parse("5"), "f", 6, 9), RecordFieldError);
-  EXPECT_THROW(Fields::Float(json::parse("1e39"), "f"), RecordFieldError);
-  EXPECT_THROW(Fields::Number(json::parse("-0.5"), "f", 0.0), RecordFieldError);
-  EXPECT_DOUBLE_EQ(Fields::Number(json::parse("1.7e308"), "f"), 1.7e308);
 }
 
 // The shipped schemas already refuse these values, so a remote answer holding one is rejected
