@@ -136,7 +136,7 @@ TEST_F(CreditsTest, AnOperationThatWouldTakeABalanceOutOfItsRangeIsRefusedWhole)
     SCOPED_TRACE(c.what);
     const size_t errorsBefore = log->Count(Engine::LogType::Error);
     c.operation();
-    EXPECT_EQ(log->Count(Engine::LogType::Error), errorsBefore + 1);
+    ASSERT_EQ(log->Count(Engine::LogType::Error), errorsBefore + 1);
     EXPECT_NE(log->Messages().back().find(std::string(c.credit) + " would become"), std::string::npos)
         << log->Messages().back();
     EXPECT_NE(log->Messages().back().find("outside the range of balances 0 to 1000000000000000; no balance changed"),
