@@ -18,12 +18,12 @@
 
 namespace BrannicGames {
 
-// The credits service. Every balance stays within CreditRange (0 to 10^15, 1000000000000000): an operation that
+// The credits service. Every balance stays within CreditRange (0 to 10^15): an operation that
 // would take one outside it (below 0, beyond 10^15, infinite or not a number) is refused as a
 // whole with an error line, and an exchange refused so answers false. Every operation is all or
-// nothing: it works out all of its balances first and stores them as one write, and only then sends its analytics
-// ("qv_virtual_transaction", one transaction id per operation) and raises one change
-// notification per changed credit, in the order of its entries. A handler or analytics call
+// nothing: it works out all of its balances first and stores them as one write, and only then
+// sends its analytics ("qv_virtual_transaction", one transaction id per operation) and raises one
+// change notification per changed credit, in the order of its entries. A handler or analytics call
 // that throws is logged and cannot leave a half-done operation behind.
 //
 // With an analytics settings provider, the changes of the placements it names are summed per
