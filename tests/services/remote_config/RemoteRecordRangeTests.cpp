@@ -9,14 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app_core/logger/Logger.hpp"
-#include "app_core/logger/LoggerConfig.hpp"
 #include "economy/gacha/pity/PityCountersRemoteConfig.hpp"
 #include "economy/gacha/unit_card/GachaRemoteConfigs.hpp"
 #include "economy/player_level/PlayerLevelConfigs.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
-#include "services/remote_config/RemoteConfigValidator.hpp"
 #include "services/revenue/UserRevenueEventsConfig.hpp"
 #include "stages/cards/CardProgressionRemoteConfig.hpp"
 #include "stages/run/StageRewardsRemoteConfigs.hpp"
@@ -25,7 +22,6 @@
 
 using BrannicGames::Firebase::ConfigDefaults;
 using BrannicGames::Firebase::IRemoteConfig;
-using BrannicGames::Firebase::RemoteConfigValidator;
 using BrannicGames::Gacha::PitySystem::PityCountersRemoteConfig;
 using BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig;
 using Meta::Gacha::GachaRemoteConfigs;
