@@ -4,8 +4,12 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app_core/logger/GameLogTags.hpp"
+#include "economy/credits/CreditRange.hpp"
 #include "economy/credits/analytics/CreditsAnalytics.hpp"
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/text/Format.hpp"
 
 namespace BrannicGames {
 
@@ -91,6 +95,7 @@ void Credits::AddCredits(const std::vector<CreditAmount>& creditAmounts, const s
 }
 
 void Credits::SetCredits(const std::string& creditName, double value, const std::string& placement) {
+  if (RefusedBalance(creditName, value, placement)) return;
   const double before = persistenceManager->GetCredit(creditName);
   persistenceManager->SetCredit(creditName, value);
   Report({Change{creditName, before, value - before}}, NewTransactionId(), placement, false);
@@ -107,8 +112,7 @@ bool Credits::ExchangeCredits(const std::vector<CreditAmount>& toSpend, const st
   // What is received comes first, then what is spent, all in one operation.
   std::vector<CreditAmount> deltas = toReceive;
   for (const CreditAmount& spent : toSpend) deltas.emplace_back(spent.Name(), -spent.Amount());
-  ApplyChanges(deltas, placement);
-  return true;
+  return ApplyChanges(deltas, placement);
 }
 
 bool Credits::PlayerHasCredits(const std::map<std::string, double>& credits) const {
@@ -131,7 +135,16 @@ Engine::Task<void> Credits::Reset() {
   }
 }
 
-void Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement) {
+bool Credits::RefusedBalance(const std::string& creditName, double balance, const std::string& placement) {
+  if (CreditRange::Contains(balance)) return false;
+  Engine::Log::Error(Engine::Format("[{0}] Refused the credit change of '{1}': {2} would become {3}, outside the range "
+                                    "of balances {4} to {5}; no balance changed",
+                                    GameLogTags::CREDITS, placement, creditName, Engine::FormatValue(balance),
+                                    Engine::FormatValue(CreditRange::Lowest), Engine::FormatValue(CreditRange::Highest)));
+  return true;
+}
+
+bool Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement) {
   std::vector<Change> changes;
   std::vector<Persistence::CreditsDAO> rows;
   std::unordered_map<std::string, double> balances;  // this operation's balances so far
@@ -145,11 +158,14 @@ void Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::s
     }
     changes.push_back(Change{delta.Name(), balance->second, delta.Amount()});
     balance->second += delta.Amount();
+    // Checked before anything is written, so a refused operation leaves every balance as it was.
+    if (RefusedBalance(delta.Name(), balance->second, placement)) return false;
     rows.emplace_back(delta.Name(), balance->second);
   }
-  if (changes.empty()) return;
+  if (changes.empty()) return true;
   persistenceManager->SetCredits(rows);
   Report(changes, NewTransactionId(), placement, true);
+  return true;
 }
 
 void Credits::Report(const std::vector<Change>& changes, const std::string& transactionId,

@@ -18,10 +18,12 @@
 
 namespace BrannicGames {
 
-// The credits service. Every operation is all or nothing: it works out all of its balances
-// first and stores them as one write, and only then sends its analytics
-// ("qv_virtual_transaction", one transaction id per operation) and raises one change
-// notification per changed credit, in the order of its entries. A handler or analytics call
+// The credits service. Every balance stays within CreditRange (0 to 10^15): an operation that
+// would take one outside it (below 0, beyond 10^15, infinite or not a number) is refused as a
+// whole with an error line, and an exchange refused so answers false. Every operation is all or
+// nothing: it works out all of its balances first and stores them as one write, and only then
+// sends its analytics ("qv_virtual_transaction", one transaction id per operation) and raises one
+// change notification per changed credit, in the order of its entries. A handler or analytics call
 // that throws is logged and cannot leave a half-done operation behind.
 //
 // With an analytics settings provider, the changes of the placements it names are summed per
@@ -71,12 +73,15 @@ class Credits : public ICredits {
     double delta = 0.0;
   };
 
-  // Applies the non-zero deltas in order as one operation under one transaction id.
-  void ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement);
+  // Applies the non-zero deltas in order as one operation under one transaction id; false (and
+  // nothing changed) when a balance would leave CreditRange.
+  bool ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement);
   // Sends (or, for a batched placement, sums) each change's analytics and raises its notification.
   void Report(const std::vector<Change>& changes, const std::string& transactionId, const std::string& placement,
               bool batchable);
   std::string NewTransactionId();
+  // True, with an error line, when the balance lies outside CreditRange (or is not a number).
+  static bool RefusedBalance(const std::string& creditName, double balance, const std::string& placement);
   // Starts summing with empty sums, the provider's placements and its flush requests.
   void EnableBatching();
   void DisableBatching();

@@ -27,6 +27,8 @@ class ICredits {
   // Names of every credit held (defaults and stored ones).
   virtual std::vector<std::string> CreditKeys() const = 0;
   virtual double GetCreditValue(const std::string& creditName) const = 0;
+  // A change that would take a balance outside 0 to 10^15 (CreditRange) changes nothing and
+  // logs an error; an exchange refused so answers false.
   virtual void AddCredits(const std::string& creditName, double value, const std::string& placement) = 0;
   virtual void AddCredits(const CreditAmount& creditAmount, const std::string& placement) = 0;
   // One change per entry, all under one transaction id.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,7 +24,12 @@ struct PlayerLevelConfigs {
   std::vector<PlayerLevelConfig> Configs;
 };
 
+// TargetExp must fit a 32-bit integer (RecordFieldError otherwise).
 void from_json(const nlohmann::json& json, PlayerLevelConfig& config);
 void from_json(const nlohmann::json& json, PlayerLevelConfigs& configs);
+
+// What makes a fetched value unusable: no level, a target below 1, or a target below the one of
+// the level before it (targets may repeat, never fall).
+std::vector<std::string> RemoteRecordProblems(const PlayerLevelConfigs& configs);
 
 }  // namespace Mvp::PlayerLevel

@@ -13,6 +13,11 @@ Engine::Task<T> Refused(const std::string& reason) {
   return Engine::Tasks::FromException<T>(std::make_exception_ptr(CustomNetworkingException(reason)));
 }
 
+// An empty id would address another resource ("/team//space") with the token.
+std::string EmptyIdProblem(const std::string& name, const std::string& value, const std::string& path) {
+  return value.empty() ? "[CustomNetworking] The request '" + path + "' was not sent: its " + name + " is empty" : "";
+}
+
 }  // namespace
 
 ClickUpAPI::ClickUpAPI(const ClickUpSettings& settings, Engine::HttpClient& client)
@@ -31,6 +36,7 @@ std::string ClickUpAPI::AttachmentContentType(const std::string& fileName) {
 template <class T>
 Engine::Task<T> ClickUpAPI::Get(std::string path, std::string name, std::string value) {
   if (!hostProblem_.empty()) return Refused<T>(hostProblem_);
+  if (std::string problem = EmptyIdProblem(name, value, path); !problem.empty()) return Refused<T>(problem);
   return networking_.Request<T>("GET", std::move(path), CustomNetworking::PathParams{{std::move(name), std::move(value)}},
                                 DefaultQuery());
 }
@@ -58,6 +64,8 @@ Engine::Task<Lists> ClickUpAPI::GetLists(std::string folderId) {
 
 Engine::Task<ClickUpTask> ClickUpAPI::CreateTask(std::string listId, TaskParams taskParams) {
   if (!hostProblem_.empty()) return Refused<ClickUpTask>(hostProblem_);
+  if (std::string problem = EmptyIdProblem("listId", listId, "/list/{listId}/task"); !problem.empty())
+    return Refused<ClickUpTask>(problem);
   return networking_.Request<ClickUpTask>("POST", "/list/{listId}/task",
                                           CustomNetworking::PathParams{{"listId", std::move(listId)}}, DefaultQuery(),
                                           std::nullopt, taskParams.ToJsonText());
@@ -66,6 +74,8 @@ Engine::Task<ClickUpTask> ClickUpAPI::CreateTask(std::string listId, TaskParams 
 Engine::Task<AttachmentPostInfo> ClickUpAPI::AttachFileToTask(std::string taskId, std::string fileName,
                                                               std::string attachmentData) {
   if (!hostProblem_.empty()) return Refused<AttachmentPostInfo>(hostProblem_);
+  if (std::string problem = EmptyIdProblem("taskId", taskId, "/task/{taskId}/attachment"); !problem.empty())
+    return Refused<AttachmentPostInfo>(problem);
   Engine::MultipartFormData form(MultipartBoundary);
   try {
     form.AddPart({"filename", std::nullopt, "multipart/form-data", fileName});

@@ -95,6 +95,7 @@ Engine::Task<Spaces> ClickUpTool::ReadData(std::shared_ptr<ClickUpTool> self) {
       break;
     }
   }
+  if (teamId.empty()) throw std::runtime_error("No team named '" + self->settings_.TeamName + "' is among the tracker's teams");
   Spaces spaces = co_await self->api_.GetSpaces(teamId);
   std::vector<Engine::Task<Folders>> folderReads;
   std::vector<Engine::Task<Lists>> listReads;

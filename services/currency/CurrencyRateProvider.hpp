@@ -9,7 +9,10 @@
 namespace BrannicGames::Currency {
 
 // The exchange rates: the value of one unit of each currency in US dollars, from
-// "/Public/exchange_rates.json" on the static file host.
+// "/Public/exchange_rates.json" on the static file host. A rate lies within 1e-9 to 1e6 (the
+// weakest currency is worth about 1e-5 dollars, the strongest a few): a table with a rate of 0,
+// a negative one or one far beyond is refused as a whole rather than turn revenue into
+// nothing or infinity.
 class CurrencyRateProvider : public ExpirableJsonDictionaryHolder, public ICurrencyRateProvider {
  public:
   // An empty provider; its first UpdateCurrencyRates fills it.
@@ -36,6 +39,11 @@ class CurrencyRateProvider : public ExpirableJsonDictionaryHolder, public ICurre
   std::string JsonAddress() const override;
   std::string PersistentDataJsonKey() const override { return JsonKey; }
   std::string PersistentDataEpochKey() const override { return EpochKey; }
+  NumberMapLimits Limits() const override { return {MinRate, MaxRate}; }
+
+ public:
+  static constexpr double MinRate = 1e-9;
+  static constexpr double MaxRate = 1e6;
 };
 
 }  // namespace BrannicGames::Currency

@@ -9,7 +9,9 @@
 namespace BrannicGames::Currency {
 
 // The stores' shares of a price, from "/Public/tax_rates.json" on the static file host, keyed
-// by the TaxableStore names. The table is filled once, by Create.
+// by the TaxableStore names. The table is filled once, by Create. A share is a fraction from 0
+// to 1; a table with any other number (-5, 2.5, 1e308) is refused, and purchases then count in
+// full.
 class CurrencyTaxProvider : public ExpirableJsonDictionaryHolder, public ICurrencyTaxProvider {
  public:
   CurrencyTaxProvider(std::shared_ptr<IPersistentData> persistentData, std::shared_ptr<ILogger> logger,
@@ -35,6 +37,7 @@ class CurrencyTaxProvider : public ExpirableJsonDictionaryHolder, public ICurren
   std::string JsonAddress() const override;
   std::string PersistentDataJsonKey() const override { return JsonKey; }
   std::string PersistentDataEpochKey() const override { return EpochKey; }
+  NumberMapLimits Limits() const override { return {0.0, 1.0}; }
 };
 
 }  // namespace BrannicGames::Currency

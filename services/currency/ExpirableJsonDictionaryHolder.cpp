@@ -56,7 +56,7 @@ Engine::Task<void> ExpirableJsonDictionaryHolder::FillDictionaryFromWebRequest()
     request.maxBodyBytes = MaxTableBytes;
     Engine::HttpResponse response =
         co_await WebRequestExtensions::SendWithExponentialBackoff(client_, request, kInitialBackoffDelay, kMaxTries);
-    dictionary = ParseJsonNumberMap(response.body);
+    dictionary = ParseJsonNumberMap(response.body, Limits());
     SaveOnPersistentData(response.body);
   } catch (...) {
     failure = std::current_exception();
@@ -82,7 +82,7 @@ void ExpirableJsonDictionaryHolder::FillDictionaryFromPersistentData() {
   std::string text;
   if (!persistentData->TryGetValue<std::string>(PersistentDataJsonKey(), text))
     throw std::runtime_error("Stored copy under " + PersistentDataJsonKey() + " cannot be read");
-  dictionary = ParseJsonNumberMap(text);
+  dictionary = ParseJsonNumberMap(text, Limits());
 }
 
 void ExpirableJsonDictionaryHolder::SaveOnPersistentData(const std::string& json) {

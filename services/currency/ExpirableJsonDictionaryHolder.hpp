@@ -9,6 +9,7 @@
 #include "persistence/database/IPersistentData.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/net/HttpClient.hpp"
+#include "services/currency/JsonNumberMap.hpp"
 
 namespace BrannicGames::Currency {
 
@@ -62,6 +63,9 @@ class ExpirableJsonDictionaryHolder {
   virtual std::string JsonAddress() const = 0;
   virtual std::string PersistentDataJsonKey() const = 0;
   virtual std::string PersistentDataEpochKey() const = 0;
+  // The numbers the table may hold; a downloaded or stored table with any other is refused as a
+  // whole (as one that does not parse). Any finite number unless the provider says otherwise.
+  virtual NumberMapLimits Limits() const { return {}; }
 
   // Absent only after a stored or downloaded JSON null.
   std::optional<Dictionary> dictionary;

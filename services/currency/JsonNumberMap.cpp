@@ -1,5 +1,6 @@
 #include "services/currency/JsonNumberMap.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,7 @@
 
 namespace BrannicGames::Currency {
 
-std::optional<std::map<std::string, double>> ParseJsonNumberMap(const std::string& text) {
+std::optional<std::map<std::string, double>> ParseJsonNumberMap(const std::string& text, const NumberMapLimits& limits) {
   nlohmann::json json;
   try {
     // The engine's limits for downloaded JSON: size and nesting depth.
@@ -22,7 +23,12 @@ std::optional<std::map<std::string, double>> ParseJsonNumberMap(const std::strin
   std::map<std::string, double> map;
   for (const auto& [key, value] : json.items()) {
     if (!value.is_number()) throw std::runtime_error("Rate table value of '" + key + "' is not a number");
-    map.emplace(key, value.get<double>());
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number < limits.lowest || number > limits.highest) {
+      throw std::runtime_error("Rate table value of '" + key + "' is " + value.dump() + ", outside " +
+                               nlohmann::json(limits.lowest).dump() + " to " + nlohmann::json(limits.highest).dump());
+    }
+    map.emplace(key, number);
   }
   return map;
 }

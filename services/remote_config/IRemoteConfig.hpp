@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,14 @@
 #include "platform/events/Event.hpp"
 
 namespace BrannicGames::Firebase {
+
+// A record may also say what makes a fetched value senseless to the game although every field
+// fits (a price of 0, a threshold below 1, experience targets that fall): a free function
+// RemoteRecordProblems(const T&) in the record's namespace, one line per fault naming the field.
+template <class T>
+concept ChecksRemoteRecord = requires(const T& record) {
+  { RemoteRecordProblems(record) } -> std::convertible_to<std::vector<std::string>>;
+};
 
 // The game's tunable values by key, each a JSON text that the caller reads into a record.
 // Reads are valid only once Initialized has completed: a read before that locks the service to
@@ -26,8 +36,10 @@ class IRemoteConfig {
   // The key's value read into T by field name, through T's nlohmann from_json: a member the
   // text lacks keeps the field's default, a member T lacks is ignored. No value (empty text)
   // gives no record. A built-in default that does not fit T throws the reader's error to the
-  // caller. A remote value that does not fit T is logged as an error and the built-in default
-  // is read instead, so a bad remote value cannot stop the reader.
+  // caller. A remote value that does not fit T (a number out of its field's range included), or
+  // that T's RemoteRecordProblems finds fault with, is logged as an error naming the key and
+  // the field, and the built-in default is read instead, so a bad remote value cannot stop the
+  // reader.
   template <class T>
   std::optional<T> GetValue(const std::string& key);
 
@@ -66,7 +78,16 @@ std::optional<T> IRemoteConfig::GetValue(const std::string& key) {
   if (value.text.empty()) return std::nullopt;
   if (value.fetched) {
     try {
-      return ReadRecord<T>(value.text);
+      T record = ReadRecord<T>(value.text);
+      if constexpr (ChecksRemoteRecord<T>) {
+        std::vector<std::string> problems = RemoteRecordProblems(record);
+        if (problems.empty()) return record;
+        std::string joined;
+        for (const std::string& problem : problems) joined += (joined.empty() ? "" : "; ") + problem;
+        ReportRecordMisfit(key, joined);
+      } else {
+        return record;
+      }
     } catch (const nlohmann::json::exception& error) {
       ReportRecordMisfit(key, error.what());
     } catch (const Engine::ContentException& error) {

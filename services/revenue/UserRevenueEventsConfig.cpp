@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text/Format.hpp"
+#include "services/remote_config/RecordFields.hpp"
 
 namespace BrannicGames::UserRevenueAnalytics {
 
@@ -35,7 +36,8 @@ void from_json(const nlohmann::json& json, UserRevenueEventsConfig& config) {
   if (!found->is_array()) throw nlohmann::json::type_error::create(302, "\"ranges\" must be an array", &json);
   for (const auto& value : *found) {
     if (!value.is_number()) throw nlohmann::json::type_error::create(302, "\"ranges\" must hold numbers", &json);
-    config.ranges.push_back(value.get<float>());
+    // A threshold beyond a float would be a cast out of range.
+    config.ranges.push_back(Firebase::RecordFields::Float(value, "ranges"));
   }
 }
 

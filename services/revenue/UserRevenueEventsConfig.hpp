@@ -25,7 +25,8 @@ class UserRevenueEventsConfig : public IUserRevenueEventsConfig {
 };
 
 // The JSON form. A missing "ranges" reads as an empty list; a "ranges" that is not an array
-// of numbers fails (nlohmann::json::type_error).
+// of numbers fails (nlohmann::json::type_error), as does a number beyond a float's range
+// (Firebase::RecordFieldError).
 void from_json(const nlohmann::json& json, UserRevenueEventsConfig& config);
 void to_json(nlohmann::json& json, const UserRevenueEventsConfig& config);
 

@@ -26,9 +26,13 @@ struct CardProgressionRemoteConfig {
 };
 
 // By field name: a member the text lacks keeps the field's default; a member of the wrong type
-// throws nlohmann's type error.
+// throws nlohmann's type error, a number its field cannot hold (or a LevelCap below 1)
+// RecordFieldError.
 void from_json(const nlohmann::json& json, CardLevelConfig& config);
 void from_json(const nlohmann::json& json, CardProgressionRemoteConfig& config);
 CardRankConfig RankConfigFromJson(const nlohmann::json& json);
+
+// What makes a fetched value unusable: a level-up cost below 1, a rank needing fewer than 0 cards.
+std::vector<std::string> RemoteRecordProblems(const CardProgressionRemoteConfig& config);
 
 }  // namespace Vantorel

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/remote_config/RecordFields.hpp"
+
 namespace Vantorel {
 namespace {
 
@@ -14,12 +16,22 @@ std::shared_ptr<RewardType> ReadPresentReward(const nlohmann::json& json, const 
   return std::make_shared<RewardType>(reward.get<RewardType>());
 }
 
+// Factors of a reward: finite and never negative (the schema's minimum), within a float.
+std::vector<float> ReadFactors(const nlohmann::json& json, const char* member) {
+  const nlohmann::json& list = json.at(member);
+  if (!list.is_array()) throw nlohmann::json::type_error::create(302, std::string(member) + " must be an array", &list);
+  std::vector<float> factors;
+  for (const nlohmann::json& factor : list)
+    factors.push_back(BrannicGames::Firebase::RecordFields::Float(factor, member, 0.0f));
+  return factors;
+}
+
 }  // namespace
 
 void from_json(const nlohmann::json& json, StageRewardsRemoteConfig& config) {
   config = StageRewardsRemoteConfig{};
   if (json.contains("RoomCompletionRewardPercentagesOverride"))
-    json.at("RoomCompletionRewardPercentagesOverride").get_to(config.RoomCompletionRewardPercentagesOverride);
+    config.RoomCompletionRewardPercentagesOverride = ReadFactors(json, "RoomCompletionRewardPercentagesOverride");
   config.StageChestReward = ReadPresentReward<SingleCollectReward>(json, "StageChestReward");
   config.RecurringStageReward = ReadPresentReward<UnlimitedCollectReward>(json, "RecurringStageReward");
 }
@@ -27,7 +39,7 @@ void from_json(const nlohmann::json& json, StageRewardsRemoteConfig& config) {
 void from_json(const nlohmann::json& json, StageRewardsRemoteConfigs& configs) {
   configs = StageRewardsRemoteConfigs{};
   if (json.contains("RoomCompletionRewardPercentages"))
-    json.at("RoomCompletionRewardPercentages").get_to(configs.RoomCompletionRewardPercentages);
+    configs.RoomCompletionRewardPercentages = ReadFactors(json, "RoomCompletionRewardPercentages");
   if (json.contains("StageIdToRewardPackConfigsDict"))
     json.at("StageIdToRewardPackConfigsDict").get_to(configs.StageIdToRewardPackConfigsDict);
 }

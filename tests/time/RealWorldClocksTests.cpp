@@ -62,6 +62,16 @@ struct RealWorldClocksTest : ::testing::Test {
     sqlite3_close(db);
     return rows;
   }
+
+  // Runs one statement on the file with a connection of our own, as an editor of the save would.
+  void Edit(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(bed.DbPath().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+  }
 };
 
 // Keeps what it is asked to save, and can fail its load.
@@ -140,6 +150,32 @@ TEST_F(RealWorldClocksTest, ARemovedClockDoesNotComeBackAfterARestart) {
   EXPECT_FALSE(clocks->GetClock("chest"));
   EXPECT_TRUE(clocks->GetClock("daily"));
   EXPECT_EQ(Rows().size(), 1u);
+}
+
+// A time outside 0001 to 9999 cannot come from the game; converting -2^63 ticks would overflow.
+// Such a clock is dropped with a line naming the row, and the others load as they were.
+TEST_F(RealWorldClocksTest, AStoredTimeOutsideTheRangeOfDateTimesDropsThatClockWithAnError) {
+  clocks->SetClock("chest", At(kStart), At(kStart + 60));
+  clocks->SetClock("daily", At(kStart), At(kStart + 86400));
+  clocks->SetClock("weekly", At(kStart), At(kStart + 604800));
+  clocks.reset();
+  bed.Restart();
+  Edit("UPDATE ClocksDAO SET StartTime = -9223372036854775807 - 1 WHERE Id = 'chest'");
+  Edit("UPDATE ClocksDAO SET EndTime = 9223372036854775807 WHERE Id = 'weekly'");
+  clocks = Open();
+
+  EXPECT_FALSE(clocks->GetClock("chest"));
+  EXPECT_FALSE(clocks->GetClock("weekly"));
+  ASSERT_TRUE(clocks->GetClock("daily"));
+  EXPECT_EQ(clocks->GetClock("daily")->EndTime(), At(kStart + 86400));
+  EXPECT_EQ(capture->Messages(Engine::LogType::Error),
+            (std::vector<std::string>{
+                "[Clocks] The row 'chest' of ClocksDAO has the StartTime -9223372036854775808, outside the range of "
+                "date-times (0 to 3155378975999999999 ticks); the clock is dropped",
+                "[Clocks] The row 'weekly' of ClocksDAO has the EndTime 9223372036854775807, outside the range of "
+                "date-times (0 to 3155378975999999999 ticks); the clock is dropped"}));
+  Restart();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"daily 638501679000000000 638502543000000000"})) << "the rows are deleted";
 }
 
 TEST_F(RealWorldClocksTest, UnknownIdsAreLoggedAndChangeNothing) {

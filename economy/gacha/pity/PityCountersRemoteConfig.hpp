@@ -20,8 +20,12 @@ struct PityCountersRemoteConfig {
   std::vector<PityCounterRemoteData> PityCountersRemoteData;
 };
 
-// By field name: a member the text lacks keeps its default.
+// By field name: a member the text lacks keeps its default; a threshold must fit a 32-bit
+// integer (RecordFieldError otherwise).
 void from_json(const nlohmann::json& json, PityCounterRemoteData& data);
 void from_json(const nlohmann::json& json, PityCountersRemoteConfig& config);
+
+// What makes a fetched value unusable: a threshold below 1.
+std::vector<std::string> RemoteRecordProblems(const PityCountersRemoteConfig& config);
 
 }  // namespace BrannicGames::Gacha::PitySystem

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,12 +27,19 @@ struct GachaRemoteConfig {
 //     "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}}
 struct GachaRemoteConfigs {
   static constexpr const char* RemoteConfigKey = "GachaRemoteConfig";
+  // The credits a box may be priced in (the gacha tokens and the two currencies).
+  static constexpr std::array<std::string_view, 5> PriceCredits = {"StandardGachaToken", "SuperiorGachaToken",
+                                                                    "SupremeGachaToken", "HardCurrency", "SoftCurrency"};
 
   std::map<std::string, GachaRemoteConfig> GachaNameToConfigDict;
 };
 
-// By field name: a member the text lacks keeps 0 or an empty price.
+// By field name: a member the text lacks keeps 0 or an empty price. The discount must lie in 0
+// to 1 and an amount in the range of balances (RecordFieldError otherwise).
 void from_json(const nlohmann::json& json, GachaRemoteConfig& config);
 void from_json(const nlohmann::json& json, GachaRemoteConfigs& configs);
+
+// What makes a fetched value unusable: a price below 1, or in a credit not in PriceCredits.
+std::vector<std::string> RemoteRecordProblems(const GachaRemoteConfigs& configs);
 
 }  // namespace Meta::Gacha

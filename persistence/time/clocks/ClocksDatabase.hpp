@@ -12,13 +12,15 @@ class ClocksDatabase : public IClocksDatabase {
  public:
   explicit ClocksDatabase(std::shared_ptr<Database::IDatabase> database);
 
-  // Every row of ClocksDAO; the first read creates the table, so a first run loads nothing.
+  // Every row of ClocksDAO; the first read creates the table, so a first run loads nothing. A
+  // row with a time outside the range of date-times is logged, deleted and not loaded.
   Engine::Task<ClockMap> Load() override;
   void SaveClocks(const ClockMap& clocks) override;
   void DeleteClock(const std::string& id) override;
 
  private:
-  static Engine::Task<ClockMap> ToClocks(Engine::Task<std::vector<ClocksDAO>> rows);
+  static Engine::Task<ClockMap> ToClocks(std::shared_ptr<Database::IDatabase> database,
+                                         Engine::Task<std::vector<ClocksDAO>> rows);
 
   std::shared_ptr<Database::IDatabase> database;
 };

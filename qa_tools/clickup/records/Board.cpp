@@ -21,7 +21,7 @@ std::vector<std::string> Board::GetPriorities() const {
 
 Board Board::FromJson(const nlohmann::json& json) {
   Board board;
-  board.id = Text(json, "id");
+  board.id = Id(json, "id", "list");
   board.name = Text(json, "name");
   board.orderindex = Int(json, "orderindex");
   board.task_count = Int(json, "task_count");

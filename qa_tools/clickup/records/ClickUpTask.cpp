@@ -24,7 +24,7 @@ TaskUser TaskUser::FromJson(const nlohmann::json& json) {
 
 ClickUpTask ClickUpTask::FromJson(const nlohmann::json& json) {
   ClickUpTask task;
-  task.id = Text(json, "id");
+  task.id = Id(json, "id", "task");
   task.name = Text(json, "name");
   task.status = StatusDefinition::FromJson(Object(json, "status"));
   task.orderindex = Text(json, "orderindex");

@@ -14,7 +14,7 @@ std::vector<std::string> Folder::GetStatusesNames() const {
 
 Folder Folder::FromJson(const nlohmann::json& json) {
   Folder folder;
-  folder.id = Text(json, "id");
+  folder.id = Id(json, "id", "folder");
   folder.name = Text(json, "name");
   folder.orderindex = Int(json, "orderindex");
   folder.override_statuses = Bool(json, "override_statuses");

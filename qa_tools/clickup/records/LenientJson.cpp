@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "qa_tools/clickup/CustomNetworkingException.hpp"
+
 namespace QATools::ClickUp::LenientJson {
 namespace {
 
@@ -42,6 +44,18 @@ std::string Text(const nlohmann::json& object, const char* key) {
   if (value->is_string()) return value->get<std::string>();
   if (value->is_number()) return value->dump();
   return {};
+}
+
+std::string Id(const nlohmann::json& object, const char* key, const char* record) {
+  const nlohmann::json* value = Member(object, key);
+  if (value && value->is_string() && !value->get_ref<const std::string&>().empty()) return value->get<std::string>();
+  std::string found = "nothing";
+  if (value) {
+    found = value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (found.size() > 40) found = found.substr(0, 40) + "...";
+  }
+  throw CustomNetworkingException(std::string("[ClickUp] The tracker's answer has a ") + record + " whose \"" + key +
+                                  "\" is not a non-empty text but " + found);
 }
 
 int32_t Int(const nlohmann::json& object, const char* key) { return ReadInteger<int32_t>(object, key); }

@@ -15,6 +15,11 @@ namespace QATools::ClickUp {
 namespace LenientJson {
 
 std::string Text(const nlohmann::json& object, const char* key);
+// The one strict reader: an id the client puts into a request's path (a team's, a space's, a
+// folder's, a list's, a task's). Anything but a non-empty text fails the answer with
+// CustomNetworkingException naming the record and what was there, rather than leave an empty id
+// that would address "/team//space" with the token.
+std::string Id(const nlohmann::json& object, const char* key, const char* record);
 int32_t Int(const nlohmann::json& object, const char* key);
 int64_t Int64(const nlohmann::json& object, const char* key);
 bool Bool(const nlohmann::json& object, const char* key);

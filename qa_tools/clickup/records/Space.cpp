@@ -17,7 +17,7 @@ std::vector<std::string> Space::GetPriorities() const {
 
 Space Space::FromJson(const nlohmann::json& json) {
   Space space;
-  space.id = Text(json, "id");
+  space.id = Id(json, "id", "space");
   space.name = Text(json, "name");
   space.statuses = List<StatusDefinition>(json, "statuses", &StatusDefinition::FromJson);
   space.multiple_assignees = Bool(json, "multiple_assignees");

@@ -19,7 +19,7 @@ TeamRole TeamRole::FromJson(const nlohmann::json& json) {
 }
 
 Team Team::FromJson(const nlohmann::json& json) {
-  return {Text(json, "id"),
+  return {Id(json, "id", "team"),
           Text(json, "name"),
           Text(json, "color"),
           Any(json, "avatar"),

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,25 +83,74 @@ TEST_F(CreditsTest, AZeroAddWritesRaisesAndSendsNothing) {
   EXPECT_THAT(credits->CreditKeys(), UnorderedElementsAre("SoftCurrency", "HardCurrency"));
 }
 
-TEST_F(CreditsTest, EachChangeSendsTheBalanceBeforeItAndBalancesMayGoNegative) {
-  credits->AddCredits("Energy", -5, "first");  // a credit not held starts at 0
-  credits->AddCredits(std::vector<CreditAmount>{{"SoftCurrency", -600}, {"HardCurrency", 5}}, "second");
+TEST_F(CreditsTest, EachChangeSendsTheBalanceBeforeIt) {
+  credits->AddCredits("Energy", 5, "first");  // a credit not held starts at 0
+  credits->AddCredits(std::vector<CreditAmount>{{"SoftCurrency", -500}, {"HardCurrency", 5}}, "second");
   credits->SetCredits("HardCurrency", 55, "third");  // the balance it already has
 
-  EXPECT_EQ(credits->GetCreditValue("Energy"), -5);
-  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), -100);
+  EXPECT_EQ(credits->GetCreditValue("Energy"), 5);
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 0) << "spent down to the lowest balance";
   EXPECT_THAT(bed.Analytics()->EventTexts(),
               ElementsAre("qv_virtual_transaction[transaction_id=tx-1,transaction_credit=Energy,credit_current=0,"
-                          "credit_delta=-5,transaction_source=first]",
+                          "credit_delta=5,transaction_source=first]",
                           "qv_virtual_transaction[transaction_id=tx-2,transaction_credit=SoftCurrency,"
-                          "credit_current=500,credit_delta=-600,transaction_source=second]",
+                          "credit_current=500,credit_delta=-500,transaction_source=second]",
                           "qv_virtual_transaction[transaction_id=tx-2,transaction_credit=HardCurrency,"
                           "credit_current=50,credit_delta=5,transaction_source=second]",
                           "qv_virtual_transaction[transaction_id=tx-3,transaction_credit=HardCurrency,"
                           "credit_current=55,credit_delta=0,transaction_source=third]"));
   EXPECT_THAT(changed, ElementsAre("Energy", "SoftCurrency", "HardCurrency", "HardCurrency"));
-  EXPECT_THAT(StoredRows(), UnorderedElementsAre(RowIs("Energy", -5), RowIs("SoftCurrency", -100),
+  EXPECT_THAT(StoredRows(), UnorderedElementsAre(RowIs("Energy", 5), RowIs("SoftCurrency", 0),
                                                  RowIs("HardCurrency", 55)));
+}
+
+// Balances stay within 0 to 10^15: an infinite reward would otherwise be stored for good, and a
+// negative balance is one the save's loader repairs. The whole operation is refused, its other
+// entries included, with one error line naming the credit.
+TEST_F(CreditsTest, AnOperationThatWouldTakeABalanceOutOfItsRangeIsRefusedWhole) {
+  Engine::ScopedLogCapture log;
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    const char* credit;
+    std::function<void()> operation;
+  };
+  const std::vector<Case> cases = {
+      {"below 0", "Energy", [&] { credits->AddCredits("Energy", -5, "gift"); }},
+      {"below 0 after an entry that fits", "SoftCurrency",
+       [&] { credits->AddCredits(std::vector<CreditAmount>{{"HardCurrency", 5}, {"SoftCurrency", -600}}, "gift"); }},
+      {"a huge reward", "SoftCurrency", [&] { credits->AddCredits(CreditAmount("SoftCurrency", 1.7e308), "reward"); }},
+      {"just past the highest balance", "SoftCurrency", [&] { credits->AddCredits("SoftCurrency", 1e15 - 499, "gift"); }},
+      {"two huge entries", "HardCurrency",
+       [&] { credits->AddCredits(std::map<std::string, double>{{"HardCurrency", 1.7e308}, {"SoftCurrency", 1}}, "gift"); }},
+      {"not a number", "SoftCurrency", [&] { credits->AddCredits("SoftCurrency", std::nan(""), "gift"); }},
+      {"set to infinity", "HardCurrency", [&] { credits->SetCredits("HardCurrency", infinity, "cheat"); }},
+      {"set below 0", "HardCurrency", [&] { credits->SetCredits("HardCurrency", -1, "cheat"); }},
+      {"an exchange receiving too much", "HardCurrency",
+       [&] {
+         EXPECT_FALSE(credits->ExchangeCredits(std::vector<CreditAmount>{{"SoftCurrency", 100}},
+                                               std::vector<CreditAmount>{{"HardCurrency", 1.7e308}}, "swap"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t errorsBefore = log->Count(Engine::LogType::Error);
+    c.operation();
+    ASSERT_EQ(log->Count(Engine::LogType::Error), errorsBefore + 1);
+    EXPECT_NE(log->Messages().back().find(std::string(c.credit) + " would become"), std::string::npos)
+        << log->Messages().back();
+    EXPECT_NE(log->Messages().back().find("outside the range of balances 0 to 1000000000000000; no balance changed"),
+              std::string::npos)
+        << log->Messages().back();
+  }
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 500);
+  EXPECT_EQ(credits->GetCreditValue("HardCurrency"), 50);
+  EXPECT_THAT(StoredRows(), IsEmpty());
+  EXPECT_THAT(changed, IsEmpty());
+  EXPECT_THAT(bed.Analytics()->events, IsEmpty());
+
+  credits->AddCredits("SoftCurrency", 1e15 - 500, "gift");
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 1e15) << "the highest balance itself is kept";
 }
 
 TEST_F(CreditsTest, AnExchangeReceivesThenSpendsUnderOneIdOrChangesNothing) {

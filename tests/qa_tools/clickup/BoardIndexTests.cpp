@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "qa_tools/clickup/CustomNetworkingException.hpp"
+#include "qa_tools/clickup/records/Board.hpp"
+#include "qa_tools/clickup/records/ClickUpTask.hpp"
+#include "qa_tools/clickup/records/Folder.hpp"
 #include "qa_tools/clickup/records/Spaces.hpp"
+#include "qa_tools/clickup/records/Teams.hpp"
 
 using namespace QATools::ClickUp;
 
@@ -67,15 +75,47 @@ TEST(BoardIndex, TheTreeMovesWithItsIndexAndReadingAgainRebuildsIt) {
 
 TEST(LenientRecords, MissingKeysNullsAndOtherShapesLeaveFieldsEmpty) {
   Spaces spaces = Spaces::FromJson(nlohmann::json::parse(R"({"spaces":[
-    {"id":7,"name":null,"statuses":"not a list","multiple_assignees":"yes","features":{"priorities":{"enabled":true}}},
-    {"id":"8","features":{"priorities":{"priorities":[{"priority":"low","orderindex":"x"}]}}}, 5]})"));
-  ASSERT_EQ(spaces.spaces.size(), 3u);
+    {"id":"7","name":null,"statuses":"not a list","multiple_assignees":"yes","features":{"priorities":{"enabled":true}}},
+    {"id":"8","features":{"priorities":{"priorities":[{"priority":"low","orderindex":"x"}]}}}]})"));
+  ASSERT_EQ(spaces.spaces.size(), 2u);
   EXPECT_EQ(spaces.spaces[0].id, "7");
   EXPECT_EQ(spaces.spaces[0].name, "");
   EXPECT_TRUE(spaces.spaces[0].statuses.empty());
   EXPECT_FALSE(spaces.spaces[0].multiple_assignees);
   EXPECT_TRUE(spaces.spaces[0].GetPriorities().empty()) << "a priority feature without a list";
   EXPECT_EQ(spaces.spaces[1].GetPriorities(), std::vector<std::string>{"low"});
-  EXPECT_EQ(spaces.spaces[2].id, "");
   EXPECT_TRUE(Spaces::FromJson(nlohmann::json::parse("[1,2]")).spaces.empty());
+}
+
+// Only the ids are strict: the client puts them into request paths.
+TEST(LenientRecords, AnIdThatIsNoNonEmptyTextFailsTheAnswerNamingTheRecord) {
+  struct Case {
+    const char* answer;
+    std::function<void(const nlohmann::json&)> read;
+    const char* message;
+  } cases[] = {
+      {R"({"spaces":[{"id":7}]})", [](const nlohmann::json& j) { Spaces::FromJson(j); },
+       "a space whose \"id\" is not a non-empty text but 7"},
+      {R"({"spaces":[{"id":"s1"}, 5]})", [](const nlohmann::json& j) { Spaces::FromJson(j); },
+       "a space whose \"id\" is not a non-empty text but nothing"},
+      {R"({"folders":[{"id":"f1","lists":[{"id":""}]}]})", [](const nlohmann::json& j) { Folders::FromJson(j); },
+       "a list whose \"id\" is not a non-empty text but \"\""},
+      {R"({"folders":[{"id":{"a":1}}]})", [](const nlohmann::json& j) { Folders::FromJson(j); },
+       "a folder whose \"id\" is not a non-empty text but {\"a\":1}"},
+      {R"({"lists":[{"id":true}]})", [](const nlohmann::json& j) { Lists::FromJson(j); },
+       "a list whose \"id\" is not a non-empty text but true"},
+      {R"({"teams":[{"id":1e30,"name":"Brannic Games"}]})", [](const nlohmann::json& j) { Teams::FromJson(j); },
+       "a team whose \"id\" is not a non-empty text but 1e+30"},
+      {R"({"id":123})", [](const nlohmann::json& j) { ClickUpTask::FromJson(j); },
+       "a task whose \"id\" is not a non-empty text but 123"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    try {
+      c.read(nlohmann::json::parse(c.answer));
+      ADD_FAILURE() << "read";
+    } catch (const CustomNetworkingException& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
 }

@@ -122,7 +122,7 @@ TEST_F(ClickUpApiTest, ReadsCarryTheTokenAloneAsAuthorizationAndOnlyTheSpaceRead
 
 TEST_F(ClickUpApiTest, TheTaskIsPostedAsJsonInFieldOrderWithNullsAndTheAnswerIsReadLeniently) {
   tracker.Answer("POST", "/list/l1/task?archived=false", 200,
-                 R"({"id":123,"name":"n","orderindex":"7","status":{"status":"to do","orderindex":"2"},"unknown":{"a":1},
+                 R"({"id":"123","name":"n","orderindex":7,"status":{"status":"to do","orderindex":"2"},"unknown":{"a":1},
                      "tags":[{"name":"bug"}],"list":{"id":"l1"},"url":"https://t/abc"})");
   TaskParams params;
   params.name = "Crash on start";
@@ -130,9 +130,9 @@ TEST_F(ClickUpApiTest, TheTaskIsPostedAsJsonInFieldOrderWithNullsAndTheAnswerIsR
   params.tags = {"engine-generated", "bug"};
   params.priority = 3;
   ClickUpTask task = Await(api.CreateTask("l1", params));
-  EXPECT_EQ(task.id, "123") << "a number read into a text field becomes its decimal text";
+  EXPECT_EQ(task.id, "123");
   EXPECT_EQ(task.status.orderindex, 2) << "a text of digits read into an integer field becomes that integer";
-  EXPECT_EQ(task.orderindex, "7");
+  EXPECT_EQ(task.orderindex, "7") << "a number read into a text field becomes its decimal text";
   EXPECT_EQ(task.list.id, "l1");
   EXPECT_EQ(task.tags.size(), 1u);
   EXPECT_TRUE(task.date_closed.is_null());
@@ -144,6 +144,17 @@ TEST_F(ClickUpApiTest, TheTaskIsPostedAsJsonInFieldOrderWithNullsAndTheAnswerIsR
             R"({"name":"Crash on start","description":null,"markdown_description":"md \"quoted\"",)"
             R"("tags":["engine-generated","bug"],"status":null,"priority":3})");
   EXPECT_EQ(posted[0].contentType, "application/json");
+}
+
+TEST_F(ClickUpApiTest, ARequestForAnEmptyIdIsNotSent) {
+  const std::string spaces = FailureOf(api.GetSpaces(""));
+  EXPECT_EQ(spaces, "[CustomNetworking] The request '/team/{teamId}/space' was not sent: its teamId is empty");
+  EXPECT_NE(FailureOf(api.GetFolders("")).find("its spaceId is empty"), std::string::npos);
+  EXPECT_NE(FailureOf(api.GetLists("")).find("its folderId is empty"), std::string::npos);
+  EXPECT_NE(FailureOf(api.CreateTask("", TaskParams{})).find("its listId is empty"), std::string::npos);
+  EXPECT_EQ(FailureOf(api.AttachFileToTask("", "screenshot.png", "png")),
+            "[CustomNetworking] The request '/task/{taskId}/attachment' was not sent: its taskId is empty");
+  EXPECT_TRUE(tracker.Requests().empty());
 }
 
 TEST_F(ClickUpApiTest, TheAttachmentIsAMultipartUploadWithTheFixedBoundaryAndNoQuery) {

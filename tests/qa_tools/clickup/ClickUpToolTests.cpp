@@ -206,7 +206,7 @@ TEST_F(ClickUpToolTest, AReadThatFailsOrFindsNoBoardHidesTheInputsWithTheRedLine
   for (const Case& c : cases) {
     MockTracker server;
     server.Answer("GET", "/team", c.teamStatus, R"({"teams":[]})");
-    // Without the team the spaces are asked for an empty team id.
+    // Without the team there is no team id to ask for spaces with: nothing more is requested.
     server.Answer("GET", "/team//space?archived=false", 200, c.spaces);
     ClickUpSettings settings;
     settings.Host = server.Host();
@@ -219,8 +219,61 @@ TEST_F(ClickUpToolTest, AReadThatFailsOrFindsNoBoardHidesTheInputsWithTheRedLine
     EXPECT_EQ(tool->StatusLabelColour, ClickUpTool::Red) << c.name;
     EXPECT_TRUE(tool->ControlTabShown) << c.name;
     EXPECT_EQ(tool->Data(), nullptr) << c.name;
+    EXPECT_TRUE(server.RequestsTo("GET /api/v2/team//space?archived=false").empty()) << c.name;
   }
   EXPECT_EQ(log.Sink().Count(Engine::LogType::Error), 2u);
+  ExpectTokenInNoLogLine();
+}
+
+// The client puts these ids into request paths; one that is not a text (or is empty) would have
+// become an empty id and a request with the token to "/team//space" or "/task//attachment".
+TEST_F(ClickUpToolTest, AnIdThatIsNoTextFailsTheAnswerAndNoRequestGoesToAnEmptyId) {
+  struct Case {
+    const char* name;
+    const char* teams;
+    const char* task;
+  } cases[] = {
+      {"a numeric team id", R"({"teams":[{"id":123,"name":"Brannic Games"}]})", R"({"id":"abc"})"},
+      {"a team id of null", R"({"teams":[{"id":null,"name":"Brannic Games"}]})", R"({"id":"abc"})"},
+      {"a numeric task id", nullptr, R"({"id":123})"},
+      {"an empty task id", nullptr, R"({"id":""})"},
+      {"a task without an id", nullptr, R"({"name":"n"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MockTracker server;
+    server.ServeStandardBoards();
+    if (c.teams) server.Answer("GET", "/team", 200, c.teams);
+    server.Answer("POST", "/list/l1/task?archived=false", 200, c.task);
+    log.Sink().Clear();
+    ClickUpSettings settings;
+    settings.Host = server.Host();
+    settings.Token = MockTracker::Token;
+    settings.DefaultBoardPath = "Game/Sprint/Bugs";
+    auto tool = ClickUpTool::Create(settings, client, [] { return Engine::Tasks::FromResult(kPng); }, nullptr);
+    tool->Open();
+    Settle(*tool);
+    if (c.teams) {
+      EXPECT_FALSE(tool->InputFieldsShown);
+      EXPECT_EQ(tool->StatusLabel, "An error occurred while refreshing data. Check the log!");
+    } else {
+      ASSERT_TRUE(tool->InputFieldsShown);
+      tool->SendScreenshotToggle = true;
+      tool->OnCreateNewTask();
+      Settle(*tool);
+      EXPECT_EQ(tool->StatusLabel, "An error happened while creating task. Check the log!");
+    }
+    const auto errors = log.Sink().Messages(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(std::string("[ClickUp] The tracker's answer has a ") + (c.teams ? "team" : "task") +
+                             " whose \"id\" is not a non-empty text"),
+              std::string::npos)
+        << errors[0];
+    for (const auto& seen : server.Requests()) {
+      EXPECT_EQ(seen.target.find("//"), std::string::npos) << seen.target;
+      EXPECT_EQ(seen.target.find("/attachment"), std::string::npos) << seen.target;
+    }
+  }
   ExpectTokenInNoLogLine();
 }
 

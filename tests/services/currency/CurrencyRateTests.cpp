@@ -132,6 +132,29 @@ TEST_F(CurrencyRates, ABodyThatIsNoNumberMapKeepsTheTableAndStoresNothing) {
   }
 }
 
+TEST_F(CurrencyRates, ATableWithARateOfNothingOrBeyondSenseIsRefusedWhole) {
+  for (const char* body : {R"({"USD": 1, "EUR": 0})", R"({"USD": 1, "EUR": -5})", R"({"USD": 1e308})",
+                           R"({"USD": 1, "EUR": 1e7})"}) {
+    log->Clear();
+    Host().Serve(RatesPath, body);
+    auto provider = NewProvider();
+    Update(*provider);
+    EXPECT_TRUE(provider->IsDictionaryEmpty()) << body;
+    ASSERT_EQ(AnalyticsLines(LogType::Error).size(), 1u) << body;
+    EXPECT_NE(AnalyticsLines(LogType::Error)[0].find("outside 1e-09 to 1000000.0"), std::string::npos)
+        << AnalyticsLines(LogType::Error)[0];
+    EXPECT_FALSE(Data()->HasValue("CurrencyRateCache")) << body;
+  }
+  // The same for a stored copy that was edited: the update fails rather than use it.
+  Host().Serve(RatesPath, R"({"USD": 1, "EUR": 1.08})");
+  auto provider = NewProvider();
+  Update(*provider);
+  Data()->SetValue<std::string>("CurrencyRateCache", R"({"USD": 1, "EUR": -1})");
+  auto restarted = NewProvider();
+  EXPECT_THROW(Update(*restarted), std::runtime_error);
+  EXPECT_TRUE(restarted->IsDictionaryEmpty());
+}
+
 TEST_F(CurrencyRates, RetriesWaitDoublingMillisecondsOfScaledTimeSoAPausedGameHoldsThem) {
   EXPECT_EQ(WebRequestExtensions::BackoffDelayMilliseconds(1, 1), 2);
   EXPECT_EQ(WebRequestExtensions::BackoffDelayMilliseconds(2, 1), 4);
