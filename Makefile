@@ -14,6 +14,6 @@ run:
 
 test:
 	@scripts/install-deps
-	@mkdir -p build && cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON -DVANTOREL_DEV_TOOLS=ON $(LAUNCHER) >build/debug-configure.log 2>&1 || { cat build/debug-configure.log; exit 1; }
+	@mkdir -p build && cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOREL_SANITIZE=ON -DVANTOREL_DEV_TOOLS=ON -DVANTOREL_WARNINGS_AS_ERRORS=ON $(LAUNCHER) >build/debug-configure.log 2>&1 || { cat build/debug-configure.log; exit 1; }
 	@cmake --build build/debug -j $(JOBS)
 	cd build/debug && ctest --output-on-failure -j $(JOBS)

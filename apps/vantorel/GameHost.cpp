@@ -1,4 +1,5 @@
 #include "apps/vantorel/GameHost.hpp"
+#include "platform/BuildFeatures.hpp"
 
 #include <chrono>
 #include <thread>

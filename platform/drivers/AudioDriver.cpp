@@ -1,4 +1,5 @@
 #include "platform/audio/NullAudioBackend.hpp"
+#include "platform/BuildFeatures.hpp"
 #include "platform/drivers/IAudioDriver.hpp"
 
 #ifdef VANTOREL_HAS_SDL

@@ -1,4 +1,5 @@
 #include "platform/drivers/IVideoDriver.hpp"
+#include "platform/BuildFeatures.hpp"
 #include "platform/drivers/null/NullVideoDriver.hpp"
 #include "platform/os/DesktopDisplay.hpp"
 #include "platform/os/SystemEnvironment.hpp"

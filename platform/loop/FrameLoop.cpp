@@ -7,20 +7,24 @@
 
 namespace Engine {
 namespace {
-thread_local FrameLoop* current = nullptr;
+// The loops alive on this thread, the newest last: the current one is the newest still alive.
+// Loops may end in any order (a test replaces its host by a new one), so a loop that ends removes
+// itself wherever it stands rather than handing "current" back to whichever loop came before it,
+// which may already be gone.
+thread_local std::vector<FrameLoop*> alive;
 }
 
-FrameLoop::FrameLoop(IClock& realClock) : clock_(realClock), previous_(current) {
+FrameLoop::FrameLoop(IClock& realClock) : clock_(realClock) {
   startReal_ = lastReal_ = clock_.Now();
-  current = this;
+  alive.push_back(this);
 }
 
 FrameLoop::~FrameLoop() {
   NotifyQuitting();
-  if (current == this) current = previous_;
+  std::erase(alive, this);
 }
 
-FrameLoop* FrameLoop::Current() { return current; }
+FrameLoop* FrameLoop::Current() { return alive.empty() ? nullptr : alive.back(); }
 
 HookId FrameLoop::AddHook(FramePhase phase, std::function<void()> hook) {
   HookId id = nextHookId_++;

@@ -82,7 +82,6 @@ class FrameLoop {
   bool quitNotified_ = false;
   CancellationTokenSource quitSource_;
   Event<> onQuitting_;
-  FrameLoop* previous_ = nullptr;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "qa_tools/panel/TesterPanelHost.hpp"
+#include "platform/BuildFeatures.hpp"
 
 #ifdef VANTOREL_DEV_TOOLS
 #include <imgui.h>

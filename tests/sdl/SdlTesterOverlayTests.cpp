@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BuildFeatures.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 

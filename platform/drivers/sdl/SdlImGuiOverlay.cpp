@@ -1,3 +1,5 @@
+#include "platform/BuildFeatures.hpp"
+
 #ifdef VANTOREL_DEV_TOOLS
 #include "platform/drivers/sdl/SdlImGuiOverlay.hpp"
 

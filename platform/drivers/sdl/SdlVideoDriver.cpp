@@ -1,4 +1,5 @@
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
+#include "platform/BuildFeatures.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>

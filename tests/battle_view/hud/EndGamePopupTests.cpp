@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,16 @@ class EndGamePopupTest : public ::testing::Test, public StageRunFixture {
 };
 
 TEST_F(EndGamePopupTest, ShowsTheRoomsClearedAndEachSidesDamage) {
+  // The run's numbers; every case plays stage "3". The info itself is built in the loop: GCC 12
+  // at -O3 takes a table of structs holding a std::string for uninitialised reads (a false
+  // positive of -Wmaybe-uninitialized).
+  struct Run {
+    int32_t room, rooms, playerDamage, enemyDamage;
+    bool victory;
+  };
   struct Case {
     const char* what;
-    EndGameInfoViewText info;
+    Run run;
     std::string rooms;
     float roomsBar;
     std::string player;
@@ -40,15 +48,16 @@ TEST_F(EndGamePopupTest, ShowsTheRoomsClearedAndEachSidesDamage) {
     float damageBar;
   };
   const std::vector<Case> cases = {
-      {"won a stage of five rooms", {5, 5, 12345, 4000, true, "3"}, "5 / 5", 1.0f, "12,345", "4,000", 12345.0f / 16345.0f},
-      {"lost in room 3 of 5", {3, 5, 300, 900, false, "3"}, "2 / 5", 0.4f, "300", "900", 0.25f},
-      {"lost in the first room", {1, 5, 0, 1500, false, "3"}, "0 / 5", 0.0f, "0", "1,500", 0.0f},
+      {"won a stage of five rooms", {5, 5, 12345, 4000, true}, "5 / 5", 1.0f, "12,345", "4,000", 12345.0f / 16345.0f},
+      {"lost in room 3 of 5", {3, 5, 300, 900, false}, "2 / 5", 0.4f, "300", "900", 0.25f},
+      {"lost in the first room", {1, 5, 0, 1500, false}, "0 / 5", 0.0f, "0", "1,500", 0.0f},
       // Nobody dealt damage: an even bar rather than an undefined one.
-      {"no damage on either side", {1, 5, 0, 0, false, "3"}, "0 / 5", 0.0f, "0", "0", 0.5f},
+      {"no damage on either side", {1, 5, 0, 0, false}, "0 / 5", 0.0f, "0", "0", 0.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    stage->endGameInfo = c.info;
+    const EndGameInfoViewText info{c.run.room, c.run.rooms, c.run.playerDamage, c.run.enemyDamage, c.run.victory, "3"};
+    stage->endGameInfo = info;
     auto* popup = Popup();
     host.StepFrame();
     EXPECT_EQ(popup->progressionText->text(), c.rooms);
@@ -56,7 +65,7 @@ TEST_F(EndGamePopupTest, ShowsTheRoomsClearedAndEachSidesDamage) {
     EXPECT_EQ(popup->damageDealtPlayerText->text(), c.player);
     EXPECT_EQ(popup->damageDealtEnemiesText->text(), c.enemies);
     EXPECT_FLOAT_EQ(popup->damageDealtSlider->value(), c.damageBar);
-    EXPECT_EQ(popup->IsVictory(), c.info.VictoryEndGame);
+    EXPECT_EQ(popup->IsVictory(), c.run.victory);
     EXPECT_EQ(popup->GetCurrentStage(), "3");
   }
 }

@@ -2,6 +2,8 @@
 // (the SDL back-end offscreen) and saved as a PNG in the build tree for a person to look at: the
 // shipped screen flow opens the gameplay scene (camera, arena, the room's grid), its HUD and the
 // summon popup over Stage_01's first room run by the real stage controller.
+#include "platform/BuildFeatures.hpp"
+
 #ifdef VANTOREL_HAS_SDL
 
 #include <SDL.h>

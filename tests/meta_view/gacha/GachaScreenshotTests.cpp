@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BuildFeatures.hpp"
+
 #if VANTOREL_HAS_SDL
 
 #include <filesystem>

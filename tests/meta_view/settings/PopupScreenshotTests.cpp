@@ -2,6 +2,8 @@
 // from the PNG: the colours of their panel and buttons where the layout puts them. The pictures
 // stay beside the test program for a person to look at.
 
+#include "platform/BuildFeatures.hpp"
+
 #if VANTOREL_HAS_SDL
 
 #include <gtest/gtest.h>

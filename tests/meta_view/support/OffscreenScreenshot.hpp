@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BuildFeatures.hpp"
+
 #if VANTOREL_HAS_SDL
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "platform/async/Async.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
+#include "platform/loop/Clock.hpp"
+#include "platform/loop/FrameLoop.hpp"
 #include "platform/loop/FixedStepAccumulator.hpp"
 #include "platform/loop/Time.hpp"
 #include "tests/support/EngineHost.hpp"
@@ -189,4 +192,20 @@ TEST(FrameLoop, QuitCancelsTheQuitTokenOnce) {
   EXPECT_EQ(quitting, 1);
   EXPECT_TRUE(token.IsCancellationRequested());
   EXPECT_FALSE(Engine::Application::isPlaying());
+}
+
+// Loops may end in any order: replacing a test host by a new one ends the older loop first.
+// The current loop is always the newest one still alive, never one that has ended.
+TEST(FrameLoop, TheCurrentLoopIsTheNewestStillAliveWhateverOrderLoopsEndIn) {
+  Engine::ManualClock clock;
+  auto first = std::make_unique<Engine::FrameLoop>(clock);
+  auto second = std::make_unique<Engine::FrameLoop>(clock);
+  EXPECT_EQ(Engine::FrameLoop::Current(), second.get());
+  first.reset();
+  EXPECT_EQ(Engine::FrameLoop::Current(), second.get());
+  auto third = std::make_unique<Engine::FrameLoop>(clock);
+  second.reset();
+  EXPECT_EQ(Engine::FrameLoop::Current(), third.get());
+  third.reset();
+  EXPECT_EQ(Engine::FrameLoop::Current(), nullptr);
 }
