@@ -1,4 +1,5 @@
 #include "platform/render/DebugLines.hpp"
+#include "platform/BuildFeatures.hpp"
 
 #include <algorithm>
 #include <cmath>

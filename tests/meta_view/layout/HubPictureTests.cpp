@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BuildFeatures.hpp"
+
 #if VANTOREL_HAS_SDL
 
 #include <SDL.h>
