@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,34 @@ TEST_F(ScreensJourney, ACardSwappedIntoTheDeckBringsItsOwnUpgradeMarker) {
   EXPECT_FALSE(secondDot->activeSelf()) << "the swapped-in card cannot upgrade, and its slot says so";
   ASSERT_TRUE(Tap("CardInventoryPanel/SecondaryBottomBar/BackToHubButton"));
   EXPECT_EQ(HubPanel(), "HubScreen");
+}
+
+TEST_F(ScreensJourney, EveryCardOfTheCardPanelShowsItsNameClearOfItsPicture) {
+  ASSERT_TRUE(StartInHub());
+  ASSERT_TRUE(Tap("BottomBar/CardsButton"));
+  auto* panel = FindOne<View::Inventory::CardInventoryScreenView>();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return !panel->inventoryOwnedCardsDictionary.empty(); }, 120));
+  Settle();
+  auto rectOf = [](Engine::GameObject& card, const char* child) -> std::optional<Engine::Rect> {
+    for (int i = 0; i < card.childCount(); ++i) {
+      Engine::GameObject* part = card.GetChild(i);
+      if (part->name() == child) return part->GetComponent<Engine::RectTransform>()->ScreenRect();
+    }
+    return std::nullopt;
+  };
+  int cardsSeen = 0;
+  for (auto* card : host().Scenes().FindObjectsOfType<View::Inventory::InventoryCardView>(false)) {
+    const auto name = rectOf(card->gameObject(), "Name");
+    ASSERT_TRUE(name.has_value()) << card->gameObject().name();
+    for (const char* art : {"FactionBack", "Portrait"}) {
+      const auto picture = rectOf(card->gameObject(), art);
+      ASSERT_TRUE(picture.has_value()) << card->gameObject().name() << " " << art;
+      EXPECT_LE(name->yMax(), picture->yMin() + 0.5f) << card->gameObject().name() << ": the name runs into its " << art;
+    }
+    ++cardsSeen;
+  }
+  EXPECT_GE(cardsSeen, 5 + 11);
 }
 
 TEST_F(ScreensJourney, TheGachaPanelsOpenButtonSpendsATokenAndShowsTheCardsWon) {
