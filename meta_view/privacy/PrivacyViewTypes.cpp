@@ -3,7 +3,6 @@
 #include "meta_view/privacy/FTUESlideshowPopupView.hpp"
 #include "meta_view/privacy/PlayerIdText.hpp"
 #include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
-#include "meta_view/privacy/SlideshowPageIndicator.hpp"
 
 namespace Vantorel::View::GDPR {
 
@@ -11,7 +10,6 @@ void RegisterPrivacyViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<PrivacyPolicyGDPRView>("PrivacyPolicyGDPRView");
   registry.Register<Slideshow::FTUESlideshowPopupView>("FTUESlideshowPopupView");
   registry.RegisterOperation("FinishFTUE", &Slideshow::FTUESlideshowPopupView::FinishFTUE);
-  registry.Register<Slideshow::SlideshowPageIndicator>("SlideshowPageIndicator");
   registry.Register<Firebase::PlayerIdText>("PlayerIdText");
 }
 

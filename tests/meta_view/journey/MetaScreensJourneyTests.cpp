@@ -16,6 +16,7 @@
 #include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/cards/CardInventoryScreenView.hpp"
 #include "meta_view/store/CreditStoreCardView.hpp"
+#include "platform/ui/ScrollSnap.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -101,8 +102,17 @@ TEST_F(ScreensJourney, TheSettingsControlsAnswerAndASwitchedOffGroupsSliderLooks
   ASSERT_TRUE(StepUntil([&] { return PagesOpened().size() == 3; }, 600));
   EXPECT_THAT(PagesOpened()[2].arguments.at(0), HasSubstr("mailto:"));
 
-  ASSERT_TRUE(Tap("Panel/Close"));
+  // The privacy choices open the consent popup over the settings; an answer closes it.
+  ASSERT_TRUE(Tap("Panel/Consent"));
+  ASSERT_TRUE(StepUntil([] { return TopPopupIs("PrivacyPolicyGDPR"); }, 600));
+  ASSERT_TRUE(Tap("PrivacyPolicyGDPR/Panel/RefuseButton"));
+  ASSERT_TRUE(StepUntil([] { return Settled() && Flow()->GetTopPopupName() != "PrivacyPolicyGDPR"; }, 600));
+
+  if (TopPopupIs("SettingsPopup")) {
+    ASSERT_TRUE(Tap("Panel/Close"));
+  }
   EXPECT_TRUE(OnScreenWithoutPopups("HubScreen"));
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
 }
 
 TEST_F(ScreensJourney, TheStoreShowsPlayersNamesAndARefusalGoesOnceTheWalletChanges) {
@@ -218,6 +228,24 @@ TEST_F(ScreensJourney, TheGachaPanelsOpenButtonSpendsATokenAndShowsTheCardsWon) 
   ASSERT_GE(tokens, 1);
   ASSERT_TRUE(Tap("BottomBar/GachaButton"));
   ASSERT_EQ(HubPanel(), "UnitsGachaScreen");
+  // The box's cards page by the arrows; an arrow with nowhere to go is faded and does nothing.
+  auto* carousel = taps().Find("GachaContent/Carousel")->GetComponent<Engine::ScrollSnap>();
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return carousel->NumberOfPanels() > 1; }, 120));
+  Settle();
+  EXPECT_TRUE(LooksUnavailable("GachaContent/PreviousCard")) << "on the first card";
+  TapAnyway("GachaContent/PreviousCard");
+  EXPECT_EQ(carousel->CurrentPanel(), 0);
+  ASSERT_TRUE(Tap("GachaContent/NextCard"));
+  EXPECT_EQ(carousel->CurrentPanel(), 1);
+  EXPECT_TRUE(LooksAvailable("GachaContent/PreviousCard"));
+  while (carousel->CurrentPanel() + 1 < carousel->NumberOfPanels()) {
+    ASSERT_TRUE(Tap("GachaContent/NextCard"));
+  }
+  EXPECT_TRUE(LooksUnavailable("GachaContent/NextCard")) << "on the last card";
+  ASSERT_TRUE(Tap("GachaContent/PreviousCard"));
+  EXPECT_EQ(carousel->CurrentPanel(), carousel->NumberOfPanels() - 2);
+
   ASSERT_TRUE(Tap("GachaContent/OpenButton"));
   EXPECT_TRUE(StepUntil([] { return Settled() && Flow()->GetCurrentScreenName() == "GachaRewardScreen"; }, 1200));
   EXPECT_EQ(credits->GetCreditValue("StandardGachaToken"), tokens - 1);
