@@ -26,6 +26,7 @@
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "meta_view/hub/HubView.hpp"
 #include "meta_view/loading/LoadingView.hpp"
+#include "meta_view/paging/PageIndicatorView.hpp"
 #include "meta_view/privacy/PrivacyViewTypes.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
@@ -52,6 +53,7 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   // Start-up, loading, settings and pause.
   registry.Register<View::GameInitialization::GameInitializationView>("GameInitializationView");
   registry.Register<View::Loading::LoadingView>("LoadingView");
+  registry.Register<View::Paging::PageIndicatorView>("PageIndicatorView");
   registry.Register<View::Settings::SettingsPopupView>("SettingsPopupView");
   registry.Register<View::Settings::PausePopupView>("PausePopupView");
   registry.Register<View::Settings::PauseGameplayButtonView>("PauseGameplayButtonView");

@@ -34,9 +34,14 @@ void CardNotificationIconView::OnOnNotificationCreditChanged(const std::string& 
 
 void CardNotificationIconView::UpdateIconVisibility() {
   auto cards = ServiceLocator::GameServices::GetService<ICardService>();
-  if (cardId_.empty() || !cards) return;
+  if (!cards) return;
+  // A card with nothing known about it has nothing to upgrade: the marker never stays on from the
+  // card the view showed before.
   CardNotificationAvailability availability;
-  if (!cards->TryGetCardProgressionNotification(cardId_, availability)) return;
+  if (cardId_.empty() || !cards->TryGetCardProgressionNotification(cardId_, availability)) {
+    SetShown(false);
+    return;
+  }
   SetShown((turnOnIfLevelUp_ && availability.IsLevelUpAvailable) || (turnOnIfRankUp_ && availability.IsRankUpAvailable));
 }
 

@@ -9,7 +9,12 @@ namespace Vantorel::View::Inventory {
 void SetButtonInteractivity(Engine::Button* button, bool isInteractive) {
   if (!button) return;
   button->SetInteractable(isInteractive);
-  if (auto* group = button->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(isInteractive ? 1.0f : UnavailableButtonAlpha);
+  ShowAvailableLook(&button->gameObject(), isInteractive);
+}
+
+void ShowAvailableLook(Engine::GameObject* object, bool isAvailable) {
+  if (!object) return;
+  if (auto* group = object->GetComponent<Engine::CanvasGroup>()) group->SetAlpha(isAvailable ? 1.0f : UnavailableButtonAlpha);
 }
 
 }  // namespace Vantorel::View::Inventory

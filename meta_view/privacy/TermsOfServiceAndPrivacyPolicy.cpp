@@ -1,6 +1,7 @@
 #include "meta_view/privacy/TermsOfServiceAndPrivacyPolicy.hpp"
 
 #include <memory>
+#include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/log/Log.hpp"
@@ -18,14 +19,19 @@ std::shared_ptr<IPrivacyPolicyGDPR> ConsentService() {
   return service;
 }
 
+// A link that nothing on the device could open is said once in the log, not dropped in silence.
+void OpenLink(const std::string& url) {
+  if (!Engine::Application::OpenURL(url)) Engine::Log::Warning("Nothing on this device could open " + url);
+}
+
 }  // namespace
 
 void TermsOfServiceAndPrivacyPolicy::ShowTermsOfService() {
-  if (auto service = ConsentService()) Engine::Application::OpenURL(service->TermsOfServiceLink());
+  if (auto service = ConsentService()) OpenLink(service->TermsOfServiceLink());
 }
 
 void TermsOfServiceAndPrivacyPolicy::ShowPrivacyPolicy() {
-  if (auto service = ConsentService()) Engine::Application::OpenURL(service->PrivacyPolicyLink());
+  if (auto service = ConsentService()) OpenLink(service->PrivacyPolicyLink());
 }
 
 }  // namespace Vantorel::View::GDPR

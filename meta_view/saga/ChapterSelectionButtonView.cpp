@@ -1,6 +1,7 @@
 #include "meta_view/saga/ChapterSelectionButtonView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
 #include "meta_view/saga/FrameWait.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -48,7 +49,8 @@ void ChapterSelectionButtonView::UpdateViewInternal() {
 
 void ChapterSelectionButtonView::SetButtonAvailabilityState(ProgressionState state) {
   const bool open = state == ProgressionState::Complete || state == ProgressionState::Unlocked;
-  if (button_) button_->SetInteractable(open);
+  // A chapter the player cannot open yet is faded like every other control that cannot be used.
+  Inventory::SetButtonInteractivity(button_.Get(), open);
   switch (state) {
     case ProgressionState::Complete:
       InvokeLater(&ChapterSelectionButtonView::completedChapter_);

@@ -4,6 +4,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/saga/StageRewardCredits.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -72,7 +73,7 @@ void StageSelectionButtonView::Setup(const std::shared_ptr<ChapterConfig>& chapt
     }
     case ProgressionState::Locked:
       lockedStageSetup_.Invoke();
-      if (button_) button_->SetInteractable(false);
+      Inventory::SetButtonInteractivity(button_.Get(), false);
       break;
     case ProgressionState::Unset:
       return;

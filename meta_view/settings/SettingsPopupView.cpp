@@ -5,6 +5,7 @@
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
 #include "meta_view/startup/IConsentAccess.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
@@ -73,6 +74,13 @@ void SettingsPopupView::SetupAudioToggleButtons() {
     sfxToggle->SetInteractable(on || HasSfxVolume());
     sfxToggle->onValueChanged().AddListener(this, &SettingsPopupView::SetSFXToggle);
   }
+  ShowGroupLooks();
+}
+
+void SettingsPopupView::ShowGroupLooks() {
+  // A switched-off group's slider keeps the volume it will come back with, but does not look lit.
+  if (bgmSlider) Inventory::ShowAvailableLook(&bgmSlider->gameObject(), SoundPlayerWrapper::BGMSoundState());
+  if (sfxSlider) Inventory::ShowAvailableLook(&sfxSlider->gameObject(), SoundPlayerWrapper::SfxSoundState());
 }
 
 void SettingsPopupView::SetupAudioVolumeSliders() {
@@ -89,6 +97,10 @@ void SettingsPopupView::SetupAudioVolumeSliders() {
 
 void SettingsPopupView::SetupFunctionalityButtons() {
   OnClick(languageButton.Get(), this, &SettingsPopupView::ChangeLanguage);
+  // With a single language the cycle has nowhere to go: the button shows it cannot be used
+  // rather than taking a press and doing nothing.
+  if (auto localization = GameServices::GetService<BrannicGames::Localization::ILocalization>())
+    Inventory::SetButtonInteractivity(languageButton.Get(), localization->Languages().size() > 1);
   OnClick(reportButton.Get(), this, &SettingsPopupView::OpenReport);
   OnClick(gdprButton.Get(), this, &SettingsPopupView::OpenGdpr);
   OnClick(termsButton.Get(), this, &SettingsPopupView::OpenTermsLink);
@@ -100,8 +112,14 @@ void SettingsPopupView::SetupCloseButton() {
   wrappers.push_back(Common::UIButtonWrapperCreator::SetupCloseSceneButton(closePopupButton.Get(), SceneName()));
 }
 
-void SettingsPopupView::SetBGMToggle(bool value) { SoundPlayerWrapper::EnableSoundGroup(SoundPlayerWrapper::BGMSoundGroup, value); }
-void SettingsPopupView::SetSFXToggle(bool value) { SoundPlayerWrapper::EnableSoundGroup(SoundPlayerWrapper::SfxSoundGroup, value); }
+void SettingsPopupView::SetBGMToggle(bool value) {
+  SoundPlayerWrapper::EnableSoundGroup(SoundPlayerWrapper::BGMSoundGroup, value);
+  ShowGroupLooks();
+}
+void SettingsPopupView::SetSFXToggle(bool value) {
+  SoundPlayerWrapper::EnableSoundGroup(SoundPlayerWrapper::SfxSoundGroup, value);
+  ShowGroupLooks();
+}
 
 void SettingsPopupView::SetBGMVolume(float value) {
   SetSoundGroupVolume(value, SoundPlayerWrapper::BGMSoundGroup, SoundPlayerWrapper::BGMSoundState(), bgmToggle.Get(),

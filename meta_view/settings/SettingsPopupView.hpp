@@ -58,6 +58,7 @@ class SettingsPopupView : public Engine::Behaviour {
   void SetSoundGroupVolume(float value, const std::string& soundGroupName, bool soundGroupCurrentState,
                            Engine::Toggle* toggle, const std::function<void(bool)>& toggleHandler, Engine::Text* label);
   static void ShowVolume(Engine::Text* label, float value);
+  void ShowGroupLooks();
 
   Engine::Ref<Engine::Text> bgmText;
   Engine::Ref<Engine::Toggle> bgmToggle;

@@ -7,7 +7,8 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/text/Format.hpp"
-#include "presentation/views/localization/ILocalization.hpp"
+#include "economy/credits/ICredits.hpp"
+#include "meta_view/store/StoreText.hpp"
 
 namespace Vantorel::View::Store {
 
@@ -33,15 +34,28 @@ void CreditStoreCardView::Setup(std::shared_ptr<BrannicGames::Shop::ICreditBuyab
   buyable_ = std::move(buyable);
   shop_ = GameServices::GetService<BrannicGames::Shop::IShop>();
   if (button_) button_->onClick().AddListener(this, &CreditStoreCardView::Buy);
-  if (buyableName_) buyableName_->SetText(buyable_->Id());
+  if (buyableName_) buyableName_->SetText(StoreText(NameKeyPrefix + buyable_->Id(), buyable_->Id()));
   if (priceText_) priceText_->SetText(Engine::FormatValue(price().Amount()));
   const auto& given = buyable_->CreditsToAdd();
   if (amountText_ && !given.empty()) amountText_->SetText(Engine::FormatValue(given.front().Amount()));
   if (buyableSpriteView_ && !given.empty()) buyableSpriteView_->SetupAndUpdate(given.front().Name()).Forget();
   if (priceSpriteView_) priceSpriteView_->SetupAndUpdate(price().Name()).Forget();
   if (failureText_) failureText_->gameObject().SetActive(false);
+  // A refusal speaks of the balances it met: once they change (another exchange, a reward), it
+  // no longer holds, so it goes.
+  if (auto credits = GameServices::GetService<BrannicGames::ICredits>(); credits && !walletSubscription_) {
+    walletSubscription_ = credits->SubscribeCreditChanged([self = Engine::Ref<CreditStoreCardView>(this)](const std::string&) {
+      if (self && self->failureText_) self->failureText_->gameObject().SetActive(false);
+    });
+  }
   SetAlertActive(alert);
   if (bestDealObject_) bestDealObject_->SetActive(bestDeal);
+}
+
+void CreditStoreCardView::OnDestroy() {
+  auto credits = GameServices::GetService<BrannicGames::ICredits>();
+  if (credits && walletSubscription_) credits->UnsubscribeCreditChanged(*walletSubscription_);
+  walletSubscription_.reset();
 }
 
 void CreditStoreCardView::SetAlertActive(bool active) {
@@ -71,11 +85,7 @@ void CreditStoreCardView::ShowResult(const BuyResult& result) {
   if (auto logger = GameServices::GetService<BrannicGames::ILogger>())
     logger->LogWarning(LogTag, "Could not buy " + buyable_->Id() + ": " + reason);
   if (!failureText_) return;
-  std::string shown = reason;
-  auto localization = GameServices::GetService<BrannicGames::Localization::ILocalization>();
-  if (reason == BuyResult::NotEnoughCredits && localization && localization->ContainsKey(NotEnoughCreditsKey))
-    shown = localization->Get(NotEnoughCreditsKey);
-  failureText_->SetText(shown);
+  failureText_->SetText(reason == BuyResult::NotEnoughCredits ? StoreText(NotEnoughCreditsKey, reason) : reason);
   failureText_->gameObject().SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "economy/credits/CreditAmount.hpp"
@@ -11,6 +12,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -29,6 +31,8 @@ class CreditStoreCardView : public Engine::Behaviour {
  public:
   static constexpr const char* LogTag = "Store";
   static constexpr const char* NotEnoughCreditsKey = "store_not_enough_credits";
+  // The name players read for a buyable: this prefix and its id, in the table "General".
+  static constexpr const char* NameKeyPrefix = "store_item_";
 
   // The buyable must have a price (the section leaves out those without).
   void Setup(std::shared_ptr<BrannicGames::Shop::ICreditBuyable> buyable, bool alert, bool bestDeal);
@@ -40,6 +44,9 @@ class CreditStoreCardView : public Engine::Behaviour {
   const std::shared_ptr<BrannicGames::Shop::ICreditBuyable>& buyable() const { return buyable_; }
 
   void Deserialize(const Engine::FieldReader& fields) override;
+
+ protected:
+  void OnDestroy() override;
 
  private:
   static Engine::Task<void> BuySteps(Engine::Ref<CreditStoreCardView> self,
@@ -60,6 +67,8 @@ class CreditStoreCardView : public Engine::Behaviour {
   Engine::Ref<Credits::CreditSpriteView> priceSpriteView_;
   std::shared_ptr<BrannicGames::Shop::ICreditBuyable> buyable_;
   std::shared_ptr<BrannicGames::Shop::IShop> shop_;
+  // While the card shows a refusal: any change of the wallet makes it stale.
+  std::optional<Engine::Subscription> walletSubscription_;
 };
 
 }  // namespace Vantorel::View::Store

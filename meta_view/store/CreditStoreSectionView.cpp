@@ -1,10 +1,13 @@
 #include "meta_view/store/CreditStoreSectionView.hpp"
 
+#include <cctype>
 #include <stdexcept>
+#include <string>
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/content/FieldReader.hpp"
+#include "meta_view/store/StoreText.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace Vantorel::View::Store {
@@ -15,8 +18,14 @@ void CreditStoreSectionView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("creditStoreCardPrefab", creditStoreCardPrefab_);
 }
 
+std::string CreditStoreSectionView::SectionNameKey(const std::string& sectionName) {
+  std::string key = SectionKeyPrefix;
+  for (char c : sectionName) key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
 void CreditStoreSectionView::Setup(const std::string& sectionName, const BuyableList& buyables) {
-  if (sectionNameText_) sectionNameText_->SetText(sectionName);
+  if (sectionNameText_) sectionNameText_->SetText(StoreText(SectionNameKey(sectionName), sectionName));
   InstantiateBuyables(buyables);
 }
 

@@ -20,6 +20,11 @@ namespace Vantorel::View::Store {
 //    "creditStoreCardPrefab": {"$ref": "Templates/CreditStoreCard"}}
 class CreditStoreSectionView : public Engine::Behaviour {
  public:
+  // Players read a section under its key in the table "General": the prefix and the section's
+  // name in lower case with underscores ("Hard Currency" → "store_section_hard_currency").
+  static constexpr const char* SectionKeyPrefix = "store_section_";
+  static std::string SectionNameKey(const std::string& sectionName);
+
   using BuyableList = std::vector<std::shared_ptr<BrannicGames::Shop::ICreditBuyable>>;
 
   void Setup(const std::string& sectionName, const BuyableList& buyables);

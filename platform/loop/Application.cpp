@@ -88,9 +88,9 @@ Event<const std::string&>& Application::OnDeepLinkActivated() {
   return event;
 }
 
-void Application::OpenURL(const std::string& url) {
+bool Application::OpenURL(const std::string& url) {
   Log::Info("Open URL: " + url);
-  UrlOpener::System().Open(url);
+  return UrlOpener::System().Open(url);
 }
 
 std::string Application::systemLanguage() { return "English"; }

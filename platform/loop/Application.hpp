@@ -37,8 +37,9 @@ class Application {
   static std::string absoluteURL();
   static void SetAbsoluteURL(std::string url);
   static Event<const std::string&>& OnDeepLinkActivated();
-  // Opens a URL with the desktop's handler when there is one; headless it only logs.
-  static void OpenURL(const std::string& url);
+  // Opens a URL with the desktop's handler when there is one; headless it only logs. Whether a
+  // handler was started.
+  static bool OpenURL(const std::string& url);
   static std::string systemLanguage();
 
   // Raised on the main thread with true when the app's window gains the focus and false when it

@@ -14,9 +14,18 @@ bool UrlOpener::Open(const std::string& url) {
   return launcher_.Launch(HandlerProgram, {url}).has_value();
 }
 
-UrlOpener& UrlOpener::System() {
-  static UrlOpener opener(SystemEnvironment::Instance(), SystemProcessLauncher::Instance());
+namespace {
+UrlOpener*& SystemOverride() {
+  static UrlOpener* opener = nullptr;
   return opener;
 }
+}  // namespace
+
+UrlOpener& UrlOpener::System() {
+  static UrlOpener opener(SystemEnvironment::Instance(), SystemProcessLauncher::Instance());
+  return SystemOverride() ? *SystemOverride() : opener;
+}
+
+void UrlOpener::OverrideSystemForTests(UrlOpener* opener) { SystemOverride() = opener; }
 
 }  // namespace Engine

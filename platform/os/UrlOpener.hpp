@@ -17,8 +17,12 @@ class UrlOpener {
   // nothing to show the page on, so nothing is started. Never waits for the handler.
   bool Open(const std::string& url);
 
-  // The opener on the process's environment and real child processes.
+  // The opener on the process's environment and real child processes, or the one a test put in
+  // its place.
   static UrlOpener& System();
+  // Tests see which pages the game opens without starting a browser; null puts the real one back.
+  // The replacement must outlive its use.
+  static void OverrideSystemForTests(UrlOpener* opener);
 
   static constexpr const char* HandlerProgram = "xdg-open";
 

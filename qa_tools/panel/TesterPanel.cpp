@@ -14,8 +14,27 @@ namespace QATools {
 bool TesterPanel::IsOpen() const { return Engine::DebugOverlay::IsVisible(); }
 void TesterPanel::SetOpen(bool open) { Engine::DebugOverlay::SetVisible(open); }
 
+namespace {
+
+template <class Infos>
+bool AnyIn(const Infos& infos, const std::string& category) {
+  return std::any_of(infos.begin(), infos.end(), [&](const auto& info) { return info.Category == category; });
+}
+
+// A category whose only entry is a category-level button is that button beside the list; as a
+// page too it would be listed twice, and its page would be empty.
+bool OnlyCategoryLevelButtons(const std::string& category) {
+  return AnyIn(QAToolsRegistry::CategoryLevelButtons(), category) && !AnyIn(QAToolsRegistry::Buttons(), category) &&
+         !AnyIn(QAToolsRegistry::InputTexts(), category) && !AnyIn(QAToolsRegistry::Labels(), category) &&
+         !AnyIn(QAToolsRegistry::CreditsButtons(), category) && !AnyIn(QAToolsRegistry::KeyboardShortcuts(), category) &&
+         !AnyIn(QAToolsRegistry::CounterLists(), category);
+}
+
+}  // namespace
+
 std::vector<std::string> TesterPanel::Categories() const {
   std::vector<std::string> categories = QAToolsRegistry::Categories();
+  std::erase_if(categories, OnlyCategoryLevelButtons);
   for (const auto& [action, method] : Vantorel::FindAllTesterActions())
     if (std::find(categories.begin(), categories.end(), action.Category()) == categories.end())
       categories.push_back(action.Category());

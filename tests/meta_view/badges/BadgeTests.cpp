@@ -146,6 +146,27 @@ TEST_F(BadgeTest, CardBadgesShowTheirOwnKindOfProgressAndRefreshOnTheirCardOrOnS
   EXPECT_FALSE(notOwned.mark->activeSelf());
 }
 
+TEST_F(BadgeTest, ACardBadgeGivenAnotherCardShowsThatCardsStateNeverTheOneBefore) {
+  // A deck slot's badge when another card is swapped in: on to off, off to on, and off for a card
+  // the service knows nothing about or for no card at all.
+  Engine::GameObject* mark = nullptr;
+  auto* badge = MakeBadge<View::HUB::CardNotificationIconView>("Slot", mark);
+  badge->Configure(mark, true, true);
+  cards->availability = {{"002", {true, false}}, {"003", {false, false}}};
+  badge->SetCardId("002");
+  Enable(badge->gameObject());
+  ASSERT_TRUE(mark->activeSelf());
+  badge->SetCardId("003");
+  EXPECT_FALSE(mark->activeSelf());
+  badge->SetCardId("002");
+  EXPECT_TRUE(mark->activeSelf());
+  badge->SetCardId("404");
+  EXPECT_FALSE(mark->activeSelf()) << "nothing known about the new card";
+  badge->SetCardId("002");
+  badge->SetCardId("");
+  EXPECT_FALSE(mark->activeSelf()) << "no card";
+}
+
 TEST_F(BadgeTest, TheCombinedBadgeStaysOnAfterTheLastTokenIsSpentUntilItIsEnabledAgain) {
   credits->balances = {{"StandardGachaToken", 1}};
   Engine::GameObject* mark = nullptr;

@@ -67,9 +67,15 @@ TEST_F(HubScreenshotTest, TheHubPanelShowsItsBarsBalancesButtonsAndTheGachaBadge
   // The play button in gold with its dark label, and the chapter plate above it.
   EXPECT_GT(shot.CountNear(160, 745, 410, 825, gold), 8000) << "play button";
   EXPECT_GT(shot.CountNear(250, 760, 350, 810, Rgb{0x10, 0x18, 0x28}, 60), 100) << "play label";
-  // The bottom bar's five buttons, and the gacha badge (250 hard currency pays the box).
-  for (int x : {56, 163, 270, 377, 484}) {
+  // The bottom bar's five buttons: the store and the base, which lead nowhere, faded into the
+  // bar; and the gacha badge (250 hard currency pays the box).
+  for (int x : {163, 270, 377}) {
     EXPECT_TRUE(OffscreenScreenshot::Near(shot.PixelAt(x - 44, 860), button)) << "bottom button at " << x;
+  }
+  const Rgb fadedButton{29, 46, 75};
+  for (int x : {56, 484}) {
+    EXPECT_TRUE(OffscreenScreenshot::Near(shot.PixelAt(x - 44, 860), fadedButton)) << "faded bottom button at " << x;
+    EXPECT_FALSE(OffscreenScreenshot::Near(shot.PixelAt(x - 44, 860), button)) << "faded bottom button at " << x;
   }
   EXPECT_GT(shot.CountNear(400, 858, 424, 882, badge), 150) << "gacha badge";
   EXPECT_LT(shot.CountNear(186, 858, 210, 882, badge), 10) << "no card can progress: no cards badge";

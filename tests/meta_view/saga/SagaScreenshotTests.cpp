@@ -51,14 +51,17 @@ TEST_F(SagaScreenshotTest, TheSagaMapAndTheStageListLookFinished) {
   const Rgb parchment{0xf2, 0xe6, 0xc8};
   const Rgb gold{0xf2, 0xb8, 0x4b};
   const Rgb star{0xfc, 0xea, 0x2b};
-  // The current chapter, centred in the map with its star; the locked one below under its shade;
-  // the path from the completed first chapter lit, the one to the locked chapter not.
+  // The current chapter, centred in the map with its star, and both its neighbours whole: the
+  // completed one above, the locked one below under its shade and faded like any control that
+  // cannot be used; the path from the completed first chapter lit, the one to the locked chapter
+  // not.
   EXPECT_GT(shot.CountNear(300, 330, 440, 410, parchment), 6000) << "chapter 2's button";
   EXPECT_GT(shot.CountNear(330, 320, 410, 400, Rgb{0x1b, 0x2a, 0x4a}, 60), 300) << "its number";
-  EXPECT_GT(shot.CountNear(405, 265, 450, 305, star, 60), 200) << "chapter 2 is the current chapter";
-  EXPECT_GT(shot.CountNear(115, 555, 255, 665, Rgb{62, 66, 72}, 30), 6000) << "chapter 3 is shaded as locked";
-  EXPECT_GT(shot.CountNear(195, 165, 345, 255, gold), 2500) << "the path of the completed chapter";
-  EXPECT_LT(shot.CountNear(205, 440, 350, 535, gold), 50) << "no lit path towards the locked chapter";
+  EXPECT_GT(shot.CountNear(405, 300, 450, 340, star, 60), 200) << "chapter 2 is the current chapter";
+  EXPECT_GT(shot.CountNear(100, 100, 240, 235, parchment), 6000) << "chapter 1's button, whole";
+  EXPECT_GT(shot.CountNear(100, 520, 240, 655, Rgb{86, 100, 89}, 30), 6000) << "chapter 3 is shaded as locked";
+  EXPECT_GT(shot.CountNear(240, 245, 350, 295, gold), 1000) << "the path of the completed chapter";
+  EXPECT_LT(shot.CountNear(190, 455, 300, 505, gold), 50) << "no lit path towards the locked chapter";
 
   Open("StageSelectScreen");
   host.StepFrames(10);

@@ -106,6 +106,27 @@ TEST_F(StoreScreenTest, ATapBuysThroughTheShopAndARefusedBuyShowsWhyUntilABuySuc
   EXPECT_FALSE(failure->activeSelf());
 }
 
+TEST_F(StoreScreenTest, ARefusalGoesOnceAnyBalanceChangesAndTheCardStopsListeningWhenItGoes) {
+  shop->catalogue = {Exchange("sc_to_hc_1")};
+  auto& store = OpenStore();
+  auto& card = *store.Sections().front()->Cards().front();
+  Engine::GameObject* failure = nullptr;
+  for (auto* text : card.gameObject().GetComponentsInChildren<Engine::Text>(true)) {
+    if (text->gameObject().name() == "Failure") failure = &text->gameObject();
+  }
+  ASSERT_NE(failure, nullptr);
+  shop->refusals["sc_to_hc_1"] = BuyResult::NotEnoughCredits;
+  card.gameObject().GetComponent<Engine::Button>()->onClick().Invoke();
+  ASSERT_TRUE(failure->activeSelf());
+  // Another exchange, a reward or a cheat changes the wallet: the refusal no longer holds.
+  credits->AddCredits("HardCurrency", 50, "test");
+  EXPECT_FALSE(failure->activeSelf());
+
+  Engine::Object::Destroy(&card.gameObject());
+  host.StepFrames(2);
+  credits->AddCredits("SoftCurrency", 5, "test");  // nothing left to hear it
+}
+
 TEST_F(StoreScreenTest, ABuyableWithoutAPriceIsLeftOutWithAWarningAndTheOthersStay) {
   shop->catalogue = {Exchange("sc_to_hc_1", {}), Exchange("sc_to_hc_2")};
   auto& store = OpenStore();

@@ -27,6 +27,7 @@ Engine::Task<std::string> CountingLabel() {
   return Engine::Tasks::FromResult("call " + std::to_string(labelCalls));
 }
 double FakeBalance(std::string, double amount) { return 40 + amount; }
+void DoNothing() {}
 
 class TesterPanelTest : public ::testing::Test {
  protected:
@@ -47,9 +48,14 @@ TEST_F(TesterPanelTest, ListsEveryCategoryOfTheGameAndItsConsoleAndEveryActionAn
   Vantorel::RegisterAllTesterActions();
   TesterPanel panel;
   const auto categories = panel.Categories();
-  for (const char* category : {"ClickUp", "Debug Console", "BuildInfo", "Time Scale", "Credit", "Card Credit",
-                               "Game Speed", "Log Console"})
+  for (const char* category : {"Debug Console", "BuildInfo", "Time Scale", "Credit", "Card Credit", "Game Speed",
+                               "Log Console"})
     EXPECT_NE(std::find(categories.begin(), categories.end(), category), categories.end()) << category;
+  // The bug-report entry is its one category-level button beside the list, not a page as well.
+  EXPECT_EQ(std::count(categories.begin(), categories.end(), "ClickUp"), 0);
+  EXPECT_EQ(std::count_if(QAToolsRegistry::CategoryLevelButtons().begin(), QAToolsRegistry::CategoryLevelButtons().end(),
+                          [](const auto& button) { return button.Category == "ClickUp"; }),
+            1);
   EXPECT_EQ(QAToolsRegistry::CreditsButtons().size(), 8u);
 
   // Headless, by name: the card credit tool takes its number, and refuses a word.
@@ -61,6 +67,15 @@ TEST_F(TesterPanelTest, ListsEveryCategoryOfTheGameAndItsConsoleAndEveryActionAn
   EXPECT_THROW(QAToolsRegistry::Call("SystemCreditQATool.GiveCredit", {"SoftCurrency", "0"}), std::runtime_error)
       << "without a credits service the stepper fails";
   CardCreditQATool::cardNumericalId = 0;
+}
+
+TEST_F(TesterPanelTest, ACategoryOfOnlyACategoryLevelButtonIsNotAlsoAPageButOneWithOtherEntriesIs) {
+  QAToolsRegistry::RegisterCategoryLevelButton("Alone", "Tests.Alone", &DoNothing);
+  QAToolsRegistry::RegisterCategoryLevelButton("Mixed", "Tests.MixedLevel", &DoNothing);
+  QAToolsRegistry::RegisterLabel("Mixed", "Tests.CountingLabel", &CountingLabel, {}, 1.0f);
+  const auto categories = TesterPanel().Categories();
+  EXPECT_EQ(std::count(categories.begin(), categories.end(), "Alone"), 0);
+  EXPECT_EQ(std::count(categories.begin(), categories.end(), "Mixed"), 1);
 }
 
 TEST_F(TesterPanelTest, LabelsAndSteppersOfTheShownCategoryRefreshAtTheirPeriodsOfGameTime) {
