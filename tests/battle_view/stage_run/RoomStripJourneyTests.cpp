@@ -1,7 +1,7 @@
 // The battle screen's room strip over a real stage of four rooms, played as a player plays it:
 // card faces and the fight button are tapped through the event system, and the room states do
 // the rest through the shipped HUD's own wiring. After each won room the strip marks that room
-// done, the marker counts on and the room text names the next room.
+// done, the marker walks on to the next room and counts it, and the room text names it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,12 +9,14 @@
 
 #include "battle_view/board/CurrentRoomTextSetter.hpp"
 #include "battle_view/board/RelativeCurrentRoomTextView.hpp"
+#include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
 #include "battle_view/board/StageProgressionSlotView.hpp"
 #include "battle_view/board/StageProgressionView.hpp"
 #include "battle_view/board/SummonUnitButton.hpp"
 #include "battle_view/board/SummonUnitCardView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "stages/run/StageConfig.hpp"
 #include "tests/battle_view/stage_run/BattleScreenRun.hpp"
@@ -62,6 +64,18 @@ class RoomStripJourney : public ::testing::Test, public BattleScreenRun {
     for (const auto& slot : strip.slots) done += Done(*slot) ? 'x' : '.';
     return done;
   }
+  // The slot the marker stands on, by the middle of its rectangle on the screen; -1: none.
+  int MarkedSlot(const Board::StageProgressionView& strip) {
+    const Engine::Rect marker = FindOne<Board::StageProgressionCurrRoomSlotView>()->rectTransform->ScreenRect();
+    const Engine::Vector2 middle{marker.x + marker.width / 2, marker.y + marker.height / 2};
+    for (size_t i = 0; i < strip.slots.size(); ++i) {
+      const Engine::Rect slot = strip.slots[i]->GetComponent<Engine::RectTransform>()->ScreenRect();
+      if (middle.x >= slot.x && middle.x <= slot.x + slot.width && middle.y >= slot.y && middle.y <= slot.y + slot.height) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
   std::string Marker() { return FindOne<Board::RelativeCurrentRoomTextView>()->roomNumberText->text(); }
   std::string RoomText() { return FindOne<Board::CurrentRoomTextSetter>()->textComponent->text(); }
 };
@@ -75,6 +89,7 @@ TEST_F(RoomStripJourney, EachWonRoomIsMarkedDoneAndTheMarkerAndRoomTextMoveOn) {
   Host().StepFrames(70);  // the marker shows its count a second after the strip is built
   EXPECT_EQ(DoneRooms(*strip), "....");
   EXPECT_EQ(Marker(), "1/4");
+  EXPECT_EQ(MarkedSlot(*strip), 0) << "the marker stands on the first room";
   EXPECT_EQ(RoomText(), "Room 1");
 
   const std::string doneAfter[] = {"x...", "xx..", "xxx."};
@@ -90,6 +105,7 @@ TEST_F(RoomStripJourney, EachWonRoomIsMarkedDoneAndTheMarkerAndRoomTextMoveOn) {
     Host().StepFrames(90);  // the marker counts on a second after the victory
     EXPECT_EQ(DoneRooms(*strip), doneAfter[room]);
     EXPECT_EQ(Marker(), std::to_string(room + 2) + "/4");
+    EXPECT_EQ(MarkedSlot(*strip), room + 1) << "the marker has walked on to the next room";
     EXPECT_EQ(RoomText(), "Room " + std::to_string(room + 2));
   }
 }
