@@ -24,6 +24,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
@@ -163,6 +164,11 @@ TEST_F(BattleJourney, ThePauseButtonPausesResumeGoesOnAndLeavingEndsTheRun) {
   ASSERT_TRUE(Taps().TapWhenReady("Panel/Resume"));
   ASSERT_TRUE(StepUntil([&] { return !Speed()->IsPaused(); }, 600));
   ASSERT_TRUE(StepUntil([&] { return !InState(GameStateNames::Combat); }, 20000)) << "the fight goes on after resume";
+  // The won room's moment cannot be paused, and the button looks it.
+  Host().StepFrames(2);
+  ASSERT_TRUE(InState(GameStateNames::RoomVictory));
+  EXPECT_FALSE(Taps().IsTappable(kPauseButton));
+  EXPECT_LT(Taps().Find(kPauseButton)->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
 
   // --- The next room: leaving the stage during the first-time flow leads to the hub, the run
   // ended and the game's time running again.
