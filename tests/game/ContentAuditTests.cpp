@@ -23,6 +23,7 @@
 #include "platform/content/AssetBundle.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
+#include "presentation/screen_flow/StackableScreenConfig.hpp"
 #include "tests/support/EngineHost.hpp"
 
 namespace Vantorel::Testing {
@@ -122,11 +123,13 @@ class ShippedFile {
   std::vector<std::shared_ptr<Engine::ObjectTemplate>> templates_;
 };
 
-// Where a shipped file comes from.
+// Where a shipped file comes from: a scene of a screen or popup, found through its screen-flow
+// configuration as the screen flow opens it; a scene of a named bundle; or an asset by address.
 struct FileSource {
   std::string label;   // as the table shows it
-  std::string bundle;  // empty: loaded by address
-  std::string name;    // the scene's name in its bundle, or the address
+  std::string screen;  // the screen or popup whose configuration names the scene
+  std::string bundle;  // without a screen: the scene's bundle; neither: loaded by address
+  std::string name;    // the scene's name, or the address
 };
 
 struct AuditRow {
@@ -324,21 +327,23 @@ AuditRow OnStateEnter(FileSource file, GameStateNames state, std::string stateNa
 
 // ---- The shipped files and their rows. ----
 
-const FileSource kGameplayScene{"Scenes/GameplayScene", "", "Scenes/GameplayScene"};
-const FileSource kHud{"qv-battle-hud/GameplayHud", "qv-battle-hud", "GameplayHud"};
-const FileSource kSlot{"Templates/StageProgressionSlot", "", "Templates/StageProgressionSlot"};
-const FileSource kSummon{"qv-battle-popups/SummonUnitPopup", "qv-battle-popups", "SummonUnitPopup"};
-const FileSource kVictory{"qv-battle-popups/StageVictoryPopup", "qv-battle-popups", "StageVictoryPopup"};
-const FileSource kDefeat{"qv-battle-popups/StageDefeatPopup", "qv-battle-popups", "StageDefeatPopup"};
-const FileSource kRoomVictory{"qv-battle-popups/RoomVictoryPopup", "qv-battle-popups", "RoomVictoryPopup"};
-const FileSource kPause{"qv-settings-popups/PausePopupScene", "qv-settings-popups", "PausePopupScene"};
-const FileSource kSettings{"qv-settings-popups/SettingsPopupScene", "qv-settings-popups", "SettingsPopupScene"};
-const FileSource kBoot{"Scenes/Boot", "", "Scenes/Boot"};
-const FileSource kLoading{"qv-loading-scene/LoadingScene", "qv-loading-scene", "LoadingScene"};
-const FileSource kConsent{"qv-privacy-popups/PrivacyPolicyGDPRScene", "qv-privacy-popups", "PrivacyPolicyGDPRScene"};
-const FileSource kSlideshow{"qv-privacy-popups/FTUESlideshowScene", "qv-privacy-popups", "FTUESlideshowScene"};
-const FileSource kHub{"qv-hub-screen/HubScene", "qv-hub-screen", "HubScene"};
-const FileSource kStageButton{"Templates/StageSelectionButton", "", "Templates/StageSelectionButton"};
+constexpr const char* kScreenConfigsBundle = "qv-screen-flow-configs-bundle";
+
+const FileSource kGameplayScene{"GameplayScreen: GameplayScene", "GameplayScreen", "", "GameplayScene"};
+const FileSource kHud{"GameplayScreen: GameplayHud", "GameplayScreen", "", "GameplayHud"};
+const FileSource kSlot{"Templates/StageProgressionSlot", "", "", "Templates/StageProgressionSlot"};
+const FileSource kSummon{"SummonUnitPopup: SummonUnitPopup", "SummonUnitPopup", "", "SummonUnitPopup"};
+const FileSource kVictory{"StageVictoryPopup: StageVictoryPopup", "StageVictoryPopup", "", "StageVictoryPopup"};
+const FileSource kDefeat{"StageDefeatPopup: StageDefeatPopup", "StageDefeatPopup", "", "StageDefeatPopup"};
+const FileSource kRoomVictory{"RoomVictoryPopup: RoomVictoryPopup", "RoomVictoryPopup", "", "RoomVictoryPopup"};
+const FileSource kPause{"PausePopup: PausePopupScene", "PausePopup", "", "PausePopupScene"};
+const FileSource kSettings{"SettingsPopup: SettingsPopupScene", "SettingsPopup", "", "SettingsPopupScene"};
+const FileSource kBoot{"Scenes/Boot", "", "", "Scenes/Boot"};
+const FileSource kLoading{"qv-loading-scene/LoadingScene", "", "qv-loading-scene", "LoadingScene"};
+const FileSource kConsent{"PrivacyPolicyGDPR: PrivacyPolicyGDPRScene", "PrivacyPolicyGDPR", "", "PrivacyPolicyGDPRScene"};
+const FileSource kSlideshow{"FTUESlideshowPopup: FTUESlideshowScene", "FTUESlideshowPopup", "", "FTUESlideshowScene"};
+const FileSource kHub{"HubScreen: HubScene", "HubScreen", "", "HubScene"};
+const FileSource kStageButton{"Templates/StageSelectionButton", "", "", "Templates/StageSelectionButton"};
 
 std::vector<AuditRow> Rows() {
   std::vector<AuditRow> rows;
@@ -502,10 +507,34 @@ class ContentAudit : public ::testing::TestWithParam<AuditRow> {
     file->shipped.label = source.label;
     Engine::ContentDatabase& content = host_->Content();
     try {
-      if (!source.bundle.empty()) {
-        auto bundle = content.LoadBundle(source.bundle);
-        auto scene = bundle ? bundle->LoadAsset<Engine::SceneAsset>(source.name) : nullptr;
-        if (!scene) throw std::runtime_error("no scene " + source.name + " in bundle " + source.bundle);
+      std::string bundleName = source.bundle;
+      if (!source.screen.empty()) {
+        // The screen flow opens a screen by its configuration's scenes.
+        auto configs = content.LoadBundle(kScreenConfigsBundle);
+        auto config = configs ? configs->LoadAsset<BrannicGames::ScreenFlow::StackableScreenConfig>(source.screen) : nullptr;
+        if (!config) throw std::runtime_error("no screen-flow configuration " + source.screen);
+        const BrannicGames::ScreenFlow::BundledSceneWeakReference* named = nullptr;
+        for (const auto& scene : config->Scenes) {
+          if (scene.SceneName == source.name) named = &scene;
+        }
+        if (!named) throw std::runtime_error(source.screen + " does not open a scene " + source.name);
+        bundleName = named->BundleName;
+      }
+      std::shared_ptr<Engine::SceneAsset> bundled;
+      if (!bundleName.empty()) {
+        // As the scene manager finds a scene by name: one outside the bundles first, then the
+        // loaded bundle's.
+        auto bundle = content.LoadBundle(bundleName);
+        for (const Engine::ContentEntry& entry : content.Entries()) {
+          if (entry.type == "Scene" && entry.name == source.name && !entry.path.starts_with("Resources/")) {
+            bundled = std::dynamic_pointer_cast<Engine::SceneAsset>(content.LoadEntryNow(entry));
+          }
+        }
+        if (!bundled && bundle) bundled = bundle->LoadAsset<Engine::SceneAsset>(source.name);
+      }
+      if (!bundleName.empty()) {
+        auto scene = bundled;
+        if (!scene) throw std::runtime_error("no scene " + source.name + " in bundle " + bundleName);
         file->keep = scene;
         for (const json& root : scene->Objects()) file->shipped.AddTree(root, "", content);
       } else {
