@@ -6,6 +6,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/tween/Tween.hpp"
+#include "platform/ui/Canvas.hpp"
 
 namespace Vantorel::Board {
 
@@ -35,6 +36,26 @@ Engine::Task<void> StageProgressionCurrRoomSlotView::UpdateAfterDelay(Engine::Re
   self->currentRoomTextView->UpdateCurrentRoomNumber(setAsNextRoom, roomIndex);
 }
 
+Engine::RectTransform* StageProgressionCurrRoomSlotView::UiRect() const {
+  Engine::RectTransform* rect = rectTransform.Get();
+  return rect && rect->parentRect() && rect->GetComponentInParent<Engine::Canvas>(true) ? rect : nullptr;
+}
+
+Engine::Vector2 StageProgressionCurrRoomSlotView::LocalPositionFor(Engine::Vector3 screenPoint) const {
+  const Engine::RectTransform* parent = UiRect()->parentRect();
+  const Engine::Vector2 origin = parent->ScreenPivot();
+  const Engine::Vector2 scale = parent->ScreenScale();
+  return {scale.x != 0 ? (screenPoint.x - origin.x) / scale.x : 0.0f, scale.y != 0 ? (screenPoint.y - origin.y) / scale.y : 0.0f};
+}
+
+void StageProgressionCurrRoomSlotView::PlaceAt(Engine::Vector3 worldPosition) {
+  if (Engine::RectTransform* rect = UiRect()) {
+    rect->SetLocalPosition(LocalPositionFor(worldPosition));
+  } else {
+    transform().SetPosition(worldPosition);
+  }
+}
+
 Engine::Task<void> StageProgressionCurrRoomSlotView::AnimateMoveToPosition(Engine::Vector3 worldPosition,
                                                                            std::function<void()> onCompleteCallback) {
   return MoveAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView>(this), worldPosition, std::move(onCompleteCallback));
@@ -46,9 +67,20 @@ Engine::Task<void> StageProgressionCurrRoomSlotView::MoveAfterDelay(Engine::Ref<
   co_await Engine::Async::Delay(self->moveAnimationDelayMilliseconds);
   if (!self) co_return;
   self->onAnimateMoveToPosition.Invoke();
-  Engine::Transform* transform = &self->transform();
-  Engine::Tween move = Engine::Tween::To(transform->position(), worldPosition, MoveDurationSeconds,
-                                         [transform](const Engine::Vector3& at) { transform->SetPosition(at); });
+  Engine::Tween move;
+  if (Engine::RectTransform* rect = self->UiRect()) {
+    const Engine::Vector2 from = rect->localPosition();
+    const Engine::Vector2 to = self->LocalPositionFor(worldPosition);
+    Engine::Ref<Engine::RectTransform> moved(rect);
+    move = Engine::Tween::To(Engine::Vector3{from.x, from.y, 0}, Engine::Vector3{to.x, to.y, 0}, MoveDurationSeconds,
+                             [moved](const Engine::Vector3& at) {
+                               if (moved) moved->SetLocalPosition({at.x, at.y});
+                             });
+  } else {
+    Engine::Transform* transform = &self->transform();
+    move = Engine::Tween::To(transform->position(), worldPosition, MoveDurationSeconds,
+                             [transform](const Engine::Vector3& at) { transform->SetPosition(at); });
+  }
   move.SetEase(Engine::Ease::OutBack).SetTarget(Engine::Ref<Engine::Object>(self.Get()));
   if (onCompleteCallback) move.OnComplete(std::move(onCompleteCallback));
 }

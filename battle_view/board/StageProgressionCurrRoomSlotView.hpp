@@ -28,7 +28,11 @@ class StageProgressionCurrRoomSlotView : public Engine::Behaviour {
   void SetAnchoredPosition(Engine::Vector2 position);
   // The counter of the room at the zero-based index (or of its next room), after the delay.
   Engine::Task<void> UpdateCurrentRoomNumber(bool setAsNextRoom, int roomIndex);
+  // A marker inside a canvas takes the position as a point on the screen (a UI slot's pivot).
   Engine::Task<void> AnimateMoveToPosition(Engine::Vector3 worldPosition, std::function<void()> onCompleteCallback = {});
+  bool IsOnCanvas() const { return UiRect() != nullptr; }
+  // Puts the marker there at once (the same kind of position as for the move).
+  void PlaceAt(Engine::Vector3 worldPosition);
 
   void Deserialize(const Engine::FieldReader& fields) override;
 
@@ -37,6 +41,11 @@ class StageProgressionCurrRoomSlotView : public Engine::Behaviour {
                                              int roomIndex);
   static Engine::Task<void> MoveAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView> self, Engine::Vector3 worldPosition,
                                            std::function<void()> onCompleteCallback);
+  // The marker's own rectangle when it sits in a canvas's UI tree, where its object's position is not
+  // what places it.
+  Engine::RectTransform* UiRect() const;
+  // The screen point as the marker's local position in its parent's rectangle.
+  Engine::Vector2 LocalPositionFor(Engine::Vector3 screenPoint) const;
 };
 
 }  // namespace Vantorel::Board

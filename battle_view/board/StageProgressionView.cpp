@@ -1,5 +1,6 @@
 #include "battle_view/board/StageProgressionView.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
@@ -7,6 +8,8 @@
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/ui/LayoutGroup.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "stages/run/StageConfig.hpp"
 
 namespace Vantorel::Board {
@@ -43,6 +46,7 @@ Engine::Task<void> StageProgressionView::SetUpWhenStageIsKnown(Engine::Ref<Stage
     if (!self) co_return;
   }
   self->SetUpRoomSlots();
+  self->PlaceMarkerOnCurrentRoom();
   if (self->currRoomSlotView) self->currRoomSlotView->UpdateCurrentRoomNumber(false, self->CurrentRoomIndex()).Forget();
   if (self->scrollSnap) self->scrollSnap->SetStartingPanel(self->panelToShowAtCenterIndex);
   if (self->hudEvents) {
@@ -77,6 +81,26 @@ void StageProgressionView::SetUpRoomSlots() {
   }
 }
 
+// Where the marker goes to stand on a slot: for a marker on a canvas, the slot's pivot on the
+// screen; otherwise the slot's world position.
+Engine::Vector3 StageProgressionView::MarkerTargetFor(const StageProgressionSlotView& slot) const {
+  const auto* rect = slot.GetComponent<Engine::RectTransform>();
+  if (rect && currRoomSlotView && currRoomSlotView->IsOnCanvas()) {
+    const Engine::Vector2 pivot = rect->ScreenPivot();
+    return {pivot.x, pivot.y, 0};
+  }
+  return slot.transform().position();
+}
+
+// A strip without a scroll list shows all its slots at once and cannot centre the current room
+// under the marker, so the marker starts on the current room's slot, once the slots are laid out.
+void StageProgressionView::PlaceMarkerOnCurrentRoom() {
+  if (scrollSnap || !currRoomSlotView || slots.empty()) return;
+  if (roomSlotsParent) Engine::LayoutGroup::ApplyLayoutsBelow(roomSlotsParent->gameObject());
+  const int current = std::clamp(CurrentRoomIndex(), 0, static_cast<int>(slots.size()) - 1);
+  if (slots[current]) currRoomSlotView->PlaceAt(MarkerTargetFor(*slots[current]));
+}
+
 void StageProgressionView::OnStateChanged(GameStateNames state) {
   if (state == GameStateNames::RoomVictory && stageService) wonRoomIndex = CurrentRoomIndex();
 }
@@ -91,9 +115,10 @@ void StageProgressionView::OnRoomVictory() {
 
 void StageProgressionView::AnimateRoomProgression(int wonRoomIndex) {
   const int next = wonRoomIndex + 1;
-  if (ShouldMoveCurrentRoomSlot()) {
+  // A strip without a scroll list cannot scroll: its marker walks from slot to slot.
+  if (ShouldMoveCurrentRoomSlot() || !scrollSnap) {
     if (currRoomSlotView && next < static_cast<int>(slots.size()) && slots[next]) {
-      currRoomSlotView->AnimateMoveToPosition(slots[next]->transform().position()).Forget();
+      currRoomSlotView->AnimateMoveToPosition(MarkerTargetFor(*slots[next])).Forget();
     }
     return;
   }

@@ -25,7 +25,8 @@ namespace Vantorel::Board {
 
 // The strip of the stage's rooms on the battle screen: one slot per room, done rooms marked,
 // and a marker with the room counter on the current room. The strip scrolls under a centred
-// marker until it reaches its end; then the marker walks along the last slots.
+// marker until it reaches its end; then the marker walks along the last slots. A strip without
+// a scroll list shows every slot at once, and its marker walks from the first room on.
 class StageProgressionView : public Engine::Behaviour {
  public:
   static constexpr float SlotScrollEndThreshold = 0.95f;
@@ -56,6 +57,8 @@ class StageProgressionView : public Engine::Behaviour {
  private:
   static Engine::Task<void> SetUpWhenStageIsKnown(Engine::Ref<StageProgressionView> self);
   void OnStateChanged(GameStateNames state);
+  Engine::Vector3 MarkerTargetFor(const StageProgressionSlotView& slot) const;
+  void PlaceMarkerOnCurrentRoom();
 
   std::shared_ptr<IStageService> stageService;
   GameStateListener states;

@@ -5,6 +5,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "meta_view/back_key/GameplayPause.hpp"
+#include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 
@@ -42,13 +43,20 @@ void PauseGameplayButtonView::AdjustToCurrentState(GameStateNames stateName, con
     auto service = states.lock();
     if (service) service->TryGetGameState(stateName, state);
   }
-  wrapper->SetInteractable(GameplayPause::IsPauseAvailable(state.get()));
+  ShowAvailability(GameplayPause::IsPauseAvailable(state.get()));
+}
+
+// While the game cannot be paused the button also looks it (faded like the card screens'
+// buttons), so a player does not tap it in vain.
+void PauseGameplayButtonView::ShowAvailability(bool available) {
+  wrapper->SetInteractable(available);
+  View::Inventory::SetButtonInteractivity(button.Get(), available);
 }
 
 void PauseGameplayButtonView::BoardUnitServiceOnOnUnitDeregistered(Core::Units::BoardUnit* bUnit) {
   auto units = boardUnits.lock();
   if (!bUnit || !units) return;
-  if (!units->AreThereUnitsFromTeam(bUnit->team())) wrapper->SetInteractable(false);
+  if (!units->AreThereUnitsFromTeam(bUnit->team())) ShowAvailability(false);
 }
 
 bool PauseGameplayButtonView::IsButtonInteractable() const { return wrapper && wrapper->Interactable(); }

@@ -17,6 +17,7 @@ namespace Vantorel::View::Settings {
 
 // The battle's pause button: it opens the pause popup and is usable only while the current
 // gameplay state allows pausing, following every state change and every unit leaving the board.
+// A canvas group on the button's object fades it while it is not usable.
 //   {"$type": "PauseGameplayButtonView", "button": {"$id": 5}}
 class PauseGameplayButtonView : public Engine::Behaviour {
  public:
@@ -36,6 +37,7 @@ class PauseGameplayButtonView : public Engine::Behaviour {
 
  private:
   static Engine::Task<void> FollowGameplay(Engine::Ref<PauseGameplayButtonView> self);
+  void ShowAvailability(bool available);
 
   Engine::Ref<Engine::Button> button;
   std::shared_ptr<Common::UIButtonWrapper> wrapper;

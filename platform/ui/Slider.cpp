@@ -16,12 +16,14 @@ float Slider::Clamp(float value) const {
   return wholeNumbers_ ? std::round(value) : value;
 }
 
+// The fill is drawn again even when the value stays: the first value a view sets may be the one
+// the slider was authored with, and the fill must show it from then on.
 void Slider::Set(float value, bool sendCallback) {
   float clamped = Clamp(value);
-  if (clamped == value_) return;
+  const bool changed = clamped != value_;
   value_ = clamped;
   UpdateFill();
-  if (sendCallback) onValueChanged_.Invoke(value_);
+  if (changed && sendCallback) onValueChanged_.Invoke(value_);
 }
 
 void Slider::SetMinValue(float value) {
@@ -69,6 +71,11 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
   if (area.width <= 0) return;
   SetNormalizedValue((eventData.position.x - area.x) / area.width);
 }
+
+// Read from content, the fill rect still has its authored anchors (often stretched full); it
+// shows the value from the moment the slider wakes.
+void Slider::Awake() { UpdateFill(); }
+void Slider::OnEnable() { UpdateFill(); }
 
 void Slider::OnPointerDown(PointerEventData& eventData) { SetFromPointer(eventData); }
 void Slider::OnDrag(PointerEventData& eventData) { SetFromPointer(eventData); }

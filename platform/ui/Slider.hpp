@@ -13,7 +13,7 @@ class RectTransform;
 // A value between minValue and maxValue (rounded with wholeNumbers), set by code or by pressing
 // and dragging along the slider from left to right. The value is always kept in range;
 // onValueChanged(value) follows each change. The fill rect (if any) is stretched from the left
-// to the value's fraction of the slider.
+// to the value's fraction of the slider, from the moment the slider wakes and after every set.
 //
 //   {"$type": "Slider", "minValue": 0, "maxValue": 10, "wholeNumbers": true, "value": 3,
 //    "fillRect": {"$id": 12}, "onValueChanged": [...]}
@@ -41,6 +41,10 @@ class Slider final : public Selectable, public IPointerDownHandler, public IDrag
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void Deserialize(const FieldReader& fields) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
 
  private:
   void Set(float value, bool sendCallback);

@@ -12,6 +12,8 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/GraphicRaycaster.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -108,4 +110,43 @@ TEST(UiContent, ABadColourNamesTheField) {
   EXPECT_EQ(FailureOf(load),
             "Unable to load scene 'Menu': Scenes/Menu.json: object 'Canvas': object 'Play': component 'Image': "
             "field 'color': expected a colour, got \"reddish\"");
+}
+
+// A progress bar as scenes author it: the fill stretched over the whole bar, the value at 0. The
+// fill shows the value from the first frame, and setting the value it already has (a view's
+// first report of 0) still draws it; later values move it.
+TEST(UiContent, ASlidersFillShowsItsValueFromTheStart) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Scenes");
+  std::ofstream(folder.Path() / "Scenes/Bars.json", std::ios::binary) << R"({"$type": "Scene", "name": "Bars", "objects": [
+    {"name": "Canvas", "components": [{"$type": "RectTransform"}, {"$type": "Canvas"}], "children": [
+      {"name": "Empty", "components": [{"$type": "RectTransform", "sizeDelta": [800, 50]},
+        {"$type": "Slider", "value": 0, "fillRect": {"$id": 1}}],
+       "children": [{"name": "Fill", "id": 1, "components": [
+         {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"$type": "Image"}]}]},
+      {"name": "Wide", "components": [{"$type": "RectTransform", "sizeDelta": [800, 50]},
+        {"$type": "Slider", "minValue": 0, "maxValue": 5, "value": 2, "fillRect": {"$id": 2}}],
+       "children": [{"name": "Fill", "id": 2, "components": [
+         {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"$type": "Image"}]}]}]}]})";
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
+  auto load = host.Scenes().LoadSceneAsync("Bars", Engine::LoadSceneMode::Single);
+  host.StepFrame();
+  ASSERT_TRUE(load.IsCompletedSuccessfully()) << FailureOf(load);
+
+  std::vector<Engine::Slider*> sliders = host.Scenes().FindObjectsOfType<Engine::Slider>(true);
+  ASSERT_EQ(sliders.size(), 2u);
+  Engine::Slider* empty = sliders[0]->gameObject().name() == "Empty" ? sliders[0] : sliders[1];
+  Engine::Slider* wide = empty == sliders[0] ? sliders[1] : sliders[0];
+  auto fillOf = [](Engine::Slider* slider) {
+    return slider->gameObject().transform().GetChild(0)->gameObject().GetComponent<Engine::RectTransform>();
+  };
+  EXPECT_FLOAT_EQ(fillOf(empty)->anchorMax().x, 0.0f) << "a bar at 0 is drawn empty, not full";
+  EXPECT_FLOAT_EQ(fillOf(wide)->anchorMax().x, 0.4f);
+
+  // Something stretches the fill again (a layout, an animation): the same value redraws it.
+  fillOf(empty)->SetAnchorMax({1, 1});
+  empty->SetValue(0);
+  EXPECT_FLOAT_EQ(fillOf(empty)->anchorMax().x, 0.0f);
+  empty->SetValue(0.3f);
+  EXPECT_FLOAT_EQ(fillOf(empty)->anchorMax().x, 0.3f);
 }
