@@ -426,6 +426,10 @@ std::vector<AuditRow> Rows() {
   add(Field(kPause, "Toggle", "graphic", "Image"));
   for (const auto& [field, type] : settingsFields) add(Field(kSettings, "SettingsPopupView", field, type));
   add(Field(kSettings, "SettingsPopupView", "closePopupButton", "Button"));
+  // A switched-off sound group's slider and a language button with nothing to switch to are faded.
+  for (const FileSource& popup : {kPause, kSettings}) {
+    for (const char* faded : {"Music Slider", "Sound effects Slider", "Language"}) add(Has(popup, "CanvasGroup", faded));
+  }
 
   // Start-up and loading.
   add(Field(kBoot, "GameInitializationView", "sliderBar", "Slider"));
