@@ -224,8 +224,12 @@ TEST_F(RemoteConfigFixture, TheShippedSchemasRefuseValuesTheGameCannotUse) {
        "#/PlayerLevelConfigs/Configs/0/TargetExp: the value 0 is below the minimum 1"},
       {R"({"CardProgression": {"LevelConfigs": [{"UpgradeSCCost": 1e20, "BaseUpgrade": 1}], "RankConfigs": []}})",
        "#/CardProgression/LevelConfigs/0/UpgradeSCCost: the value 1e+20 is above the maximum 2147483647"},
+      // Written with an exponent, 1e19 is a number with a fraction part as draft 3 reads it (it fits a
+      // 64-bit unsigned integer, so it is no bignum); written out in full it is an integer above the maximum.
       {R"({"PityCounters": {"PityCountersRemoteData": [{"PityCounterId": "e", "ForceDropThreshold": 1e19}]}})",
-       "#/PityCounters/PityCountersRemoteData/0/ForceDropThreshold: the value 1e+19 is above the maximum 2147483647"},
+       "#/PityCounters/PityCountersRemoteData/0/ForceDropThreshold: expected integer, found number"},
+      {R"({"PityCounters": {"PityCountersRemoteData": [{"PityCounterId": "e", "ForceDropThreshold": 10000000000000000000}]}})",
+       "#/PityCounters/PityCountersRemoteData/0/ForceDropThreshold: the value 10000000000000000000 is above the maximum 2147483647"},
       {R"({"PityCounters": {"PityCountersRemoteData": [{"PityCounterId": "e", "ForceDropThreshold": -5}]}})",
        "#/PityCounters/PityCountersRemoteData/0/ForceDropThreshold: the value -5 is below the minimum 1"},
       {R"({"StageRewardsRemoteConfig": {"RoomCompletionRewardPercentages": [], "StageIdToRewardPackConfigsDict": {"S":
