@@ -6,6 +6,7 @@
 
 #include "economy/credits/analytics/CreditsAnalytics.hpp"
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
+#include "persistence/database/SaveAction.hpp"
 
 namespace BrannicGames {
 
@@ -92,6 +93,7 @@ void Credits::AddCredits(const std::vector<CreditAmount>& creditAmounts, const s
 
 void Credits::SetCredits(const std::string& creditName, double value, const std::string& placement) {
   const double before = persistenceManager->GetCredit(creditName);
+  AnnounceAgainOnFailedSave({creditName});
   persistenceManager->SetCredit(creditName, value);
   Report({Change{creditName, before, value - before}}, NewTransactionId(), placement, false);
 }
@@ -148,6 +150,9 @@ void Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::s
     rows.emplace_back(delta.Name(), balance->second);
   }
   if (changes.empty()) return;
+  std::vector<std::string> names;
+  for (const Change& change : changes) names.push_back(change.name);
+  AnnounceAgainOnFailedSave(std::move(names));
   persistenceManager->SetCredits(rows);
   Report(changes, NewTransactionId(), placement, true);
 }
@@ -167,6 +172,16 @@ void Credits::Report(const std::vector<Change>& changes, const std::string& tran
     }
     creditChangedEvent.Raise(change.name);
   }
+}
+
+// Registered before the balances change, so that should the player action's save fail, the
+// persistence has put the old balances back (undo steps run last first) before the views hear
+// of them.
+void Credits::AnnounceAgainOnFailedSave(std::vector<std::string> creditNames) {
+  Database::SaveAction::UndoOnFailure([alive = std::weak_ptr<bool>(lifetime), this, creditNames = std::move(creditNames)] {
+    if (alive.expired()) return;
+    for (const std::string& name : creditNames) creditChangedEvent.Raise(name);
+  });
 }
 
 std::string Credits::NewTransactionId() {
