@@ -91,9 +91,9 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
     failure = error.what();
   }
   if (!consent) {
-    // A save file that cannot be read must not leave the player on a full bar with nothing next.
-    Engine::Log::Error("[GameInitializationView] Reading the consent answer failed: " + failure);
-    if (self) self->ShowErrorState(failure);
+    // A save file that cannot be read must not leave the player on a full bar with nothing next;
+    // reported as the start-up's failure, it also ends a run without a window with its code.
+    ReportStartupFailure("Reading the consent answer failed: " + failure);
     co_return;
   }
   if (*consent != ConsentAnswer::NotAnswered) {
@@ -118,7 +118,21 @@ Engine::Task<ConsentAnswer> GameInitializationView::GetGDPRConsent() {
 
 void GameInitializationView::CallNextScene() {
   const char* next = FTUEHelper::IsFTUECompleted() ? "HubScreen" : "GameplayScreen";
-  ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(next, false).Forget();
+  OpenFirstScreen(next).Forget();
+}
+
+// The first screen's content missing or broken is the start's failure too, not an unobserved
+// error behind a full bar.
+Engine::Task<void> GameInitializationView::OpenFirstScreen(std::string screenName) {
+  std::exception_ptr failure;
+  try {
+    Engine::Task<void> opening = ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(screenName, false);
+    co_await opening;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure)
+    ReportStartupFailure("Opening the first screen " + screenName + " failed: " + Engine::Log::DescribeException(failure));
 }
 
 void GameInitializationView::UpdateLoadingView(float progressPct) {

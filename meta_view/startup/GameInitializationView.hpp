@@ -47,6 +47,7 @@ class GameInitializationView : public Engine::Behaviour {
   static Engine::Task<void> InitializeGame(Engine::Ref<GameInitializationView> self);
   static Engine::Task<ConsentAnswer> GetGDPRConsent();
   static void CallNextScene();
+  static Engine::Task<void> OpenFirstScreen(std::string screenName);
   void UpdateProgressBar(float progressPct);
   void UpdateProgressText(float progressPct);
   void ShowErrorState(const std::string& error);
