@@ -105,12 +105,16 @@ struct AnimationFields {
   }
 };
 
-template <class T>
-int IndexByName(const std::vector<T>& items, std::string_view name) {
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].name == name) return static_cast<int>(i);
-  }
-  return -1;
+template <class Index>
+int IndexOf(const Index& index, std::string_view name) {
+  auto found = index.find(name);
+  return found == index.end() ? -1 : found->second;
+}
+
+void RequireAtMost(size_t count, size_t most, const char* kind) {
+  if (count > most)
+    throw std::invalid_argument("the skeleton has " + std::to_string(count) + " " + kind + ", more than it may have (" +
+                                std::to_string(most) + ")");
 }
 
 void RequireName(const std::string& name, const char* kind) {
@@ -122,17 +126,17 @@ bool InsideLength(float time, float duration) { return std::isfinite(time) && ti
 }  // namespace
 
 const SkinData* SkeletonData::FindSkin(std::string_view name) const {
-  int index = IndexByName(skins_, name);
+  int index = IndexOf(skinIndex_, name);
   return index < 0 ? nullptr : &skins_[static_cast<size_t>(index)];
 }
 
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) const {
-  int index = IndexByName(animations_, name);
+  int index = IndexOf(animationIndex_, name);
   return index < 0 ? nullptr : &animations_[static_cast<size_t>(index)];
 }
 
-int SkeletonData::FindBone(std::string_view name) const { return IndexByName(bones_, name); }
-int SkeletonData::FindSlot(std::string_view name) const { return IndexByName(slots_, name); }
+int SkeletonData::FindBone(std::string_view name) const { return IndexOf(boneIndex_, name); }
+int SkeletonData::FindSlot(std::string_view name) const { return IndexOf(slotIndex_, name); }
 
 void SkeletonData::AddBone(BoneData bone) {
   RequireName(bone.name, "bone");
@@ -140,6 +144,8 @@ void SkeletonData::AddBone(BoneData bone) {
   if (bone.parent >= static_cast<int>(bones_.size())) {
     throw std::invalid_argument("the bone '" + bone.name + "' must come after its parent");
   }
+  RequireAtMost(bones_.size() + 1, MostBones, "bones");
+  boneIndex_.emplace(bone.name, static_cast<int>(bones_.size()));
   bones_.push_back(std::move(bone));
 }
 
@@ -149,6 +155,8 @@ void SkeletonData::AddSlot(SlotData slot) {
   if (slot.bone < 0 || slot.bone >= static_cast<int>(bones_.size())) {
     throw std::invalid_argument("the slot '" + slot.name + "' names no bone of the skeleton");
   }
+  RequireAtMost(slots_.size() + 1, MostSlots, "slots");
+  slotIndex_.emplace(slot.name, static_cast<int>(slots_.size()));
   slots_.push_back(std::move(slot));
 }
 
@@ -161,6 +169,8 @@ void SkeletonData::AddSkin(SkinData skin) {
     }
     if (!sprite) throw std::invalid_argument("the attachment '" + key.second + "' of skin '" + skin.name + "' has no sprite");
   }
+  RequireAtMost(skins_.size() + 1, MostSkins, "skins");
+  skinIndex_.emplace(skin.name, static_cast<int>(skins_.size()));
   skins_.push_back(std::move(skin));
 }
 
@@ -191,6 +201,12 @@ void SkeletonData::AddAnimation(SkeletonAnimationData animation) {
       throw std::invalid_argument("the event '" + event.name + "' of animation '" + name + "' lies outside its duration");
     }
   }
+  RequireAtMost(animations_.size() + 1, MostAnimations, "animations");
+  size_t keys = animation.events.size();
+  for (const BoneTimeline& timeline : animation.bones) keys += timeline.keys.size();
+  RequireAtMost(keyCount_ + keys, MostKeys, "keys and events");
+  keyCount_ += keys;
+  animationIndex_.emplace(animation.name, static_cast<int>(animations_.size()));
   animations_.push_back(std::move(animation));
 }
 
@@ -206,6 +222,15 @@ void SkeletonData::Deserialize(const FieldReader& fields) {
 
   const char* part = "bones";
   try {
+    // Counted before any is added, so a file far too large fails at once.
+    RequireAtMost(bones.size(), MostBones, "bones");
+    part = "slots";
+    RequireAtMost(slots.size(), MostSlots, "slots");
+    part = "skins";
+    RequireAtMost(skins.size(), MostSkins, "skins");
+    part = "animations";
+    RequireAtMost(animations.size(), MostAnimations, "animations");
+    part = "bones";
     for (const BoneFields& bone : bones) {
       int parent = -1;
       if (!bone.parent.empty()) {
