@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/database/requests/write/BatchWriteRequest.hpp"
+#include "platform/async/TaskCompletionSource.hpp"
 #include "platform/log/Log.hpp"
 
 namespace BrannicGames::Database {
@@ -13,6 +14,26 @@ struct SaveAction::State {
   std::string name;
   std::vector<std::pair<const void*, std::shared_ptr<Requests::Write::BatchWriteRequest>>> batches;
   std::vector<std::function<void()>> undos;
+  // Once finished: the batches still to run, whether all so far were written, the outcome.
+  size_t pending = 0;
+  bool written = true;
+  Engine::TaskCompletionSource<bool> outcome;
+
+  void BatchFinished(bool batchWritten) {
+    written = written && batchWritten;
+    if (--pending > 0) return;
+    if (!written) {
+      for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) {
+        try {
+          (*undo)();
+        } catch (const std::exception& error) {
+          Engine::Log::Error("Restoring " + name + " after a failed save failed: " + error.what());
+        }
+      }
+    }
+    undos.clear();
+    outcome.SetResult(written);
+  }
 };
 
 std::shared_ptr<SaveAction::State>& SaveAction::Open() {
@@ -43,34 +64,23 @@ Engine::Task<bool> SaveAction::Finish() {
   // Closed before the batches are sealed: an awaiter resumed by a batch that completes at
   // once must not find this action still open.
   Open().reset();
-  for (auto& [database, batch] : state_->batches) batch->Seal();
-  outcome_ = AwaitOutcome(state_);
-  return *outcome_;
-}
-
-Engine::Task<bool> SaveAction::AwaitOutcome(std::shared_ptr<State> state) {
-  bool written = true;
-  // Moved out so that the batches (and what they hold) are released once they have run.
-  auto batches = std::move(state->batches);
+  outcome_ = state_->outcome.GetTask();
+  // The batches hold the state through their listeners, not the other way round: a batch that
+  // never runs (its database closed first) takes the state with it.
+  auto batches = std::move(state_->batches);
+  state_->batches.clear();
+  if (batches.empty()) {
+    state_->undos.clear();
+    state_->outcome.SetResult(true);
+    return *outcome_;
+  }
+  state_->pending = batches.size();
   for (auto& [database, batch] : batches) {
-    auto outcome = batch->GetTask();
-    try {
-      written = (co_await outcome) && written;
-    } catch (const std::exception&) {
-      written = false;
-    }
+    batch->OnFinished([state = state_](bool written) { state->BatchFinished(written); });
+    batch->Seal();
   }
-  if (!written) {
-    for (auto undo = state->undos.rbegin(); undo != state->undos.rend(); ++undo) {
-      try {
-        (*undo)();
-      } catch (const std::exception& error) {
-        Engine::Log::Error("Restoring " + state->name + " after a failed save failed: " + error.what());
-      }
-    }
-  }
-  state->undos.clear();
-  co_return written;
+  state_.reset();
+  return *outcome_;
 }
 
 bool SaveAction::IsOpen() { return Open() != nullptr; }

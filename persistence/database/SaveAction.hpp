@@ -55,7 +55,6 @@ class SaveAction {
  private:
   struct State;
   static std::shared_ptr<State>& Open();
-  static Engine::Task<bool> AwaitOutcome(std::shared_ptr<State> state);
 
   std::shared_ptr<State> state_;
   bool outermost_ = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -39,7 +40,7 @@ Engine::Task<void> CreditsPersistenceManager::LoadStoredCredits() {
     // credit keeps its starting balance, and the line says so.
     if (row.CreditId.empty() || !std::isfinite(row.CreditValue) || row.CreditValue < 0.0) {
       Engine::Log::Error("The save's table " + CreditsDAO::Schema().Name() + ", row CreditId '" + row.CreditId +
-                         "': the balance " + std::to_string(row.CreditValue) +
+                         "': the balance " + (std::ostringstream() << row.CreditValue).str() +
                          " is not a finite amount of at least 0; the credit keeps its starting balance");
       continue;
     }

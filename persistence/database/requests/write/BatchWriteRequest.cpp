@@ -47,7 +47,7 @@ void BatchWriteRequest::Execute() {
   }
   if (error.empty()) {
     CompleteAll(true, nullptr);
-    Succeed(true);
+    Finish(true);
     return;
   }
   std::vector<std::string> tables;
@@ -57,7 +57,14 @@ void BatchWriteRequest::Execute() {
   Engine::Log::Error(message);
   CompleteAll(false, failure ? std::make_exception_ptr(AggregateException(message, failure)) : nullptr);
   SaveFailures::Report(message);
-  Succeed(false);
+  Finish(false);
+}
+
+void BatchWriteRequest::Finish(bool written) {
+  auto listener = std::move(onFinished_);
+  onFinished_ = nullptr;
+  if (listener) listener(written);
+  Succeed(written);
 }
 
 void BatchWriteRequest::CompleteAll(bool written, std::exception_ptr failure) {

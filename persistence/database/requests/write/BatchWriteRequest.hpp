@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
     writes_.push_back({std::move(request), &write});
   }
   void Seal() { sealed_ = true; }
+  // Told the outcome once the batch has run, before the batch's own task completes.
+  void OnFinished(std::function<void(bool)> listener) { onFinished_ = std::move(listener); }
   bool IsSealed() const { return sealed_; }
   size_t Count() const { return writes_.size(); }
 
@@ -35,6 +38,7 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
 
  private:
   void CompleteAll(bool written, std::exception_ptr failure);
+  void Finish(bool written);
   void RollbackQuietly();
 
   struct Entry {
@@ -44,6 +48,7 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
   std::string actionName_;
   std::vector<Entry> writes_;
   bool sealed_ = false;
+  std::function<void(bool)> onFinished_;
   BusyRetry busyRetry_;
 };
 
