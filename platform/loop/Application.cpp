@@ -89,9 +89,16 @@ Event<const std::string&>& Application::OnDeepLinkActivated() {
   return event;
 }
 
+namespace {
+std::atomic<UrlOpener*> urlOpenerOverride{nullptr};
+}  // namespace
+
+void Application::SetUrlOpener(UrlOpener* opener) { urlOpenerOverride = opener; }
+
 void Application::OpenURL(const std::string& url) {
   Log::Info("Open URL: " + UrlForLog(url));
-  UrlOpener::System().Open(url);
+  UrlOpener* opener = urlOpenerOverride.load();
+  (opener ? *opener : UrlOpener::System()).Open(url);
 }
 
 std::string Application::systemLanguage() { return "English"; }

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class UrlOpener;
+
 // Facts about the running application, and the request to quit.
 class Application {
  public:
@@ -37,8 +39,12 @@ class Application {
   static std::string absoluteURL();
   static void SetAbsoluteURL(std::string url);
   static Event<const std::string&>& OnDeepLinkActivated();
-  // Opens a URL with the desktop's handler when there is one; headless it only logs.
+  // Opens a URL with the desktop's handler when there is one; headless it only logs. The log
+  // line shows the URL without user-info, query or fragment (a mail link's subject and body).
   static void OpenURL(const std::string& url);
+  // The opener OpenURL hands URLs to (null: the system's), so a test sees what was opened
+  // without starting a program. It must outlive its use.
+  static void SetUrlOpener(UrlOpener* opener);
   static std::string systemLanguage();
 
   // Raised on the main thread with true when the app's window gains the focus and false when it
