@@ -6,6 +6,7 @@
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "meta_view/notices/SaveFailedPopupView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
@@ -82,6 +83,8 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
   if (self->showingError) co_return;
   self->UpdateLoadingView(1.0f);
   self->HideWhenAScreenOpens();
+  // From here on the screen flow can show the player that progress could not be saved.
+  View::SaveFailedPopupView::WatchSaveFailures();
 
   std::optional<ConsentAnswer> consent;
   std::string failure;
