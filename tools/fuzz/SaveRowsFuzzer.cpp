@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "economy/credits/persistence/CreditConfig.hpp"
 #include "economy/credits/persistence/CreditsDAO.hpp"
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
@@ -126,6 +128,7 @@ std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 void WriteEditedSave(const std::string& path, Bytes& bytes) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) std::abort();
+  sqlite3_exec(db, "pragma synchronous = off", nullptr, nullptr, nullptr);
   for (const Table& table : kTables) {
     const TableSchema& schema = table.schema();
     sqlite3_exec(db, schema.CreateTableSql().c_str(), nullptr, nullptr, nullptr);
@@ -156,6 +159,18 @@ Engine::Task<std::vector<T>> ReadAll(BrannicGames::Database::SQLDatabase& db) {
   return db.GetTable<T>();
 }
 
+// Where the save lives: a folder in memory where the system has one, as the game flushes every
+// commit to disk and a run on a real disk would spend its time waiting for it. Made for each run
+// and removed after it, so nothing is left behind however the fuzzer ends.
+std::filesystem::path SaveFolder() {
+  static const std::filesystem::path parent = [] {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                            : Vantorel::Fuzz::ScratchFolder();
+  }();
+  return parent / ("vantorel-save-rows-" + std::to_string(getpid()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -164,8 +179,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path path = Vantorel::Fuzz::ScratchFolder() / "Data.db";
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(path.string() + suffix);
+  const std::filesystem::path folder = SaveFolder();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path path = folder / "Data.db";
   Bytes bytes(data, size);
   WriteEditedSave(path.string(), bytes);
 
@@ -201,5 +218,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto observe = [](const auto&... tasks) { ((void)tasks.Exception(), ...); };
     observe(credits, a, b, c, d, e, f, g, h, i, j);
   }
+  std::filesystem::remove_all(folder);
   return 0;
 }
