@@ -29,6 +29,10 @@ void GameInitializationView::Deserialize(const Engine::FieldReader& fields) {
 
 void GameInitializationView::ReportStartupFailure(const std::string& error) {
   Engine::Log::Error("[GameInitializationView] Start-up failed: " + error);
+  MarkStartupFailed(error);
+}
+
+void GameInitializationView::MarkStartupFailed(const std::string& error) {
   startupFailure = error;
   onStartupFailed.Invoke(error);
 }
@@ -95,8 +99,10 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
   }
   if (!consent) {
     // A save file that cannot be read must not leave the player on a full bar with nothing next;
-    // reported as the start-up's failure, it also ends a run without a window with its code.
-    ReportStartupFailure("Reading the consent answer failed: " + failure);
+    // it is the start-up's failure, so it also ends a run without a window with its code.
+    const std::string error = "Reading the consent answer failed: " + failure;
+    Engine::Log::Error("[GameInitializationView] " + error);
+    MarkStartupFailed(error);
     co_return;
   }
   if (*consent != ConsentAnswer::NotAnswered) {
