@@ -31,6 +31,7 @@
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/rewards/GenericRewardWithTooltipHolderView.hpp"
 #include "meta_view/rewards/GenericRewardsPopupView.hpp"
+#include "meta_view/notices/SaveFailedPopupView.hpp"
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "meta_view/rewards/RewardsView.hpp"
 #include "meta_view/saga/ChapterSelectionButtonView.hpp"
@@ -82,6 +83,7 @@ void RegisterMetaViewTypes(Engine::TypeRegistry& registry) {
   registry.Register<GenericRewards::GenericRewardWithTooltipHolderView>("GenericRewardWithTooltipHolderView");
   registry.Register<GenericRewards::GenericRewardsPopupView>("GenericRewardsPopupView");
   registry.Register<PlayerLevelUpPopupView>("PlayerLevelUpPopupView");
+  registry.Register<SaveFailedPopupView>("SaveFailedPopupView");
   // The saga map and the stage list; the map's authored sequences call the state steps.
   registry.Register<HUB::ChapterSelectionView>("ChapterSelectionView");
   registry.Register<HUB::ChapterSelectionSlotView>("ChapterSelectionSlotView");

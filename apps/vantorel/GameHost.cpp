@@ -9,6 +9,7 @@
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
+#include "meta_view/startup/GameInitializationView.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/core/AppInfo.hpp"
 #include "platform/drivers/IAudioDriver.hpp"
@@ -29,6 +30,12 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr long kDefaultHeadlessFrames = 600;
 // The first scene of the game: it holds the start-up object.
 constexpr const char* kFirstScene = "Scenes/Boot";
+// The exit code of a run whose start-up failed (content missing or broken, a data folder that
+// cannot be written, a full disk).
+constexpr int kStartupFailedExit = 3;
+// Frames a run without a window goes on after a failed start-up, so its last frame (and a
+// screenshot of it) shows the start-up view's error state.
+constexpr long kFramesAfterStartupFailure = 3;
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -89,6 +96,13 @@ int RunGame(const Options& options) {
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
     if (!driver->PumpEvents()) loop.RequestQuit();
     if (loop.IsQuitRequested()) break;
+    // A start that cannot go on: a window keeps showing the error state until the player
+    // closes it (or quits with its button); a run without one stops soon after, rather than
+    // idling to its frame limit as if all were well. Either way the exit code says it.
+    if (View::GameInitialization::GameInitializationView::StartupFailure() && !paced) {
+      const long stopAt = frame + kFramesAfterStartupFailure;
+      if (frameLimit < 0 || stopAt < frameLimit) frameLimit = stopAt;
+    }
     double now = clock.Now();
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
@@ -114,6 +128,10 @@ int RunGame(const Options& options) {
   }
   loop.NotifyQuitting();
   Engine::Log::Info(Engine::Application::productName() + " stopped after " + std::to_string(loop.GetTime().frameCount) + " frames");
+  if (const auto& failure = View::GameInitialization::GameInitializationView::StartupFailure()) {
+    Engine::Log::Error(Engine::Application::productName() + " could not start: " + *failure);
+    return kStartupFailedExit;
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
 #include "battle/entities/Teams.hpp"
+#include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
 
 namespace Vantorel {
@@ -73,8 +74,10 @@ class IStageService {
   virtual void StartRoom() = 0;
   // Decides the room: runs on by itself; its failures reach the log.
   virtual void FinishRoom(bool won) = 0;
-  // Hands the rewards kept from the last run to the rewards service; runs on by itself.
-  virtual void TryGivePreviousRunStageRewards() = 0;
+  // Hands the rewards kept from the last run to the rewards service; runs on by itself. The
+  // task completes once they are given (each is saved before it counts as given), so the hub
+  // can show them after; it never fails (failures reach the log).
+  virtual Engine::Task<void> TryGivePreviousRunStageRewards() = 0;
 
   virtual float CumulativePlayerDamageReceived() const = 0;
   virtual float CumulativeEnemyDamageReceived() const = 0;

@@ -10,6 +10,7 @@
 #include "battle/stage_link/ICardCredits.hpp"
 #include "battle/stage_link/ICardService.hpp"
 #include "battle/units/BattleLogger.hpp"
+#include "persistence/database/SaveAction.hpp"
 #include "platform/text/Format.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 
@@ -103,16 +104,23 @@ IncreaseStatus UnitCard::CanIncreaseRank() const {
   return rank_ ? rank_->CanIncrease() : IncreaseStatus::AlreadyCompleted;
 }
 
+// A level-up or rank-up is one action in the save: the new level and what it cost are written
+// together or not at all (a failure is told to the player through the save failures, and the
+// level and the credits in memory go back to what the file holds).
 IncreaseStatus UnitCard::TryIncreaseLevel() {
   if (!level_) return IncreaseStatus::AlreadyCompleted;
+  BrannicGames::Database::SaveAction action("the level-up of card " + cardConfig_->ID());
   const IncreaseStatus status = level_->TryIncrease();
+  action.Finish().Forget();
   if (status == IncreaseStatus::Successful) OnUnitCardLevelChanged.Invoke(PlayerCardLevel());
   return status;
 }
 
 IncreaseStatus UnitCard::TryIncreaseRank() {
   if (!rank_) return IncreaseStatus::AlreadyCompleted;
+  BrannicGames::Database::SaveAction action("the rank-up of card " + cardConfig_->ID());
   const IncreaseStatus status = rank_->TryIncrease();
+  action.Finish().Forget();
   if (status != IncreaseStatus::Successful) return status;
   if (auto analytics = GameServices::GetService<GameAnalytics>()) {
     analytics->SendCardRankUp(cardConfig_->Name(), PlayerCardRank().OneBasedValue());

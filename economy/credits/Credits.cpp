@@ -8,6 +8,7 @@
 #include "economy/credits/CreditRange.hpp"
 #include "economy/credits/analytics/CreditsAnalytics.hpp"
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
+#include "persistence/database/SaveAction.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/text/Format.hpp"
 
@@ -97,6 +98,7 @@ void Credits::AddCredits(const std::vector<CreditAmount>& creditAmounts, const s
 void Credits::SetCredits(const std::string& creditName, double value, const std::string& placement) {
   if (RefusedBalance(creditName, value, placement)) return;
   const double before = persistenceManager->GetCredit(creditName);
+  AnnounceAgainOnFailedSave({creditName});
   persistenceManager->SetCredit(creditName, value);
   Report({Change{creditName, before, value - before}}, NewTransactionId(), placement, false);
 }
@@ -163,6 +165,9 @@ bool Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::s
     rows.emplace_back(delta.Name(), balance->second);
   }
   if (changes.empty()) return true;
+  std::vector<std::string> names;
+  for (const Change& change : changes) names.push_back(change.name);
+  AnnounceAgainOnFailedSave(std::move(names));
   persistenceManager->SetCredits(rows);
   Report(changes, NewTransactionId(), placement, true);
   return true;
@@ -183,6 +188,16 @@ void Credits::Report(const std::vector<Change>& changes, const std::string& tran
     }
     creditChangedEvent.Raise(change.name);
   }
+}
+
+// Registered before the balances change, so that should the player action's save fail, the
+// persistence has put the old balances back (undo steps run last first) before the views hear
+// of them.
+void Credits::AnnounceAgainOnFailedSave(std::vector<std::string> creditNames) {
+  Database::SaveAction::UndoOnFailure([alive = std::weak_ptr<bool>(lifetime), this, creditNames = std::move(creditNames)] {
+    if (alive.expired()) return;
+    for (const std::string& name : creditNames) creditChangedEvent.Raise(name);
+  });
 }
 
 std::string Credits::NewTransactionId() {

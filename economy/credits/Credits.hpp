@@ -76,6 +76,7 @@ class Credits : public ICredits {
   // Applies the non-zero deltas in order as one operation under one transaction id; false (and
   // nothing changed) when a balance would leave CreditRange.
   bool ApplyChanges(const std::vector<CreditAmount>& deltas, const std::string& placement);
+  void AnnounceAgainOnFailedSave(std::vector<std::string> creditNames);
   // Sends (or, for a batched placement, sums) each change's analytics and raises its notification.
   void Report(const std::vector<Change>& changes, const std::string& transactionId, const std::string& placement,
               bool batchable);
@@ -90,6 +91,8 @@ class Credits : public ICredits {
   std::shared_ptr<Persistence::ICreditsPersistenceManager> persistenceManager;
   std::shared_ptr<Analytics::ICreditsAnalytics> creditsAnalytics;
   CreditChangedEvent creditChangedEvent;
+  // Expires with this object; see AnnounceAgainOnFailedSave.
+  std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
   std::shared_ptr<Analytics::IAnalyticsSettingsProvider> analyticsSettingsProvider;
   // Present only while batching: the sums per (credit name, placement).
   std::optional<std::map<std::pair<std::string, std::string>, double>> cumulativeTransactions;

@@ -4,6 +4,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "economy/credits/ICredits.hpp"
+#include "economy/rewards/ClaimedSingleCollectRewardsDao.hpp"
 #include "economy/rewards/IRewardsService.hpp"
 
 namespace Vantorel {
@@ -29,7 +30,12 @@ Engine::Task<BuyResult> SingleCollectRewardStrategy::Buy(std::shared_ptr<IReward
     std::shared_ptr<BrannicGames::Shop::IBuyable> refused = std::move(reward);
     return Engine::Tasks::FromResult(BuyResult(std::move(refused), RepeatedRewardFailureReason));
   }
-  return GrantCredits(std::move(reward));
+  // The claim is written with the credits, in the shop's save action: a chest whose credits
+  // are in the file is claimed in the file too, and one whose claim failed gave nothing.
+  const std::string id = reward->Id();
+  Engine::Task<BuyResult> granted = GrantCredits(std::move(reward));
+  ClaimedSingleCollectRewardsDao::AddReward(id);
+  return granted;
 }
 
 PurchaseAvailability SingleCollectRewardStrategy::IsAvailableForBuying(const std::shared_ptr<IReward>& reward) {

@@ -24,13 +24,13 @@ Engine::Task<void> RewardsService::Setup() {
 Engine::Task<bool> RewardsService::TryGiveReward(std::shared_ptr<IReward> reward) {
   auto shop = ServiceLocator::GameServices::GetService<BrannicGames::Shop::IShop>();
   if (!shop) throw std::logic_error("a reward was given before the shop was registered");
-  const BrannicGames::Shop::BuyResult result = co_await shop->Buy(reward);
+  // Named tasks: the purchase waits for its save, so these awaits really suspend.
+  Engine::Task<BrannicGames::Shop::BuyResult> buying = shop->Buy(reward);
+  const BrannicGames::Shop::BuyResult result = co_await buying;
   if (!result.Success()) co_return false;
   // The strategies finish within the call, so nothing else can grant the same id in between.
-  if (dynamic_cast<const SingleCollectReward*>(reward.get())) {
-    collectedRewardIdsCache.insert(reward->Id());
-    ClaimedSingleCollectRewardsDao::AddReward(reward->Id());
-  }
+  // The claim's row was written by the strategy, in the purchase's save action.
+  if (dynamic_cast<const SingleCollectReward*>(reward.get())) collectedRewardIdsCache.insert(reward->Id());
   co_return true;
 }
 
@@ -43,13 +43,15 @@ Engine::Task<void> RewardsService::GiveMultipleRewards(RewardList rewards, bool 
         logger->LogError(BrannicGames::GameLogTags::REWARDS, "An empty reward in a list of rewards was skipped");
       continue;
     }
-    if (co_await TryGiveReward(reward)) given.push_back(reward);
+    Engine::Task<bool> giving = TryGiveReward(reward);
+    if (co_await giving) given.push_back(reward);
   }
   onRewardsGiven.Invoke(given, suppressFeedbacks);
 }
 
 Engine::Task<void> RewardsService::GiveSingleReward(std::shared_ptr<IReward> reward, bool suppressFeedbacks) {
-  if (!co_await TryGiveReward(reward)) co_return;
+  Engine::Task<bool> giving = TryGiveReward(reward);
+  if (!co_await giving) co_return;
   onRewardsGiven.Invoke(RewardList{reward}, suppressFeedbacks);
 }
 

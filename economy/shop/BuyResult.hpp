@@ -14,6 +14,8 @@ class BuyResult {
   static constexpr const char* BuyableNotFound = "BuyableNotFound";
   static constexpr const char* WrongStrategy = "WrongStrategy";
   static constexpr const char* NotEnoughCredits = "NotEnoughCredits";
+  // The purchase's rows did not reach the save file; nothing of it was kept.
+  static constexpr const char* NotSaved = "NotSaved";
 
   explicit BuyResult(std::shared_ptr<IBuyable> buyable) : buyable(std::move(buyable)) {}
   BuyResult(std::shared_ptr<IBuyable> buyable, std::string failureReason)

@@ -8,6 +8,7 @@
 #include "economy/shop/AddressableBuyablesProvider.hpp"
 #include "economy/shop/CreditBuyStrategy.hpp"
 #include "economy/shop/CreditBuyable.hpp"
+#include "persistence/database/SaveAction.hpp"
 
 namespace BrannicGames::Shop {
 
@@ -75,7 +76,15 @@ Engine::Task<BuyResult> Shop::Buy(const std::string& buyableId) {
 Engine::Task<BuyResult> Shop::Buy(std::shared_ptr<IBuyable> buyable) {
   Log(*logger, "Initiating shop purchase of " + HighlightBuyable(buyable.get()) + ".");
   IBuyStrategy& strategy = StrategyFor(*buyable);
-  BuyResult result = co_await strategy.Buy(buyable);
+  // The purchase is one action in the save: what it costs and what it gives are written
+  // together, and a purchase whose rows did not reach the file is no purchase (the credits in
+  // memory have been put back by then).
+  Database::SaveAction action("the purchase of " + buyable->Id());
+  Engine::Task<BuyResult> buying = strategy.Buy(buyable);
+  BuyResult result = co_await buying;
+  Engine::Task<bool> saving = action.Finish();
+  const bool saved = co_await saving;
+  if (result.Success() && !saved) result = BuyResult(result.Buyable(), BuyResult::NotSaved);
   Log(*logger, result.ToString());
   co_return result;
 }

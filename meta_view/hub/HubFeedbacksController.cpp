@@ -25,7 +25,14 @@ void HubFeedbacksController::Start() { StartSteps(this).Forget(); }
 Engine::Task<void> HubFeedbacksController::StartSteps(Engine::Ref<HubFeedbacksController> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (self) self->SetupReturnFromGameplayFeedbacks();
+  if (!self) co_return;
+  self->SetupReturnFromGameplayFeedbacks();
+  // The last run's rewards are given first: each counts as given only once it is saved, which
+  // takes a frame or more, and the feedbacks run with the popups they add.
+  Engine::Task<void> giving = Engine::Tasks::CompletedTask();
+  if (auto stage = GameServices::GetService<IStageService>()) giving = stage->TryGivePreviousRunStageRewards();
+  co_await giving;
+  if (self) self->RunReturnFromGameplayFeedbacks();
 }
 
 void HubFeedbacksController::SetupReturnFromGameplayFeedbacks() {
@@ -36,7 +43,9 @@ void HubFeedbacksController::SetupReturnFromGameplayFeedbacks() {
     rewardsSubscription_ = rewards->OnRewardsGiven().Add(
         [this](const RewardList& given, bool suppressFeedbacks) { HandleOnRewardsGiven(given, suppressFeedbacks); });
   }
-  if (auto stage = GameServices::GetService<IStageService>()) stage->TryGivePreviousRunStageRewards();
+}
+
+void HubFeedbacksController::RunReturnFromGameplayFeedbacks() {
   if (SagaMapFeedbackHelper::GetPendingFeedback()) Add(GetGoToHubScreenFeedback(GoToHubScreenPriority));
   RunKeepingFeedbacks(onReturnFromGameplayFeedbackRunner_.RunFeedbacks(), feedbacks_).Forget();
 }

@@ -36,6 +36,7 @@ class HubFeedbacksController : public Engine::Behaviour {
   static Engine::Task<void> StartSteps(Engine::Ref<HubFeedbacksController> self);
   static Engine::Task<void> RunKeepingFeedbacks(Engine::Task<void> run, std::shared_ptr<FeedbackList> feedbacks);
   void SetupReturnFromGameplayFeedbacks();
+  void RunReturnFromGameplayFeedbacks();
   void HandleOnPlayerLevelUp();
   void HandleOnRewardsGiven(const RewardList& rewards, bool suppressFeedbacks);
   // A popup opened at one priority and waited for at the next, until its close callback.

@@ -6,6 +6,7 @@
 
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "meta_view/notices/SaveFailedPopupView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
@@ -28,6 +29,10 @@ void GameInitializationView::Deserialize(const Engine::FieldReader& fields) {
 
 void GameInitializationView::ReportStartupFailure(const std::string& error) {
   Engine::Log::Error("[GameInitializationView] Start-up failed: " + error);
+  MarkStartupFailed(error);
+}
+
+void GameInitializationView::MarkStartupFailed(const std::string& error) {
   startupFailure = error;
   onStartupFailed.Invoke(error);
 }
@@ -82,6 +87,8 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
   if (self->showingError) co_return;
   self->UpdateLoadingView(1.0f);
   self->HideWhenAScreenOpens();
+  // From here on the screen flow can show the player that progress could not be saved.
+  View::SaveFailedPopupView::WatchSaveFailures();
 
   std::optional<ConsentAnswer> consent;
   std::string failure;
@@ -91,9 +98,11 @@ Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitia
     failure = error.what();
   }
   if (!consent) {
-    // A save file that cannot be read must not leave the player on a full bar with nothing next.
-    Engine::Log::Error("[GameInitializationView] Reading the consent answer failed: " + failure);
-    if (self) self->ShowErrorState(failure);
+    // A save file that cannot be read must not leave the player on a full bar with nothing next;
+    // it is the start-up's failure, so it also ends a run without a window with its code.
+    const std::string error = "Reading the consent answer failed: " + failure;
+    Engine::Log::Error("[GameInitializationView] " + error);
+    MarkStartupFailed(error);
     co_return;
   }
   if (*consent != ConsentAnswer::NotAnswered) {
@@ -118,7 +127,21 @@ Engine::Task<ConsentAnswer> GameInitializationView::GetGDPRConsent() {
 
 void GameInitializationView::CallNextScene() {
   const char* next = FTUEHelper::IsFTUECompleted() ? "HubScreen" : "GameplayScreen";
-  ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(next, false).Forget();
+  OpenFirstScreen(next).Forget();
+}
+
+// The first screen's content missing or broken is the start's failure too, not an unobserved
+// error behind a full bar.
+Engine::Task<void> GameInitializationView::OpenFirstScreen(std::string screenName) {
+  std::exception_ptr failure;
+  try {
+    Engine::Task<void> opening = ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(screenName, false);
+    co_await opening;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure)
+    ReportStartupFailure("Opening the first screen " + screenName + " failed: " + Engine::Log::DescribeException(failure));
 }
 
 void GameInitializationView::UpdateLoadingView(float progressPct) {

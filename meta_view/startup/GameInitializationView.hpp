@@ -47,6 +47,9 @@ class GameInitializationView : public Engine::Behaviour {
   static Engine::Task<void> InitializeGame(Engine::Ref<GameInitializationView> self);
   static Engine::Task<ConsentAnswer> GetGDPRConsent();
   static void CallNextScene();
+  // The failure state without a log line of its own (the caller has written one).
+  static void MarkStartupFailed(const std::string& error);
+  static Engine::Task<void> OpenFirstScreen(std::string screenName);
   void UpdateProgressBar(float progressPct);
   void UpdateProgressText(float progressPct);
   void ShowErrorState(const std::string& error);

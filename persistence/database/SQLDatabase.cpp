@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "persistence/database/SQLiteException.hpp"
+#include "persistence/database/SaveAction.hpp"
 #include "persistence/database/TableConflict.hpp"
 #include "persistence/database/exceptions/DatabaseClosedException.hpp"
+#include "persistence/database/requests/write/BatchWriteRequest.hpp"
 #include "persistence/database/tools/DatabaseTools.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/async/Scheduler.hpp"
@@ -186,6 +188,16 @@ void SQLDatabase::CloseConnection() {
 
 void SQLDatabase::EnqueueRequest(std::shared_ptr<Requests::IDatabaseRequest> request) {
   if (!isOpen_) throw Exceptions::DatabaseClosedException();
+  auto* write = dynamic_cast<Requests::Write::IWriteRequest*>(request.get());
+  if (write && SaveAction::IsOpen()) {
+    auto batch = SaveAction::BatchFor(this, [this] {
+      auto made = std::make_shared<Requests::Write::BatchWriteRequest>(RequestConnection(), SaveAction::CurrentName());
+      databaseRequests_.Enqueue(made);
+      return made;
+    });
+    batch->Add(std::move(request), *write);
+    return;
+  }
   databaseRequests_.Enqueue(std::move(request));
 }
 

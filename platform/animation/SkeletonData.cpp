@@ -128,6 +128,18 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
   return -1;
 }
 
+template <class Index>
+int IndexOf(const Index& index, std::string_view name) {
+  auto found = index.find(name);
+  return found == index.end() ? -1 : found->second;
+}
+
+void RequireAtMost(size_t count, size_t most, const char* kind) {
+  if (count > most)
+    throw std::invalid_argument("the skeleton has " + std::to_string(count) + " " + kind + ", more than it may have (" +
+                                std::to_string(most) + ")");
+}
+
 void RequireName(const std::string& name, const char* kind) {
   if (name.empty()) throw std::invalid_argument(std::string("a ") + kind + " needs a name");
 }
@@ -137,17 +149,17 @@ bool InsideLength(float time, float duration) { return std::isfinite(time) && ti
 }  // namespace
 
 const SkinData* SkeletonData::FindSkin(std::string_view name) const {
-  int index = IndexByName(skins_, name);
+  int index = IndexOf(skinIndex_, name);
   return index < 0 ? nullptr : &skins_[static_cast<size_t>(index)];
 }
 
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view name) const {
-  int index = IndexByName(animations_, name);
+  int index = IndexOf(animationIndex_, name);
   return index < 0 ? nullptr : &animations_[static_cast<size_t>(index)];
 }
 
-int SkeletonData::FindBone(std::string_view name) const { return IndexByName(bones_, name); }
-int SkeletonData::FindSlot(std::string_view name) const { return IndexByName(slots_, name); }
+int SkeletonData::FindBone(std::string_view name) const { return IndexOf(boneIndex_, name); }
+int SkeletonData::FindSlot(std::string_view name) const { return IndexOf(slotIndex_, name); }
 
 void SkeletonData::AddBone(BoneData bone) {
   RequireName(bone.name, "bone");
@@ -155,6 +167,8 @@ void SkeletonData::AddBone(BoneData bone) {
   if (bone.parent >= static_cast<int>(bones_.size())) {
     throw std::invalid_argument("the bone '" + bone.name + "' must come after its parent");
   }
+  RequireAtMost(bones_.size() + 1, MostBones, "bones");
+  boneIndex_.emplace(bone.name, static_cast<int>(bones_.size()));
   bones_.push_back(std::move(bone));
 }
 
@@ -164,6 +178,8 @@ void SkeletonData::AddSlot(SlotData slot) {
   if (slot.bone < 0 || slot.bone >= static_cast<int>(bones_.size())) {
     throw std::invalid_argument("the slot '" + slot.name + "' names no bone of the skeleton");
   }
+  RequireAtMost(slots_.size() + 1, MostSlots, "slots");
+  slotIndex_.emplace(slot.name, static_cast<int>(slots_.size()));
   slots_.push_back(std::move(slot));
 }
 
@@ -176,6 +192,8 @@ void SkeletonData::AddSkin(SkinData skin) {
     }
     if (!sprite) throw std::invalid_argument("the attachment '" + key.second + "' of skin '" + skin.name + "' has no sprite");
   }
+  RequireAtMost(skins_.size() + 1, MostSkins, "skins");
+  skinIndex_.emplace(skin.name, static_cast<int>(skins_.size()));
   skins_.push_back(std::move(skin));
 }
 
@@ -206,12 +224,20 @@ void SkeletonData::AddAnimation(SkeletonAnimationData animation) {
       throw std::invalid_argument("the event '" + event.name + "' of animation '" + name + "' lies outside its duration");
     }
   }
+  RequireAtMost(animations_.size() + 1, MostAnimations, "animations");
+  size_t keys = animation.events.size();
+  for (const BoneTimeline& timeline : animation.bones) keys += timeline.keys.size();
+  RequireAtMost(keyCount_ + keys, MostKeys, "keys and events");
+  keyCount_ += keys;
+  animationIndex_.emplace(animation.name, static_cast<int>(animations_.size()));
   animations_.push_back(std::move(animation));
 }
 
 void SkeletonData::AddPathConstraint(PathConstraintData constraint) {
   RequireName(constraint.name, "path constraint");
   const std::string& name = constraint.name;
+  RequireAtMost(pathConstraints_.size() + 1, MostPathConstraints, "path constraints");
+  RequireAtMost(constraint.path.size(), MostPathPoints, "points on one path");
   if (IndexByName(pathConstraints_, name) >= 0) throw std::invalid_argument("the path constraint '" + name + "' is listed twice");
   if (constraint.bones.empty()) throw std::invalid_argument("the path constraint '" + name + "' moves no bone");
   if (constraint.target < -1 || constraint.target >= static_cast<int>(bones_.size())) {
@@ -250,6 +276,17 @@ void SkeletonData::Deserialize(const FieldReader& fields) {
 
   const char* part = "bones";
   try {
+    // Counted before any is added, so a file far too large fails at once.
+    RequireAtMost(bones.size(), MostBones, "bones");
+    part = "slots";
+    RequireAtMost(slots.size(), MostSlots, "slots");
+    part = "skins";
+    RequireAtMost(skins.size(), MostSkins, "skins");
+    part = "animations";
+    RequireAtMost(animations.size(), MostAnimations, "animations");
+    part = "pathConstraints";
+    RequireAtMost(constraints.size(), MostPathConstraints, "path constraints");
+    part = "bones";
     for (const BoneFields& bone : bones) {
       int parent = -1;
       if (!bone.parent.empty()) {

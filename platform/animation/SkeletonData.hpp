@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content/Asset.hpp"
@@ -95,10 +97,22 @@ struct SkeletonAnimationData {
 //                         "path": [[0, 0], [1, 0.5], [2, 0]], "position": 0}]}
 //
 // Names must be unique per kind, parents listed before their children, keys and events inside
-// the animation's duration; a file that breaks this fails to load with the reason.
+// the animation's duration; a file that breaks this fails to load with the reason. So does one
+// larger than the bounds below: skeletons load on the main thread, and the game's own have a
+// handful of bones and a few dozen keys, so a file of thousands is a mistake or an attack, not
+// a unit. Loading takes time in proportion to the file (names are looked up by hash).
 class SkeletonData final : public Asset {
  public:
   static constexpr std::string_view DefaultSkinName = "default";
+  static constexpr size_t MostBones = 256;
+  static constexpr size_t MostSlots = 256;
+  static constexpr size_t MostSkins = 64;
+  static constexpr size_t MostAnimations = 128;
+  // Over all animations' bone timelines, and events counted with them.
+  static constexpr size_t MostKeys = 20000;
+  static constexpr size_t MostPathConstraints = 64;
+  // Per path constraint.
+  static constexpr size_t MostPathPoints = 4096;
 
   const std::vector<BoneData>& bones() const { return bones_; }
   const std::vector<SlotData>& slots() const { return slots_; }
@@ -126,6 +140,17 @@ class SkeletonData final : public Asset {
   std::vector<SkinData> skins_;
   std::vector<SkeletonAnimationData> animations_;
   std::vector<PathConstraintData> pathConstraints_;
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+  NameIndex boneIndex_;
+  NameIndex slotIndex_;
+  NameIndex skinIndex_;
+  NameIndex animationIndex_;
+  size_t keyCount_ = 0;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "platform/core/AppInfo.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/net/UrlForLog.hpp"
 #include "platform/os/UrlOpener.hpp"
 
 namespace Engine {
@@ -89,7 +90,7 @@ Event<const std::string&>& Application::OnDeepLinkActivated() {
 }
 
 bool Application::OpenURL(const std::string& url) {
-  Log::Info("Open URL: " + url);
+  Log::Info("Open URL: " + UrlForLog(url));
   return UrlOpener::System().Open(url);
 }
 

@@ -38,7 +38,8 @@ class Application {
   static void SetAbsoluteURL(std::string url);
   static Event<const std::string&>& OnDeepLinkActivated();
   // Opens a URL with the desktop's handler when there is one; headless it only logs. Whether a
-  // handler was started.
+  // handler was started. The log line shows the URL without user-info, query or fragment (a mail
+  // link's subject and body).
   static bool OpenURL(const std::string& url);
   static std::string systemLanguage();
 

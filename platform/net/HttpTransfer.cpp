@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/UrlForLog.hpp"
+
 namespace Engine::Detail {
 namespace {
 
@@ -77,7 +79,7 @@ struct SlistDeleter {
 void ValidateHttpRequest(const HttpRequest& request) {
   std::string_view url = request.url;
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0)
-    throw std::invalid_argument("HTTP request needs an http or https URL: '" + request.url + "'");
+    throw std::invalid_argument("HTTP request needs an http or https URL: '" + UrlForLog(request.url) + "'");
   if (HasLineBreak(url) || url.find(' ') != std::string_view::npos)
     throw std::invalid_argument("HTTP request URL contains a space or a line break");
   const bool plainMethod = !request.method.empty() && request.method.size() <= 16 &&

@@ -129,7 +129,8 @@ std::string ActiveSceneName() {
 
 // Runs on the sign-in's completion thread.
 void AdoptUser(Shared& shared, const Engine::Sdk::FirebaseUser& user) {
-  Engine::Log::Info("User signed in successfully: " + user.DisplayName + " (" + user.UserId + ")");
+  // Who signed in stays out of the log: the id is the player's for good.
+  Engine::Log::Info("User signed in successfully");
   FirebaseAnalyticsSdk::SetUserId(user.UserId);
   FirebaseCrashlyticsSdk::SetUserId(user.UserId);
   shared.onUserIdChanged.Invoke(user.UserId);

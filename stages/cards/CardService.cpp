@@ -136,9 +136,48 @@ Engine::Task<void> CardService::ReadOwnership() {
   auto read = CardOwnershipDao::GetAllCardOwnership();
   std::vector<CardOwnershipDao> rows = co_await read;
   for (const auto& row : rows) {
+    if (!self->cachedUnitCardConfigs_.contains(row.Id)) {
+      Core::Units::BattleLogger()->LogError(kTag, "The save's table CardOwnershipDao, row Id '" + row.Id +
+                                                      "': no card has this id; the row is left out");
+      continue;
+    }
     self->cardsOwnedHashSet_.insert(row.Id);
     self->cardsStartupOwnedHashSet_.insert(row.Id);
   }
+}
+
+// The player fights with five distinct cards of their own. A stored deck that is not that (an
+// edited or damaged file: one card five times, a card not owned) is repaired as the deck is
+// for unknown cards: its distinct owned cards in their slots, then the owned cards it lacks in
+// the roster's order, then the first deck's cards. The stored row is left as it is.
+void CardService::RepairCurrentDeck() {
+  constexpr size_t deckSize = 5;
+  if (configOrder_.size() < deckSize) return;  // a roster this small cannot fill five distinct slots
+  std::vector<std::string> kept;
+  auto take = [&](const std::string& id) {
+    if (kept.size() < deckSize && IsCardOwned(id) && std::find(kept.begin(), kept.end(), id) == kept.end())
+      kept.push_back(id);
+  };
+  const std::string before = cachedCurrentDeck_.ToString();
+  for (const auto& config : cachedCurrentDeck_.CardConfigs())
+    if (config) take(config->ID());
+  if (kept.size() == deckSize && cachedCurrentDeck_.CardConfigs().size() == deckSize) return;
+  for (const auto& config : configOrder_) take(config->ID());
+  if (kept.size() < deckSize) {
+    // Fewer than five cards owned: the first deck's cards were the player's from the first
+    // run, so they are theirs again.
+    std::vector<std::string> regained;
+    for (const auto& id : CardDeck::ParseCsvDeckString(InitialDefaultDeck)) {
+      if (cachedUnitCardConfigs_.contains(id) && cardsOwnedHashSet_.insert(id).second) regained.push_back(id);
+    }
+    if (!regained.empty()) CardOwnershipDao::AddNewCardsOwnership(regained);
+    for (const auto& id : CardDeck::ParseCsvDeckString(InitialDefaultDeck)) take(id);
+  }
+  cachedCurrentDeck_ = CardDeck(kept);
+  Core::Units::BattleLogger()->LogError(kTag, "The save's table PlayerDeckDao, row Id " +
+                                                  std::to_string(kSelectedDeckId) + ": the deck '" + before +
+                                                  "' is not five distinct owned cards; playing with '" +
+                                                  cachedCurrentDeck_.ToString() + "'");
 }
 
 Engine::Task<void> CardService::Setup() {
@@ -152,6 +191,7 @@ Engine::Task<void> CardService::Setup() {
   co_await Engine::Async::WhenAll(std::move(creations));
   co_await self->LoadCurrentDeck();
   co_await self->ReadOwnership();
+  self->RepairCurrentDeck();
   self->CacheCardProgressionNotification();
   self->subscribedCredits_ = RequireCredits();
   self->creditSubscription_ = self->subscribedCredits_->CreditChangedEvent().Add(

@@ -77,6 +77,7 @@ class CardService final : public ICardService, public std::enable_shared_from_th
   Engine::Task<void> CreateAndCacheUnitCard(std::shared_ptr<UnitCardConfig> config);
   Engine::Task<void> LoadCurrentDeck();
   Engine::Task<void> ReadOwnership();
+  void RepairCurrentDeck();
   CardNotificationAvailability ComputeNotification(const UnitCard& card) const;
   void CacheCardProgressionNotification();
   void OnCreditChanged(const std::string& creditName);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "persistence/database/SaveAction.hpp"
 #include "battle/stage_link/ILevel.hpp"
 #include "platform/async/Task.hpp"
 #include "stages/progression/CappedIntProgression.hpp"
@@ -61,13 +62,13 @@ class GenericLevel final : public Vantorel::ILevel {
   int ForceIncreaseByAmount(int amount) override {
     const int previous = currentLevel_->GetCurrentProgress();
     currentLevel_->IncreaseProgress(amount);
-    SaveProgression();
+    SaveProgression(previous);
     return previous;
   }
   void SetValue(int amount) override {
     const int previous = currentLevel_->GetCurrentProgress();
     currentLevel_->SetProgress(amount);
-    SaveProgression();
+    SaveProgression(previous);
     onChangeEvent_.Invoke(previous, currentLevel_->GetCurrentProgress());
   }
   GenericLevel& operator++() {
@@ -79,6 +80,15 @@ class GenericLevel final : public Vantorel::ILevel {
 
   // Started and not awaited.
   void SaveProgression() { Persistence()->template SaveProgressionData<T>(currentLevel_).Forget(); }
+  // Within a player action (a level-up), a save that fails puts the counter back in memory to
+  // what the file still holds, without the change event (which would charge again).
+  void SaveProgression(int previous) {
+    SaveProgression();
+    BrannicGames::Database::SaveAction::UndoOnFailure(
+        [counter = std::weak_ptr<CappedIntProgression>(currentLevel_), previous] {
+          if (auto held = counter.lock()) held->SetProgress(previous);
+        });
+  }
 
  private:
   GenericLevel(std::shared_ptr<CappedIntProgression> counter, int minValue, CanIncreaseLevelRuleDelegate rule)

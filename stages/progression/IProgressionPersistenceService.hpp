@@ -54,6 +54,7 @@ class IProgressionPersistenceService {
     Engine::Task<std::vector<ProgressionDao>> (*readAll)(BrannicGames::Database::IDatabase&);
     void (*insert)(BrannicGames::Database::IDatabase&, const ProgressionDao&);
     Engine::Task<void> (*clear)(BrannicGames::Database::IDatabase&);
+    const BrannicGames::Database::TableSchema& (*schema)();
   };
 
   virtual Engine::Task<void> Save(const ProgressionTable& table, std::shared_ptr<ProgressionElement> element) = 0;
@@ -94,7 +95,7 @@ class IProgressionPersistenceService {
   }
   template <ProgressionRecord T>
   static const ProgressionTable& TableOf() {
-    static const ProgressionTable table{&ReadById<T>, &ReadAll<T>, &Insert<T>, &Clear<T>};
+    static const ProgressionTable table{&ReadById<T>, &ReadAll<T>, &Insert<T>, &Clear<T>, &T::Schema};
     return table;
   }
 };

@@ -264,8 +264,15 @@ void StageService::SendStageFinished(StageFinishedState result) const {
                                equipped[0], equipped[1], equipped[2], equipped[3], equipped[4]);
 }
 
-void StageService::TryGivePreviousRunStageRewards() {
-  Engine::Async::Forget(rewardsController.TryGiveCachedLastRunStageRewards());
+Engine::Task<void> StageService::TryGivePreviousRunStageRewards() {
+  std::exception_ptr failure;
+  try {
+    Engine::Task<void> giving = rewardsController.TryGiveCachedLastRunStageRewards();
+    co_await giving;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) Engine::Log::Exception(failure);
 }
 
 }  // namespace Vantorel

@@ -62,7 +62,7 @@ class StageService final : public IStageService, public std::enable_shared_from_
   void AbandonStage() override;
   void StartRoom() override { onRoomStarted.Invoke(); }
   void FinishRoom(bool won) override;
-  void TryGivePreviousRunStageRewards() override;
+  Engine::Task<void> TryGivePreviousRunStageRewards() override;
 
   float CumulativePlayerDamageReceived() const override { return cumulativePlayerDamageReceived; }
   float CumulativeEnemyDamageReceived() const override { return cumulativeEnemyDamageReceived; }

@@ -1,8 +1,13 @@
 # Runs the game once and checks how it ends:
 #   cmake -DGAME=<executable> -DWORK=<folder> -DARGS="a|b" -DEXPECT_EXIT=<code>
-#         [-DEXPECT_OUTPUT=<regex>] [-DEXPECT_PNG=<file it must write>] -P RunGame.cmake
+#         [-DEXPECT_OUTPUT=<regex>] [-DEXPECT_PNG=<file it must write>]
+#         [-DMAKE_FILE=<path>] [-DCONTENT=<content folder> -DCONTENT_WITHOUT=<path in it>]
+#         [-DFILE_SIZE_LIMIT_KB=<n>] -P RunGame.cmake
 # WORK is emptied first and stands in for the home folder, so nothing is written to the
-# user's own; "@DATA@" in ARGS becomes WORK/data.
+# user's own; "@DATA@" in ARGS becomes WORK/data. MAKE_FILE makes an empty file first (a data
+# folder that cannot be made); CONTENT is copied to WORK/content ("@CONTENT_COPY@" in ARGS) without
+# the file or folder CONTENT_WITHOUT; FILE_SIZE_LIMIT_KB runs the game with no file allowed to
+# grow past that size (a full disk: a write past it fails, the signal for it is ignored).
 foreach(required GAME WORK EXPECT_EXIT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "RunGame.cmake needs -D${required}=...")
@@ -16,10 +21,24 @@ if(DEFINED EXPECT_PNG)
 endif()
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "@DATA@" "${WORK}/data" args "${args}")
+string(REPLACE "@CONTENT_COPY@" "${WORK}/content" args "${args}")
+if(DEFINED MAKE_FILE)
+  string(REPLACE "@DATA@" "${WORK}/data" made "${MAKE_FILE}")
+  file(WRITE "${made}" "")
+endif()
+if(DEFINED CONTENT)
+  file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+  file(REMOVE_RECURSE "${WORK}/content/${CONTENT_WITHOUT}")
+endif()
+set(runner)
+if(DEFINED FILE_SIZE_LIMIT_KB)
+  file(WRITE "${WORK}/limited.sh" "trap '' XFSZ\nulimit -f ${FILE_SIZE_LIMIT_KB}\nexec \"$@\"\n")
+  set(runner sh "${WORK}/limited.sh")
+endif()
 
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK}/home XDG_DATA_HOME=${WORK}/home/.local/share
-          "${GAME}" ${args}
+          ${runner} "${GAME}" ${args}
   RESULT_VARIABLE exit_code
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)

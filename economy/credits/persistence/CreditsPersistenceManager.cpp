@@ -1,8 +1,12 @@
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
 
+#include <cmath>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "persistence/database/SaveAction.hpp"
 #include "platform/log/Log.hpp"
 
 namespace BrannicGames::Persistence {
@@ -31,7 +35,17 @@ void CreditsPersistenceManager::LoadDefaults() {
 
 Engine::Task<void> CreditsPersistenceManager::LoadStoredCredits() {
   std::vector<CreditsDAO> rows = co_await database->GetTable<CreditsDAO>();
-  for (const CreditsDAO& row : rows) playerCredits[row.CreditId] = row.CreditValue;
+  for (const CreditsDAO& row : rows) {
+    // A balance the game cannot have made (an edited or damaged file) is not played with: the
+    // credit keeps its starting balance, and the line says so.
+    if (row.CreditId.empty() || !std::isfinite(row.CreditValue) || row.CreditValue < 0.0) {
+      Engine::Log::Error("The save's table " + CreditsDAO::Schema().Name() + ", row CreditId '" + row.CreditId +
+                         "': the balance " + (std::ostringstream() << row.CreditValue).str() +
+                         " is not a finite amount of at least 0; the credit keeps its starting balance");
+      continue;
+    }
+    playerCredits[row.CreditId] = row.CreditValue;
+  }
 }
 
 std::vector<std::string> CreditsPersistenceManager::CreditsKeys() const {
@@ -65,7 +79,32 @@ void CreditsPersistenceManager::SetCredits(const std::vector<CreditsDAO>& balanc
   std::lock_guard lock(creditsLock);
   // Queued first: when the database refuses the write, memory keeps the balances it has.
   database->InsertData(balances);
+  RestoreOnFailedSave(balances);
   for (const CreditsDAO& balance : balances) playerCredits[balance.CreditId] = balance.CreditValue;
+}
+
+// Within a player action, the balances before it come back should its rows not reach the
+// file, so memory never shows credits the save does not hold.
+void CreditsPersistenceManager::RestoreOnFailedSave(const std::vector<CreditsDAO>& balances) {
+  if (!Database::SaveAction::IsOpen()) return;
+  std::vector<std::pair<std::string, std::optional<double>>> before;
+  for (const CreditsDAO& balance : balances) {
+    auto held = playerCredits.find(balance.CreditId);
+    before.emplace_back(balance.CreditId,
+                        held == playerCredits.end() ? std::nullopt : std::optional<double>(held->second));
+  }
+  Database::SaveAction::UndoOnFailure([alive = std::weak_ptr<bool>(lifetime), this, before = std::move(before)] {
+    if (alive.expired()) return;
+    std::lock_guard lock(creditsLock);
+    // Last first, so a credit written twice in the action gets its value from before both.
+    for (auto entry = before.rbegin(); entry != before.rend(); ++entry) {
+      if (entry->second) {
+        playerCredits[entry->first] = *entry->second;
+      } else {
+        playerCredits.erase(entry->first);
+      }
+    }
+  });
 }
 
 Engine::Task<void> CreditsPersistenceManager::Reset() {

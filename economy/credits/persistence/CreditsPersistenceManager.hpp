@@ -43,12 +43,15 @@ class CreditsPersistenceManager : public ICreditsPersistenceManager {
  private:
   void LoadDefaults();
   Engine::Task<void> LoadStoredCredits();
+  void RestoreOnFailedSave(const std::vector<CreditsDAO>& balances);
 
   std::unordered_map<std::string, double> playerCredits;
   std::shared_ptr<ICreditsConfigProvider> creditsConfigProvider;
   std::shared_ptr<Database::IDatabase> database;
   mutable std::mutex creditsLock;
   bool moduleInitialized = false;
+  // Expires with this object, so an undo step of a failed save that outlives it does nothing.
+  std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
 };
 
 }  // namespace BrannicGames::Persistence

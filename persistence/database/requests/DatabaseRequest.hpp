@@ -28,11 +28,11 @@ class DatabaseRequest : public IDatabaseRequest {
     completionSource_.SetResult(std::move(value));
   }
 
-  // The failure goes to whoever awaits the task and to the engine's log; having been logged
-  // here, it is not reported a second time as an unobserved task failure.
-  void Fail(std::exception_ptr error) {
+  // The failure goes to whoever awaits the task and to the engine's log (unless the caller has
+  // logged it already); it is not reported a second time as an unobserved task failure.
+  void Fail(std::exception_ptr error, bool logIt = true) {
     isCompleted_ = true;
-    Engine::Log::Exception(error);
+    if (logIt) Engine::Log::Exception(error);
     completionSource_.SetException(error);
     task_.Exception();
   }

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <utility>
 
 #include "platform/log/Log.hpp"
@@ -21,6 +25,25 @@ bool IsSvg(const std::string& image) {
 
 // An SVG drawn huge by a mistaken scale would take all memory; beyond this it is drawn blurred.
 constexpr int kLargestSvgSide = 4096;
+// What an SVG may cost before it is rasterised, which happens on the main thread in one call
+// that cannot be interrupted and takes time in proportion to its elements times its pixels. The
+// game's art is a few kilobytes of a few dozen elements each (the largest about 6.5 KiB and 35
+// elements) drawn at a few hundred pixels a side; these bounds leave it room to grow many times
+// over, while a file of 60,000 circles, which would hold a frame for minutes, is refused.
+constexpr std::uintmax_t kLargestSvgBytes = 256 * 1024;
+constexpr size_t kMostSvgElements = 2000;
+// Elements times pixels: 256 elements over 1024 × 1024 pixels, 15 over the largest side, or
+// 2,000 over 362 × 362 (the arena's ground, 7 elements, fits at the largest side).
+constexpr double kMostSvgElementPixels = 256.0 * 1024 * 1024;
+
+// Elements are counted by their opening tags ('<' and a letter); comments, declarations and
+// closing tags do not count.
+size_t CountElements(const std::string& text) {
+  size_t count = 0;
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '<' && std::isalpha(static_cast<unsigned char>(text[i + 1]))) ++count;
+  return count;
+}
 
 }  // namespace
 
@@ -65,7 +88,32 @@ SDL_Surface* SdlTextureCache::Load(const std::string& image, bool svg, int width
   const std::string path = (contentRoot_ / image).string();
   SDL_Surface* surface = nullptr;
   if (svg) {
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes > kLargestSvgBytes) {
+      Log::Error("The image '" + path + "' is not drawn: " + std::to_string(bytes) + " bytes is more than an SVG may have (" +
+                 std::to_string(kLargestSvgBytes) + ")");
+      return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad() || (error && !in)) {
+      Log::Error("Could not read the image '" + path + "'");
+      return nullptr;
+    }
+    const size_t elements = CountElements(text);
+    if (elements > kMostSvgElements) {
+      Log::Error("The image '" + path + "' is not drawn: " + std::to_string(elements) +
+                 " elements are more than an SVG may have (" + std::to_string(kMostSvgElements) + ")");
+      return nullptr;
+    }
+    if (static_cast<double>(elements) * width * height > kMostSvgElementPixels) {
+      Log::Error("The image '" + path + "' is not drawn at " + std::to_string(width) + " x " + std::to_string(height) +
+                 ": its " + std::to_string(elements) + " elements over that many pixels cost more than an SVG may (" +
+                 std::to_string(static_cast<long long>(kMostSvgElementPixels)) + " element pixels)");
+      return nullptr;
+    }
+    if (SDL_RWops* file = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()))) {
       surface = IMG_LoadSizedSVG_RW(file, width, height);
       SDL_RWclose(file);
     }

@@ -54,7 +54,7 @@ class ScriptedStageService final : public IStageService {
   void AbandonStage() override {}
   void StartRoom() override {}
   void FinishRoom(bool) override {}
-  void TryGivePreviousRunStageRewards() override {}
+  Engine::Task<void> TryGivePreviousRunStageRewards() override { return Engine::Tasks::CompletedTask(); }
   float CumulativePlayerDamageReceived() const override { return 0; }
   float CumulativeEnemyDamageReceived() const override { return 0; }
   void IncrementCumulativeDamageReceived(Core::Units::Teams::Teams, float) override {}

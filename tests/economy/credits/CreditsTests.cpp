@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "economy/credits/Credits.hpp"
 #include "economy/credits/persistence/CreditsDAO.hpp"
 #include "economy/credits/persistence/CreditsPersistenceManager.hpp"
+#include "persistence/database/SQLDatabase.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/economy/support/EconomyTestBed.hpp"
 
@@ -320,4 +322,45 @@ TEST(CreditsBatching, ChangesOfABatchedPlacementAreSentAsOneSumWhenTheProviderAs
 TEST(CreditAmount, ADictionaryOfAmountsNamesEachCreditOnce) {
   EXPECT_EQ(CreditAmount::ToDict({{"A", 1}, {"B", 2}}), (std::map<std::string, double>{{"A", 1}, {"B", 2}}));
   EXPECT_THROW(CreditAmount::ToDict({{"A", 1}, {"A", 2}}), std::invalid_argument);
+}
+
+// A save edited or damaged to hold NULL, text, a blob, a negative or an infinite balance: each
+// such row is logged with its table and key, and the credit keeps its starting balance (none:
+// it is not held) rather than reading as a silent 0 or playing with a balance the game cannot
+// have made.
+TEST_F(CreditsTest, AnEditedBalanceIsLoggedAndTheCreditKeepsItsStartingBalance) {
+  credits->AddCredits(
+      std::vector<CreditAmount>{{"SoftCurrency", 200}, {"HardCurrency", 10}, {"UnitCard_002", 3}, {"UnitCard_004", 1},
+                                {"UnitCard_005", 2}, {"UnitCard_006", 4}},
+      "test");
+  bed.Drain();
+  auto* db = dynamic_cast<BrannicGames::Database::SQLDatabase*>(bed.Provider()->GetDatabase().get());
+  ASSERT_NE(db, nullptr);
+  for (const char* edit : {"update CreditsDAO set CreditValue = NULL where CreditId = 'SoftCurrency'",
+                           "update CreditsDAO set CreditValue = -5 where CreditId = 'HardCurrency'",
+                           "update CreditsDAO set CreditValue = 'many' where CreditId = 'UnitCard_002'",
+                           "update CreditsDAO set CreditValue = x'07' where CreditId = 'UnitCard_004'",
+                           "update CreditsDAO set CreditValue = 1e999 where CreditId = 'UnitCard_005'"})
+    ASSERT_EQ(sqlite3_exec(db->Connection(), edit, nullptr, nullptr, nullptr), SQLITE_OK) << edit;
+
+  Engine::ScopedLogCapture log;
+  Restart();
+  EXPECT_EQ(credits->GetCreditValue("SoftCurrency"), 500);
+  EXPECT_EQ(credits->GetCreditValue("HardCurrency"), 50);
+  EXPECT_EQ(credits->GetCreditValue("UnitCard_002"), 0);
+  EXPECT_EQ(credits->GetCreditValue("UnitCard_004"), 0);
+  EXPECT_EQ(credits->GetCreditValue("UnitCard_005"), 0);
+  EXPECT_EQ(credits->GetCreditValue("UnitCard_006"), 4) << "a sound row is read as before";
+  EXPECT_THAT(log->Messages(Engine::LogType::Error),
+              UnorderedElementsAre(
+                  "The save's table CreditsDAO, row CreditId 'SoftCurrency': CreditValue holds NULL, not a number; "
+                  "the row is left out",
+                  "The save's table CreditsDAO, row CreditId 'HardCurrency': the balance -5 is not a finite "
+                  "amount of at least 0; the credit keeps its starting balance",
+                  "The save's table CreditsDAO, row CreditId 'UnitCard_002': CreditValue holds the text 'many', not a "
+                  "number; the row is left out",
+                  "The save's table CreditsDAO, row CreditId 'UnitCard_004': CreditValue holds a blob, not a number; "
+                  "the row is left out",
+                  "The save's table CreditsDAO, row CreditId 'UnitCard_005': the balance inf is not a finite amount of "
+                  "at least 0; the credit keeps its starting balance"));
 }

@@ -56,5 +56,5 @@ TEST(ScreenFlowContent, TheManifestListsEveryBundleAndTheLoadingSceneLoads) {
                            "FTUESlideshowPopup (popup)", "SummonUnitPopup (popup)", "RoomVictoryPopup (popup)",
                            "StageVictoryPopup (popup)", "StageDefeatPopup (popup)",
                            "GachaRewardScreen", "StoreScreen",
-                           "InfoCardsPopup (popup)", "RankUpPopup (popup)"));
+                           "InfoCardsPopup (popup)", "RankUpPopup (popup)", "SaveFailedPopup (popup)"));
 }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/loop/Application.hpp"
+#include "platform/net/UrlForLog.hpp"
+#include "platform/os/InMemoryEnvironment.hpp"
+#include "platform/os/RecordingProcessLauncher.hpp"
+#include "platform/os/UrlOpener.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
 #include "platform/ui/Text.hpp"
@@ -113,11 +118,20 @@ TEST_F(ConsentPopupTest, ShowsTheTextsOfThePrivacyTable) {
 }
 
 TEST_F(ConsentPopupTest, TheLinkButtonsOpenTheLinksAndKeepThePopupOpen) {
+  Engine::InMemoryEnvironment environment{{"DISPLAY", ":0"}};
+  Engine::RecordingProcessLauncher launcher;
+  Engine::UrlOpener opener{environment, launcher};
+  Engine::UrlOpener::OverrideSystemForTests(&opener);
   ASSERT_NE(OpenPopup(), nullptr);
   Click("PrivacyPolicyButton");
   Click("TermsOfServiceButton");
-  EXPECT_TRUE(log->Contains("Open URL: " + gdpr->PrivacyPolicyLink()));
-  EXPECT_TRUE(log->Contains("Open URL: " + gdpr->TermsOfServiceLink()));
+  Engine::UrlOpener::OverrideSystemForTests(nullptr);
+  ASSERT_EQ(launcher.Launches().size(), 2u);
+  EXPECT_EQ(launcher.Launches()[0].arguments.at(0), gdpr->PrivacyPolicyLink());
+  EXPECT_EQ(launcher.Launches()[1].arguments.at(0), gdpr->TermsOfServiceLink());
+  // The log names the pages, without the query.
+  EXPECT_TRUE(log->Contains("Open URL: " + Engine::UrlForLog(gdpr->PrivacyPolicyLink())));
+  EXPECT_TRUE(log->Contains("Open URL: " + Engine::UrlForLog(gdpr->TermsOfServiceLink())));
   EXPECT_TRUE(flow->calls.empty());
   EXPECT_EQ(StoredConsent(), ConsentStatus::NotAnswered);
 }

@@ -178,3 +178,38 @@ TEST_F(SkeletonContent, ABrokenSkeletonFileFailsToLoadWithItsReason) {
     }
   }
 }
+
+// Skeletons load on the main thread: one far larger than a unit's (20,000 bones) fails at once
+// with the bound, before any bone is added, and one at the bounds still loads.
+TEST_F(SkeletonContent, ASkeletonBeyondItsBoundsFailsToLoadAndOneAtThemLoads) {
+  auto chain = [](size_t count) {
+    std::string bones = R"([{"name": "root"}, {"name": "arm", "parent": "root"})";
+    for (size_t i = 2; i < count; ++i)
+      bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": ")" + (i == 2 ? std::string("arm") : "b" + std::to_string(i - 1)) + "\"}";
+    return bones + "]";
+  };
+  WriteSkeleton(chain(20000), "[]");
+  try {
+    Load();
+    ADD_FAILURE() << "loaded";
+  } catch (const Engine::ContentException& error) {
+    EXPECT_NE(std::string(error.what()).find("the skeleton has 20000 bones, more than it may have (256)"), std::string::npos)
+        << error.what();
+  }
+
+  WriteSkeleton(chain(Engine::SkeletonData::MostBones), kSwing);
+  auto data = Load();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->bones().size(), Engine::SkeletonData::MostBones);
+  EXPECT_EQ(data->FindBone("b255"), 255);
+  EXPECT_EQ(data->bones()[255].parent, 254);
+
+  auto bone = [](std::string name) {
+    Engine::BoneData made;
+    made.name = std::move(name);
+    return made;
+  };
+  Engine::SkeletonData built;
+  for (size_t i = 0; i < Engine::SkeletonData::MostBones; ++i) built.AddBone(bone("b" + std::to_string(i)));
+  EXPECT_THROW(built.AddBone(bone("one more")), std::invalid_argument);
+}

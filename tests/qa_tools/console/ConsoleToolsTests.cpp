@@ -7,6 +7,9 @@
 #include "platform/loop/Time.hpp"
 #include "platform/os/Clipboard.hpp"
 #include "platform/os/InMemoryClipboard.hpp"
+#include "platform/os/InMemoryEnvironment.hpp"
+#include "platform/os/RecordingProcessLauncher.hpp"
+#include "platform/os/UrlOpener.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "qa_tools/console/BuildInfo.hpp"
@@ -29,6 +32,7 @@ class ConsoleToolsTest : public ::testing::Test {
   void SetUp() override {
     Engine::StoragePaths::SetPersistentDataPath(folder.Path());
     Engine::Clipboard::SetCurrent(&clipboard);
+    Engine::UrlOpener::OverrideSystemForTests(&opener);
     QAToolsRegistry::Clear();
     DebugConsoleQATools::RegisterTesterActions();
     TimeScale::RegisterTesterActions();
@@ -39,18 +43,26 @@ class ConsoleToolsTest : public ::testing::Test {
     console->Stop();
     QAToolsRegistry::Clear();
     Engine::Clipboard::SetCurrent(nullptr);
+    Engine::UrlOpener::OverrideSystemForTests(nullptr);
     Engine::Time::SetTimeScale(1);
     Engine::Preferences::DeleteAll();
     Engine::StoragePaths::ResetPersistentDataPath();
   }
-  // The mailto link the export handed to the mail client, from its log line.
+  // The mailto link the export handed to the mail client (the log line shows no more than
+  // the address: the body is the player's log).
   std::string OpenedLink() {
-    for (const auto& line : capture.Sink().Messages())
-      if (line.rfind("Open URL: ", 0) == 0) return line.substr(10);
-    return {};
+    for (const auto& line : capture.Sink().Messages()) {
+      if (line.rfind("Open URL: ", 0) == 0) {
+        EXPECT_EQ(line, "Open URL: mailto:");
+      }
+    }
+    return launcher.Launches().empty() ? std::string() : launcher.Launches().back().arguments.at(0);
   }
 
   Vantorel::Testing::TempFolder folder;
+  Engine::InMemoryEnvironment environment{{"DISPLAY", ":0"}};
+  Engine::RecordingProcessLauncher launcher;
+  Engine::UrlOpener opener{environment, launcher};
   Engine::InMemoryClipboard clipboard;
   Engine::ScopedLogCapture capture;
   std::shared_ptr<DebugConsole> console;

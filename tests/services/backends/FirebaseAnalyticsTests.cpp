@@ -65,7 +65,9 @@ TEST_F(FirebaseAnalyticsTest, AnEventSentBeforeSignInReachesTheSdkAtTheNextPollA
 
   const std::string userId = backend.GetUserId();
   EXPECT_EQ(userId.size(), 28u);
-  EXPECT_TRUE(Logged("User signed in successfully:  (" + userId + ")"));
+  // That it happened, not who: the id is the player's for good.
+  EXPECT_TRUE(Logged("User signed in successfully"));
+  for (const auto& line : log->Messages()) EXPECT_EQ(line.find(userId), std::string::npos) << line;
   EXPECT_EQ(FirebaseAnalyticsSdk::UserIds(), std::vector<std::string>{userId});
   EXPECT_EQ(FirebaseCrashlyticsSdk::UserIds(), std::vector<std::string>{userId});
 }

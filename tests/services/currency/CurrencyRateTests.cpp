@@ -7,6 +7,7 @@
 #include "services/currency/CurrencyConverter.hpp"
 #include "services/currency/CurrencyRateNotFoundException.hpp"
 #include "services/currency/CurrencyRateProvider.hpp"
+#include "services/currency/StaticFileHostSettings.hpp"
 #include "services/currency/WebRequestExtensions.hpp"
 #include "tests/services/currency/RatesTestBed.hpp"
 #include "tests/support/TaskFailure.hpp"
@@ -15,6 +16,7 @@ using BrannicGames::Currency::CurrencyConverter;
 using BrannicGames::Currency::CurrencyRateNotFoundException;
 using BrannicGames::Currency::CurrencyRateProvider;
 using BrannicGames::Currency::CurrencyRatesNotInitializedException;
+using BrannicGames::Currency::StaticFileHostSettings;
 using BrannicGames::Currency::WebRequestExtensions;
 using Engine::LogType;
 using Vantorel::Testing::RatesTestBed;
@@ -85,6 +87,23 @@ TEST_F(CurrencyRates, TheStoredCopyServesForLessThanTwentyFourHoursCountedByRequ
     EXPECT_DOUBLE_EQ((*provider)["EUR"], c.downloads ? 2.0 : 1.1) << c.when;
   }
   EXPECT_EQ(Data()->GetValue<int64_t>("CurrencyRateCacheDate", 0), StartSeconds + 24 * kHour);
+}
+
+// A static host configured with a user and password (http://user:password@host) is fetched
+// with them, but the failure's line names the host and path only.
+TEST_F(CurrencyRates, AFailedFetchIsLoggedWithoutTheHostsCredentials) {
+  const std::string base = Host().BaseUrl();
+  ASSERT_EQ(base.rfind("http://", 0), 0u);
+  StaticFileHostSettings::SetBaseUrl("http://user:password@" + base.substr(7));
+  Host().Serve(RatesPath, "{}", 500);
+  auto provider = NewProvider();
+  Update(*provider);
+
+  EXPECT_EQ(Host().Hits(RatesPath), 5) << "the credentials still reach the host";
+  EXPECT_EQ(AnalyticsLines(LogType::Error),
+            std::vector<std::string>{"Failed to fetch updated values due to an exception Request to " + RatesUrl() +
+                                     " failed: HTTP/1.1 500 Internal Server Error. Will keep using old cached values."});
+  for (const auto& line : log->Messages()) EXPECT_EQ(line.find("password"), std::string::npos) << line;
 }
 
 TEST_F(CurrencyRates, FiveFailedTriesGiveTheExactMessageAndLeaveTheMapEmpty) {

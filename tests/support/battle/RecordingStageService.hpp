@@ -59,8 +59,9 @@ class RecordingStageService final : public IStageService {
   }
   void StartRoom() override {}
   void FinishRoom(bool) override {}
-  void TryGivePreviousRunStageRewards() override {
+  Engine::Task<void> TryGivePreviousRunStageRewards() override {
     if (givePreviousRunRewards) std::exchange(givePreviousRunRewards, nullptr)();
+    return Engine::Tasks::CompletedTask();
   }
   float CumulativePlayerDamageReceived() const override { return 0.0f; }
   float CumulativeEnemyDamageReceived() const override { return 0.0f; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "persistence/database/AggregateException.hpp"
@@ -9,7 +10,8 @@
 
 namespace BrannicGames::Database::Requests::Read {
 
-// Reads rows of T's table (made first when missing) into records. A read that meets a busy
+// Reads rows of T's table (made first when missing) into records. A row whose values do not
+// fit their columns' types is logged with its table and key and left out. A read that meets a busy
 // database (making the table is a write) keeps its place and runs again on a later frame, as
 // a write does, until BusyRetry gives up; then it fails with the busy error.
 template <RecordClass T>
@@ -21,6 +23,12 @@ class ReadRequest : public DatabaseRequest<std::vector<T>> {
       const TableSchema& schema = T::Schema();
       this->database.EnsureTable(schema);
       RunRead(schema, [&rows](const RowReader& reader) {
+        if (std::string problem = reader.TypeProblem(); !problem.empty()) {
+          // Read as it is, it would be a silent 0 or empty text; left out, the game treats the
+          // key as never saved (its default) and the line says what was lost.
+          Engine::Log::Error("The save's table " + T::Schema().Name() + ", " + problem + "; the row is left out");
+          return;
+        }
         T record;
         reader.Fill(&record);
         rows.push_back(std::move(record));

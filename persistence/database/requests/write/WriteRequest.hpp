@@ -5,8 +5,10 @@
 
 #include "persistence/database/AggregateException.hpp"
 #include "persistence/database/SQLiteException.hpp"
+#include "persistence/database/SaveFailures.hpp"
 #include "persistence/database/requests/BusyRetry.hpp"
 #include "persistence/database/requests/DatabaseRequest.hpp"
+#include "persistence/database/requests/write/IWriteRequest.hpp"
 
 namespace BrannicGames::Database::Requests::Write {
 
@@ -17,8 +19,10 @@ std::string FormatWriteError(const std::string& errorTemplate, const std::string
 // A busy database is another connection holding the lock: the transaction is rolled back and
 // the request stays at the head of the queue to run again on a later frame, so the player's
 // data is neither dropped nor half written, and later writes cannot overtake it.
+// Queued while a SaveAction is open, the write joins that action's batch instead and shares
+// its transaction (see BatchWriteRequest).
 template <RecordClass T>
-class WriteRequest : public DatabaseRequest<bool> {
+class WriteRequest : public DatabaseRequest<bool>, public IWriteRequest {
  public:
   void Execute() override {
     std::exception_ptr failure;
@@ -27,8 +31,7 @@ class WriteRequest : public DatabaseRequest<bool> {
       std::lock_guard lock(database.WriteLock());
       try {
         database.BeginTransaction();
-        database.EnsureTable(T::Schema());
-        TransactionBody();
+        WriteRows();
         database.Commit();
       } catch (const SQLiteException& error) {
         RollbackQuietly();
@@ -46,10 +49,24 @@ class WriteRequest : public DatabaseRequest<bool> {
       return;
     }
     Engine::Log::Error(message);
+    SaveFailures::Report(message);
     if (failure) {
       Fail(std::make_exception_ptr(AggregateException(message, failure)));
     } else {
       Succeed(false);
+    }
+  }
+
+  const std::string& TableName() const override { return T::Schema().Name(); }
+  void WriteRows() override {
+    database.EnsureTable(T::Schema());
+    TransactionBody();
+  }
+  void CompleteInBatch(bool written, std::exception_ptr failure) override {
+    if (failure) {
+      Fail(failure, false);
+    } else {
+      Succeed(written);
     }
   }
 
