@@ -5,6 +5,7 @@
 
 #include "meta_view/notices/SaveFailedPopupView.hpp"
 #include "persistence/database/SaveFailures.hpp"
+#include "platform/BuildFeatures.hpp"
 #include "platform/ui/Text.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 #include "tests/support/input/ScreenTaps.hpp"
