@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/render/TextAnchorShares.hpp"
+
 namespace Engine {
 namespace {
 
@@ -13,21 +15,6 @@ TextMeshLayout::Layouter& Current() {
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-float HorizontalShare(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
-  }
-}
-float VerticalShare(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
-  }
-}
 
 }  // namespace
 

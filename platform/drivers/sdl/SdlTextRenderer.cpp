@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/log/Log.hpp"
+#include "platform/render/TextAnchorShares.hpp"
 
 namespace Engine {
 namespace {
@@ -46,22 +47,6 @@ bool IsPlainFamilyName(const std::string& family) {
 bool IsFile(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
-}
-
-// Where a line or block starts inside the room it is aligned in: 0 left/top, 0.5 middle, 1.
-float HorizontalShare(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: return 0.5f;
-    case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
-  }
-}
-float VerticalShare(TextAnchor anchor) {
-  switch (anchor) {
-    case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight: return 0.5f;
-    case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight: return 1.0f;
-    default: return 0.0f;
-  }
 }
 
 }  // namespace
