@@ -221,7 +221,7 @@ TEST_F(SdlVideoDriverTest, InAWindowWiderThanTheGameAClickReachesWhatIsDrawnUnde
   host_.StepFrame();
   EXPECT_EQ(clicks, 1);
   // A finger likewise: on the bar it is no pointer, on the button it clicks.
-  auto pushFinger = [this](Uint32 type, SDL_FingerID finger, SDL_Point point) {
+  auto pushFinger = [](Uint32 type, SDL_FingerID finger, SDL_Point point) {
     SDL_Event event{};
     event.type = type;
     event.tfinger.touchId = 1;
