@@ -26,6 +26,7 @@
 #include "presentation/screen_flow/ScreenFlowController.hpp"
 #include "stages/cards/EconomyCardCredits.hpp"
 #include "tests/meta_view/support/FakeCredits.hpp"
+#include "tests/meta_view/support/HubStandIns.hpp"
 #include "tests/meta_view/support/MemoryPersistentData.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 #include "tests/support/TaskFailure.hpp"
@@ -50,9 +51,7 @@ class CardScreensTest : public ::testing::Test {
  protected:
   CardScreensTest() {
     using ServiceLocator::GameServices;
-    world.remote->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
-      "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
-      "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
+    world.remote->values["GachaRemoteConfig"] = MetaView::kStandardBoxPrices;
     // The cards pay through the economy's credits, as in the game: the credit views and the
     // charges see the same balances. The service starts again over them.
     GameServices::RegisterService<BrannicGames::ICredits>(credits);

@@ -16,10 +16,9 @@
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
+#include "tests/meta_view/support/HubStandIns.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 #include "tests/meta_view/support/OffscreenScreenshot.hpp"
-#include "tests/support/cards/EmptyCardService.hpp"
-#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
 namespace Vantorel::Testing::MetaView {
 namespace {
@@ -27,12 +26,7 @@ namespace {
 class HubScreenshotTest : public MetaViewFixture {
  protected:
   HubScreenshotTest() {
-    ServiceLocator::GameServices::RegisterService<ICardService>(std::make_shared<EmptyCardService>());
-    auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
-    prices->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
-      "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
-      "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
-    ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
+    RegisterHubStandIns();
   }
 
   OffscreenScreenshot shot{host};

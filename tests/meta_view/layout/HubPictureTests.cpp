@@ -26,11 +26,10 @@
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+#include "tests/meta_view/support/HubStandIns.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
 #include "tests/meta_view/support/OffscreenScreenshot.hpp"
-#include "tests/support/cards/EmptyCardService.hpp"
 #include "tests/support/layout/WindowShapes.hpp"
-#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
 namespace Vantorel::Testing::MetaView {
 namespace {
@@ -38,12 +37,7 @@ namespace {
 class HubPictureTest : public MetaViewFixture, public ::testing::WithParamInterface<WindowShape> {
  protected:
   HubPictureTest() {
-    ServiceLocator::GameServices::RegisterService<ICardService>(std::make_shared<EmptyCardService>());
-    auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
-    prices->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
-      "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
-      "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
-    ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
+    RegisterHubStandIns();
     credits->balances = {{"SoftCurrency", 12345}, {"HardCurrency", 250}, {"Energy", 30}};
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Engine::StoragePaths::SetStreamingAssetsPath(Engine::StoragePaths::DefaultStreamingAssetsPath());

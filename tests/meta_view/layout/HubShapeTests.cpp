@@ -12,11 +12,10 @@
 #include "meta_view/rewards/PlayerLevelUpPopupView.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "tests/meta_view/support/FakeRewardsAndLevel.hpp"
+#include "tests/meta_view/support/HubStandIns.hpp"
 #include "tests/meta_view/support/MetaViewFixture.hpp"
-#include "tests/support/cards/EmptyCardService.hpp"
 #include "tests/support/layout/ScreenLayout.hpp"
 #include "tests/support/layout/WindowShapes.hpp"
-#include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
 namespace Vantorel::Testing::MetaView {
 namespace {
@@ -24,12 +23,7 @@ namespace {
 class HubShapeTest : public MetaViewFixture, public ::testing::WithParamInterface<WindowShape> {
  protected:
   HubShapeTest() {
-    ServiceLocator::GameServices::RegisterService<ICardService>(std::make_shared<EmptyCardService>());
-    auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
-    prices->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
-      "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
-      "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
-    ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
+    RegisterHubStandIns();
     credits->balances = {{"SoftCurrency", 1234567}, {"HardCurrency", 25000}, {"Energy", 30}};
   }
 

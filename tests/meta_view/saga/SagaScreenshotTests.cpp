@@ -14,6 +14,7 @@
 #include "meta_view/hub/HubSubScreensController.hpp"
 #include "stages/progression/ChapterConfig.hpp"
 #include "tests/meta_view/saga/SagaFixture.hpp"
+#include "tests/meta_view/support/HubStandIns.hpp"
 #include "tests/meta_view/support/OffscreenScreenshot.hpp"
 #include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
@@ -33,9 +34,7 @@ class SagaScreenshotTest : public SagaFixture {
     }
     credits->balances = {{"SoftCurrency", 12345}, {"HardCurrency", 250}, {"Energy", 30}};
     auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
-    prices->values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {"Standard": {
-      "DefaultGachaPrice": {"Name": "StandardGachaToken", "Amount": 1},
-      "AlternativeGachaPrice": {"Name": "HardCurrency", "Amount": 100}}}})";
+    prices->values["GachaRemoteConfig"] = kStandardBoxPrices;
     ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
     Start();
   }
