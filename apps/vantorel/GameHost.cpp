@@ -2,9 +2,12 @@
 #include "platform/BuildFeatures.hpp"
 
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "apps/vantorel/ContentRoot.hpp"
+#include "apps/vantorel/FirstInteractiveScreen.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/service_locator/GameServices.hpp"
@@ -39,6 +42,7 @@ constexpr long kFramesAfterStartupFailure = 3;
 }  // namespace
 
 int RunGame(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
   // Before anything reads a folder or opens the window: they are named after the game.
   Engine::AppInfo::Set(GameAppInfo());
   AutoPlay::SetEnabled(options.autoplay);
@@ -91,6 +95,7 @@ int RunGame(const Options& options) {
   // A screenshot run draws offscreen like a headless one, so it stops by itself too.
   const bool paced = driver->HasDisplay() && options.screenshot.empty();
   long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
+  FirstInteractiveScreen firstScreen;
   auto frameStart = std::chrono::steady_clock::now();
   double lastNow = clock.Now();
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
@@ -107,9 +112,24 @@ int RunGame(const Options& options) {
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
     loop.Step(delta);
-    // Keep to 60 frames a second; a window with vsync mostly waits in Present already.
+    if (!firstScreen.Reached() && firstScreen.Check()) {
+      const auto sinceStart = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+      Engine::Log::Info("First interactive screen: " + *firstScreen.Check() + " after " +
+                        std::to_string(std::lround(sinceStart.count())) + " ms, " + std::to_string(frame + 1) +
+                        " frames");
+      if (options.untilInteractive) break;
+    }
+    // Keep to 60 frames a second; a window with vsync mostly waits in Present already. The
+    // start-up is the exception: its asset loads and save requests advance one a frame, so
+    // pacing those frames made the player wait about 16 ms for each. Until the first screen a
+    // player can touch, a frame that left such work for the next one is followed at once;
+    // frames that only wait on a clock or the network keep the pace.
     frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
+    if (!firstScreen.Reached() && HasWorkForNextFrame(loop)) {
+      frameStart = std::chrono::steady_clock::now();
+      continue;
+    }
     auto wake = frameStart;
     if (wake > std::chrono::steady_clock::now()) {
       std::this_thread::sleep_until(wake);
