@@ -112,12 +112,14 @@ int RunGame(const Options& options) {
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
     loop.Step(delta);
-    if (!firstScreen.Reached() && firstScreen.Check()) {
-      const auto sinceStart = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-      Engine::Log::Info("First interactive screen: " + *firstScreen.Check() + " after " +
-                        std::to_string(std::lround(sinceStart.count())) + " ms, " + std::to_string(frame + 1) +
-                        " frames");
-      if (options.untilInteractive) break;
+    if (!firstScreen.Reached()) {
+      if (const auto& shown = firstScreen.Check()) {
+        const std::chrono::duration<double, std::milli> sinceStart = std::chrono::steady_clock::now() - started;
+        Engine::Log::Info("First interactive screen: " + *shown + " after " +
+                          std::to_string(std::lround(sinceStart.count())) + " ms, " + std::to_string(frame + 1) +
+                          " frames");
+        if (options.untilInteractive) break;
+      }
     }
     // Keep to 60 frames a second; a window with vsync mostly waits in Present already. The
     // start-up is the exception: its asset loads and save requests advance one a frame, so
