@@ -39,6 +39,8 @@ constexpr int kStartupFailedExit = 3;
 // Frames a run without a window goes on after a failed start-up, so its last frame (and a
 // screenshot of it) shows the start-up view's error state.
 constexpr long kFramesAfterStartupFailure = 3;
+// The start-up's unpaced frames show a new picture at most this often (30 a second).
+constexpr std::chrono::milliseconds kStartupPresentInterval{33};
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -66,6 +68,10 @@ int RunGame(const Options& options) {
   Engine::Log::Info("Content from " + Engine::StoragePaths::StreamingAssetsPath().string());
 
   Engine::RealClock clock;
+  // Read by the render hook, so made before the loop that runs it.
+  FirstInteractiveScreen firstScreen;
+  bool followingAtOnce = false;
+  auto lastPresent = std::chrono::steady_clock::now() - kStartupPresentInterval;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
   // The services start-up registered hold engine objects (the timer's listener, scene
@@ -82,8 +88,17 @@ int RunGame(const Options& options) {
   Engine::Log::Info("Audio: " + audioReason);
   Engine::AudioSystem::Current()->SetBackend(std::move(audio));
   // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
-  // awaiters and the deferred destruction.
-  loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });
+  // awaiters and the deferred destruction. While the start-up's frames follow one another at
+  // once (see the frame loop below), a window's vsync would pace them again in Present: those
+  // frames show a new picture at most every kStartupPresentInterval. The first screen a player
+  // can touch is always shown in the frame it is ready.
+  loop.AddHook(Engine::FramePhase::Render, [&] {
+    if (followingAtOnce && !firstScreen.Check() &&
+        std::chrono::steady_clock::now() - lastPresent < kStartupPresentInterval)
+      return;
+    driver->Present();
+    lastPresent = std::chrono::steady_clock::now();
+  });
 
   auto firstScene = game.Scenes().LoadSceneAsync(kFirstScene, Engine::LoadSceneMode::Single);
   if (firstScene.IsFaulted()) {
@@ -95,7 +110,7 @@ int RunGame(const Options& options) {
   // A screenshot run draws offscreen like a headless one, so it stops by itself too.
   const bool paced = driver->HasDisplay() && options.screenshot.empty();
   long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
-  FirstInteractiveScreen firstScreen;
+  bool interactiveLogged = false;
   auto frameStart = std::chrono::steady_clock::now();
   double lastNow = clock.Now();
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
@@ -112,8 +127,9 @@ int RunGame(const Options& options) {
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
     loop.Step(delta);
-    if (!firstScreen.Reached()) {
+    if (!interactiveLogged) {
       if (const auto& shown = firstScreen.Check()) {
+        interactiveLogged = true;
         const std::chrono::duration<double, std::milli> sinceStart = std::chrono::steady_clock::now() - started;
         Engine::Log::Info("First interactive screen: " + *shown + " after " +
                           std::to_string(std::lround(sinceStart.count())) + " ms, " + std::to_string(frame + 1) +
@@ -128,7 +144,8 @@ int RunGame(const Options& options) {
     // frames that only wait on a clock or the network keep the pace.
     frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
-    if (!firstScreen.Reached() && HasWorkForNextFrame(loop)) {
+    followingAtOnce = !firstScreen.Reached() && HasWorkForNextFrame(loop);
+    if (followingAtOnce) {
       frameStart = std::chrono::steady_clock::now();
       continue;
     }
