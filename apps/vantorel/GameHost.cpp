@@ -2,9 +2,12 @@
 #include "platform/BuildFeatures.hpp"
 
 #include <chrono>
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "apps/vantorel/ContentRoot.hpp"
+#include "apps/vantorel/FirstInteractiveScreen.hpp"
 #include "apps/vantorel/GameAppInfo.hpp"
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/service_locator/GameServices.hpp"
@@ -36,9 +39,12 @@ constexpr int kStartupFailedExit = 3;
 // Frames a run without a window goes on after a failed start-up, so its last frame (and a
 // screenshot of it) shows the start-up view's error state.
 constexpr long kFramesAfterStartupFailure = 3;
+// The start-up's unpaced frames show a new picture at most this often (30 a second).
+constexpr std::chrono::milliseconds kStartupPresentInterval{33};
 }  // namespace
 
 int RunGame(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
   // Before anything reads a folder or opens the window: they are named after the game.
   Engine::AppInfo::Set(GameAppInfo());
   AutoPlay::SetEnabled(options.autoplay);
@@ -62,6 +68,10 @@ int RunGame(const Options& options) {
   Engine::Log::Info("Content from " + Engine::StoragePaths::StreamingAssetsPath().string());
 
   Engine::RealClock clock;
+  // Read by the render hook, so made before the loop that runs it.
+  FirstInteractiveScreen firstScreen;
+  bool followingAtOnce = false;
+  auto lastPresent = std::chrono::steady_clock::now() - kStartupPresentInterval;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
   // The services start-up registered hold engine objects (the timer's listener, scene
@@ -78,8 +88,17 @@ int RunGame(const Options& options) {
   Engine::Log::Info("Audio: " + audioReason);
   Engine::AudioSystem::Current()->SetBackend(std::move(audio));
   // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
-  // awaiters and the deferred destruction.
-  loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });
+  // awaiters and the deferred destruction. While the start-up's frames follow one another at
+  // once (see the frame loop below), a window's vsync would pace them again in Present: those
+  // frames show a new picture at most every kStartupPresentInterval. The first screen a player
+  // can touch is always shown in the frame it is ready.
+  loop.AddHook(Engine::FramePhase::Render, [&] {
+    if (followingAtOnce && !firstScreen.Check() &&
+        std::chrono::steady_clock::now() - lastPresent < kStartupPresentInterval)
+      return;
+    driver->Present();
+    lastPresent = std::chrono::steady_clock::now();
+  });
 
   auto firstScene = game.Scenes().LoadSceneAsync(kFirstScene, Engine::LoadSceneMode::Single);
   if (firstScene.IsFaulted()) {
@@ -91,6 +110,7 @@ int RunGame(const Options& options) {
   // A screenshot run draws offscreen like a headless one, so it stops by itself too.
   const bool paced = driver->HasDisplay() && options.screenshot.empty();
   long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
+  bool interactiveLogged = false;
   auto frameStart = std::chrono::steady_clock::now();
   double lastNow = clock.Now();
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
@@ -107,9 +127,28 @@ int RunGame(const Options& options) {
     double delta = frame == 0 ? kFrameSeconds : now - lastNow;
     lastNow = now;
     loop.Step(delta);
-    // Keep to 60 frames a second; a window with vsync mostly waits in Present already.
+    if (!interactiveLogged) {
+      if (const auto& shown = firstScreen.Check()) {
+        interactiveLogged = true;
+        const std::chrono::duration<double, std::milli> sinceStart = std::chrono::steady_clock::now() - started;
+        Engine::Log::Info("First interactive screen: " + *shown + " after " +
+                          std::to_string(std::lround(sinceStart.count())) + " ms, " + std::to_string(frame + 1) +
+                          " frames");
+        if (options.untilInteractive) break;
+      }
+    }
+    // Keep to 60 frames a second; a window with vsync mostly waits in Present already. The
+    // start-up is the exception: its asset loads and save requests advance one a frame, so
+    // pacing those frames made the player wait about 16 ms for each. Until the first screen a
+    // player can touch, a frame that left such work for the next one is followed at once;
+    // frames that only wait on a clock or the network keep the pace.
     frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(kFrameSeconds));
+    followingAtOnce = !firstScreen.Reached() && HasWorkForNextFrame(loop);
+    if (followingAtOnce) {
+      frameStart = std::chrono::steady_clock::now();
+      continue;
+    }
     auto wake = frameStart;
     if (wake > std::chrono::steady_clock::now()) {
       std::this_thread::sleep_until(wake);

@@ -10,7 +10,7 @@ namespace Vantorel {
 
 const char* const kUsage =
     "Usage: vantorel [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
-    "                [--screenshot FILE.png] [--autoplay]\n"
+    "                [--screenshot FILE.png] [--autoplay] [--until-interactive]\n"
     "  --headless         run without a window, even where a display exists\n"
     "  --frames N         stop after N frames (headless runs default to 600, ten seconds)\n"
     "  --data-dir DIR     folder for the save file and preferences\n"
@@ -20,7 +20,9 @@ const char* const kUsage =
     "  --screenshot FILE  after the last frame, save what it shows as a PNG (drawn offscreen\n"
     "                     where there is no display)\n"
     "  --autoplay         the game plays by itself: fights start on their own and the\n"
-    "                     first-time popups answer themselves\n";
+    "                     first-time popups answer themselves\n"
+    "  --until-interactive  stop once the first screen a player can touch is shown (the\n"
+    "                     log's \"First interactive screen\" line says when): for timing the start\n";
 
 namespace {
 
@@ -76,6 +78,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.headless = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
+    } else if (arg == "--until-interactive") {
+      options.untilInteractive = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {

@@ -13,6 +13,7 @@ struct Options {
   std::string contentDir;      // content root; empty for the default (see ContentRoot.hpp)
   std::string screenshot;       // PNG written after the last frame; empty for none
   bool autoplay = false;       // the game plays by itself (see app_core/build_setup/AutoPlay.hpp)
+  bool untilInteractive = false;  // stop once the first screen a player can touch is shown
   bool help = false;
 };
 

@@ -1,8 +1,6 @@
 #include "services/analytics/AppAnalytics.hpp"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -13,22 +11,10 @@
 #include "platform/net/DeviceReachability.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/text/Format.hpp"
+#include "services/analytics/CreationDate.hpp"
 #include "services/analytics/InternetStatus.hpp"
 
 namespace BrannicGames::Analytics {
-namespace {
-
-// Today's local date as "yyyyMMdd", the same in every region.
-std::string TodayText() {
-  const auto today = std::chrono::floor<std::chrono::days>(Engine::DeviceClock::LocalNow());
-  const std::chrono::year_month_day date{today};
-  std::array<char, 16> text{};
-  std::snprintf(text.data(), text.size(), "%04d%02u%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-  return text.data();
-}
-
-}  // namespace
 
 AppAnalytics::AppAnalytics(std::shared_ptr<ILogger> logger)
     : AppAnalytics(std::move(logger), Engine::DeviceReachability::Default()) {}
@@ -60,14 +46,8 @@ void AppAnalytics::Init() {
 }
 
 void AppAnalytics::SetCreationDateUserProperty() {
-  std::string creationDate;
-  if (Engine::Preferences::HasKey(INSTALL_DATE_KEY)) {
-    creationDate = Engine::Preferences::GetString(INSTALL_DATE_KEY);
-  } else {
-    creationDate = TodayText();
-    Engine::Preferences::SetString(INSTALL_DATE_KEY, creationDate);
-  }
-  analytics->SetUserProperty(INSTALL_DATE_USER_PROPERTY_KEY, creationDate);
+  // At start-up the remote configuration has usually stored it already (it runs first).
+  analytics->SetUserProperty(INSTALL_DATE_USER_PROPERTY_KEY, CreationDate::StoredOrToday());
 }
 
 void AppAnalytics::SendInstallEvent() {

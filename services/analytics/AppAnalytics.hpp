@@ -9,6 +9,7 @@
 #include "app_core/logger/ILogger.hpp"
 #include "platform/net/IDeviceReachability.hpp"
 #include "services/analytics/AnalyticsService.hpp"
+#include "services/analytics/CreationDate.hpp"
 #include "services/analytics/IAppAnalytics.hpp"
 
 namespace BrannicGames::Analytics {
@@ -24,7 +25,7 @@ class AppAnalytics : public IAppAnalytics {
   static constexpr const char* DEVICE_STATUS = "device_status";
   static constexpr const char* LOAD_DURATION_MILLISECONDS = "load_duration_mili";
   static constexpr const char* RESUMED_APP = "resumed_app";
-  static constexpr const char* INSTALL_DATE_KEY = "qv_creation_date";
+  static constexpr const char* INSTALL_DATE_KEY = CreationDate::PreferenceKey;
   static constexpr const char* INSTALL_DATE_USER_PROPERTY_KEY = "creation_date";
   static constexpr const char* NOT_FIRST_SESSION_PLAYER_PREFS = "QVFirebaseNotFirstSession";
 

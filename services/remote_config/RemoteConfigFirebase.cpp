@@ -3,16 +3,12 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "platform/async/Async.hpp"
-#include "platform/storage/Preferences.hpp"
+#include "services/analytics/CreationDate.hpp"
 #include "services/analytics/FirebaseInitializer.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"
 
 namespace BrannicGames::Firebase {
 namespace {
-constexpr int kCreationDatePollMs = 500;
-constexpr int kCreationDatePolls = 5;
-
 const char* FailureReasonName(Engine::Sdk::FetchFailureReason reason) {
   switch (reason) {
     case Engine::Sdk::FetchFailureReason::Invalid: return "Invalid";
@@ -48,17 +44,17 @@ Engine::Task<void> RemoteConfigFirebase::Initialize() {
   // The answer is not looked at: without the platform's dependencies the service still serves
   // its defaults.
   co_await FirebaseInitializer::CheckFirebaseDependencies();
-  co_await AwaitForCreationDateUserProperty();
+  EnsureCreationDate();
   LoadAndSetRemoteConfigDefaultValues();
   Fetch();
 }
 
-Engine::Task<void> RemoteConfigFirebase::AwaitForCreationDateUserProperty() {
-  int counter = 0;
-  while (!Engine::Preferences::HasKey(CreationDatePreference)) {
-    co_await Engine::Async::Delay(kCreationDatePollMs, Engine::TimeDomain::Realtime);
-    if (++counter >= kCreationDatePolls) break;
-  }
+void RemoteConfigFirebase::EnsureCreationDate() {
+  // The fetch may be answered by the player's creation date. App analytics starts only after
+  // the remote configuration, so on a first launch nothing has stored the date yet and waiting
+  // for it would only run out: it is stored here instead, as app analytics would store it (the
+  // day of the first launch), and app analytics then finds and reports that same date.
+  Analytics::CreationDate::StoredOrToday();
 }
 
 void RemoteConfigFirebase::LoadAndSetRemoteConfigDefaultValues() {

@@ -8,6 +8,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/sdk/remote_config/FirebaseRemoteConfigSdk.hpp"
+#include "services/analytics/CreationDate.hpp"
 
 namespace BrannicGames::Firebase {
 
@@ -15,15 +16,15 @@ namespace BrannicGames::Firebase {
 struct FetchCompleteEventArgs {};
 
 // The only code that talks to the remote-configuration service. Initialize waits for the
-// platform's dependency check, waits a bounded time for the creation-date preference, registers
-// the built-in defaults and starts the one fetch of the run. The fetch ends on the service's
+// platform's dependency check, makes sure the creation-date preference exists (storing it on a
+// first launch), registers the built-in defaults and starts the one fetch of the run. The fetch ends on the service's
 // worker thread: FetchCompleted logs how it went, activates what arrived and raises
 // OnCompleteFetch there, so its handlers must be safe to run off the main thread.
 class RemoteConfigFirebase {
  public:
   using CompleteFetchEvent = Engine::Event<const RemoteConfigFirebase*, const FetchCompleteEventArgs&>;
 
-  static constexpr const char* CreationDatePreference = "qv_creation_date";
+  static constexpr const char* CreationDatePreference = Analytics::CreationDate::PreferenceKey;
 
   // Over the game's service (FirebaseRemoteConfigSdk::DefaultInstance).
   explicit RemoteConfigFirebase(std::shared_ptr<ILogger> logger);
@@ -36,7 +37,7 @@ class RemoteConfigFirebase {
   CompleteFetchEvent& OnCompleteFetch();
 
   // Main thread. Completes once the fetch request has been handed to the service; it does not
-  // wait for the answer. Fails when the check, the wait or registering the defaults fails.
+  // wait for the answer. Fails when the check or registering the defaults fails.
   Engine::Task<void> Initialize();
 
   // True when the service holds a fetched or a default value for the key.
@@ -48,7 +49,8 @@ class RemoteConfigFirebase {
   std::vector<std::string> GetAllKeys() const;
 
   // The steps of Initialize.
-  Engine::Task<void> AwaitForCreationDateUserProperty();
+  // The creation date is in the preferences afterwards: kept when stored, else today's.
+  void EnsureCreationDate();
   void LoadAndSetRemoteConfigDefaultValues();
   void Fetch();
 

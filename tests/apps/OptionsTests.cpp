@@ -33,6 +33,7 @@ TEST(Options, GoodCommandLines) {
     bool contentGiven;
     bool help;
     bool autoplay = false;
+    bool untilInteractive = false;
   };
   const std::vector<Case> cases = {
       {{}, false, std::nullopt, "", false, false},
@@ -44,6 +45,7 @@ TEST(Options, GoodCommandLines) {
       {{"--help"}, false, std::nullopt, "", false, true},
       {{"-h"}, false, std::nullopt, "", false, true},
       {{"--headless", "--autoplay", "--frames", "600"}, true, 600, "", false, false, true},
+      {{"--headless", "--until-interactive"}, true, std::nullopt, "", false, false, false, true},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -56,6 +58,7 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(options->contentDir, c.contentGiven ? content.Path().string() : "") << line;
     EXPECT_EQ(options->help, c.help) << line;
     EXPECT_EQ(options->autoplay, c.autoplay) << line;
+    EXPECT_EQ(options->untilInteractive, c.untilInteractive) << line;
   }
 }
 

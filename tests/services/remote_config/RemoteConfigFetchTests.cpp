@@ -5,11 +5,15 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/DeviceClock.hpp"
+#include "platform/net/ManualDeviceClock.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/storage/Preferences.hpp"
+#include "services/analytics/AppAnalytics.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"
 #include "tests/services/remote_config/RemoteConfigFixture.hpp"
 #include "tests/services/remote_config/TestRecords.hpp"
+#include "tests/support/analytics/RecordingAnalyticsSystem.hpp"
 
 using BrannicGames::Firebase::ConfigDefaults;
 using Vantorel::Testing::RemoteConfigFixture;
@@ -191,19 +195,68 @@ TEST_F(RemoteConfigFixture, AFailedOrThrottledFetchActivatesNothingAndStillCompl
   }
 }
 
-TEST_F(RemoteConfigFixture, TheFirstLaunchWaitsTwoAndAHalfSecondsForTheCreationDate) {
+// On a first launch app analytics has not run yet, so nothing else can store the creation date
+// before the fetch: the back-end stores it itself and goes on at once, in the same frame. A later
+// launch keeps the stored first-run date.
+TEST_F(RemoteConfigFixture, TheCreationDateExistsBeforeTheFetchWithoutWaitingOnEveryLaunch) {
+  // 2026-03-05 07:08:09 UTC.
+  Engine::ManualDeviceClock deviceClock{1772694489};
+  Engine::ScopedDeviceClock scopedClock(deviceClock);
+  struct Launch {
+    const char* name;
+    std::optional<std::string> stored;
+    std::string expected;
+  };
+  const std::vector<Launch> launches = {
+      {"first launch", std::nullopt, "20260305"},
+      {"later launch", "20261229", "20261229"},
+  };
+  for (const Launch& launch : launches) {
+    SCOPED_TRACE(launch.name);
+    if (launch.stored) {
+      Engine::Preferences::SetString("qv_creation_date", *launch.stored);
+    } else {
+      Engine::Preferences::DeleteKey("qv_creation_date");
+    }
+    const int requestsBefore = server.Requests();
+    server.Answer(200, ValidRemoteAnswer());
+    MakeRemoteOnServer();
+    StartInitialize();
+    ASSERT_TRUE(initialize.IsCompletedSuccessfully()) << "no frame has passed: nothing waits for the date";
+    EXPECT_EQ(Engine::Preferences::GetString("qv_creation_date"), launch.expected);
+    FinishFetch();
+    EXPECT_TRUE(IsInitialized());
+    EXPECT_EQ(server.Requests(), requestsBefore + 1);
+    EXPECT_EQ(CountLine("Remote data is available now."), 1u);
+    EXPECT_EQ(CountLine("Fetch Completed. Timeout: False."), 1u);
+    remote.reset();
+    log->Clear();
+  }
+}
+
+// The start-up order of a first launch: the remote configuration, then app analytics. Analytics
+// reports the date the back-end stored (the day of the first launch), and stores nothing new.
+TEST_F(RemoteConfigFixture, AppAnalyticsAfterAFirstLaunchsFetchReportsTheDateStoredForIt) {
+  Engine::ManualDeviceClock deviceClock{1772694489};
+  Engine::ScopedDeviceClock scopedClock(deviceClock);
   Engine::Preferences::DeleteKey("qv_creation_date");
   server.Answer(200, ValidRemoteAnswer());
   MakeRemoteOnServer();
   StartInitialize();
-  host.StepFrames(19, kFrame);
-  EXPECT_FALSE(initialize.IsCompleted()) << "2375 ms";
-  EXPECT_EQ(server.Requests(), 0) << "the defaults and the fetch come after the wait";
-  host.StepFrame(kFrame);
-  EXPECT_TRUE(initialize.IsCompletedSuccessfully()) << "2500 ms: five tests, five waits of 500 ms";
+  ASSERT_TRUE(initialize.IsCompletedSuccessfully());
   FinishFetch();
-  EXPECT_TRUE(IsInitialized());
-  EXPECT_EQ(CountLine("Remote data is available now."), 1u);
+  ASSERT_TRUE(IsInitialized());
+
+  auto recorder = std::make_shared<Vantorel::Testing::RecordingAnalyticsSystem>();
+  BrannicGames::Analytics::AppAnalytics app(logger);
+  app.AddAnalyticsSystem({recorder});
+  app.Init();
+  const auto properties = recorder->Calls("SetUserProperty");
+  ASSERT_EQ(properties.size(), 1u);
+  EXPECT_EQ(properties[0].Describe(), "SetUserProperty(creation_date, 20260305)");
+  EXPECT_EQ(recorder->EventNames(), std::vector<std::string>{"qv_install"}) << "still the first run for analytics";
+  Engine::Preferences::Reload();
+  EXPECT_EQ(Engine::Preferences::GetString("qv_creation_date"), "20260305") << "as stored on disk";
 }
 
 TEST_F(RemoteConfigFixture, AValidRemoteValueThatDoesNotFitItsRecordReadsTheDefaultWithAnError) {
