@@ -21,9 +21,11 @@
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
 
-// The cost of one write and one read through the database's queue (enqueue, the frame that runs
-// it, the transaction), each beside the same statement run straight on SQLite with the same
-// journal settings and a statement kept prepared, the best the plain API can do.
+// The cost of one write and one read through the database's queue (enqueue, the frame that hands
+// it to the writer thread, the transaction there, the hand-over of its outcome), each beside the
+// same statement run straight on SQLite with the same journal settings and a statement kept
+// prepared, the best the plain API can do. For these round trips the frame waits for the writer
+// (as the tests' frames do); the burst benchmarks below run the frames as the game does.
 
 namespace {
 
@@ -123,7 +125,14 @@ struct Raw {
   sqlite3* db = nullptr;
 };
 
+// While it lives, a frame waits for the writer and delivers in the same frame.
+struct RoundTrip {
+  RoundTrip() { SQLDatabase::FramesWaitForTheWriter = true; }
+  ~RoundTrip() { SQLDatabase::FramesWaitForTheWriter = false; }
+};
+
 void BM_QueuedInsertOrReplace(benchmark::State& state) {
+  RoundTrip roundTrip;
   Queued queued;
   int i = 0;
   for (auto _ : state) {
@@ -159,6 +168,7 @@ BENCHMARK(BM_RawInsertOrReplace);
 const char* const ReadById = "SELECT * FROM BenchDao WHERE Id = ?";
 
 void BM_QueuedRead(benchmark::State& state) {
+  RoundTrip roundTrip;
   Queued queued;
   int i = 0;
   for (auto _ : state) {

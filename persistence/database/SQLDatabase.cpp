@@ -52,8 +52,9 @@ void SQLDatabase::OpenConnection() {
   }
   if (!Engine::Scheduler::Current())
     throw std::logic_error("The database's request loop needs a running frame loop");
-  // The writer holds nothing now: closing waited for it, and a file request that failed to open
-  // the file again has been delivered.
+  // The writer holds nothing here (closing waited for it, and a file request that failed to open
+  // the file again has been delivered); the wait only makes sure of it.
+  writer_.WaitUntilIdle();
   connection_.OpenConnection();
   processRequestsCancellationTokenSource_.emplace();
   isOpen_ = true;
