@@ -152,8 +152,8 @@ bool SQLDatabase::DispatchNext() {
   }
   if (!request || !request->IsReady()) return false;
   inFlight_ = request;
-  // The queue keeps the request, and inFlight_ with it, until its outcome has been delivered on
-  // the main thread, so the writer never holds the last reference to it.
+  // inFlight_ holds the request until its outcome has been delivered on the main thread, so the
+  // writer never holds the last reference to it (nor destroys its task off the main thread).
   Requests::IDatabaseRequest* job = request.get();
   writer_.Run([this, job] {
     connection_.CloseTransactionLeftOpen();
