@@ -20,8 +20,9 @@
 
 namespace BrannicGames::Database {
 
-// One SQLite database. Every operation is queued and run on the main thread, one per frame,
-// in the order queued. Writes return at once with a completed task; each write also has an
+// One SQLite database. Every operation is queued and run on the database's writer thread, one
+// at a time and at most one a frame, in the order queued; its outcome is handed over on the main
+// thread. Writes return at once with a completed task; each write also has an
 // ...Async form whose task tells its real outcome (true written, false given up on a busy
 // database, a failure for any other error) for the caller who wants to know. Reads return a
 // task that completes when the read has run. Enqueueing on a closed database throws

@@ -1,5 +1,6 @@
 #include "tests/support/EngineHost.hpp"
 
+#include "persistence/database/SQLDatabase.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
@@ -7,7 +8,8 @@ namespace Vantorel::Testing {
 EngineHost::EngineHost() : EngineHost(Engine::StoragePaths::DefaultStreamingAssetsPath()) {}
 
 EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
-    : loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
+    : framesWaitedForTheWriter_(BrannicGames::Database::SQLDatabase::FramesWaitForTheWriter.exchange(true)),
+      loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
   if (types == Types::Game) {
     game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
   } else {
@@ -19,6 +21,7 @@ EngineHost::~EngineHost() {
   game_.reset();
   engine_.reset();
   loop_.reset();
+  BrannicGames::Database::SQLDatabase::FramesWaitForTheWriter = framesWaitedForTheWriter_;
 }
 
 void EngineHost::StepFrame(double dt) {

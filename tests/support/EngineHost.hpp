@@ -19,6 +19,9 @@ namespace Vantorel::Testing {
 // frames are stepped; tests never sleep. The scene manager goes first on destruction (its
 // objects' OnDestroy may still use content), then the event system, the content, then the loop.
 // The application's main-thread services are left alone (see GameBootstrap::MainThread).
+// While a host lives, a frame that hands a database request to its writer thread waits for it
+// (SQLDatabase::FramesWaitForTheWriter), so the frame a request completes in can be counted as
+// the frames are stepped; tests of the writer's own timing turn that off.
 class EngineHost {
  public:
   static constexpr double kFrame60 = 1.0 / 60.0;
@@ -49,6 +52,7 @@ class EngineHost {
   int StepUntil(const std::function<bool()>& predicate, int maxFrames = 10000, double dt = kFrame60);
 
  private:
+  bool framesWaitedForTheWriter_;
   Engine::ManualClock clock_;
   std::unique_ptr<Engine::FrameLoop> loop_;
   std::unique_ptr<GameBootstrap> game_;

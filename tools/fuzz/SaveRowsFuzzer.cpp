@@ -175,6 +175,9 @@ std::filesystem::path SaveFolder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Vantorel::Fuzz::SilenceLog();
+  // Each frame below waits for the database's writer, so the reads finish within the frames
+  // stepped however fast they are stepped.
+  BrannicGames::Database::SQLDatabase::FramesWaitForTheWriter = true;
   return 0;
 }
 

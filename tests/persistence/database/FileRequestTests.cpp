@@ -69,6 +69,7 @@ TEST(FileRequest, AFailedOperationStillOpensTheConnectionAgain) {
   RecordingConnection connection;
   FailingFileRequest request(connection);
   request.Execute();
+  request.Deliver();
   EXPECT_TRUE(request.IsCompleted());
   EXPECT_EQ(connection.calls, (std::vector<std::string>{"close", "work on /nowhere/Data.db", "open"}));
   EXPECT_EQ(FailureMessage(request.GetTask()), "Error while operating on the database as a file.");
@@ -79,6 +80,7 @@ TEST(FileRequest, AFailedOperationStillOpensTheConnectionAgain) {
   connection.failOpen = true;
   FailingFileRequest second(connection);
   second.Execute();
+  second.Deliver();
   EXPECT_EQ(connection.calls.back(), "open");
   EXPECT_EQ(FailureMessage(second.GetTask()), "Error while operating on the database as a file.");
 }

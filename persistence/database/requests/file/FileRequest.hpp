@@ -10,34 +10,43 @@ namespace BrannicGames::Database::Requests::File {
 
 // Works on the database file itself: the connection is closed for the operation and opened
 // again afterwards, also when the operation fails, so that one failed file request does not
-// leave the database closed to every later request.
+// leave the database closed to every later request. Should opening it fail, the database stays
+// closed. The file work runs on the database's writer thread, like every request.
 template <class T>
 class FileRequest : public DatabaseRequest<T> {
  public:
+  // Writer thread.
   void Execute() override {
-    std::exception_ptr failure;
-    T result{};
+    failure_ = nullptr;
     try {
       this->database.CloseConnection();
-      result = RunOnFile(this->database.DBPath());
+      result_ = RunOnFile(this->database.DBPath());
     } catch (...) {
-      failure = std::current_exception();
+      failure_ = std::current_exception();
     }
     try {
       this->database.OpenConnection();
     } catch (...) {
-      if (!failure) failure = std::current_exception();
+      if (!failure_) failure_ = std::current_exception();
     }
-    if (failure) {
-      this->Fail(std::make_exception_ptr(AggregateException("Error while operating on the database as a file.", failure)));
+  }
+
+  // Main thread.
+  void Deliver() override {
+    if (failure_) {
+      this->Fail(std::make_exception_ptr(AggregateException("Error while operating on the database as a file.", failure_)));
     } else {
-      this->Succeed(std::move(result));
+      this->Succeed(std::move(result_));
     }
   }
 
  protected:
   using DatabaseRequest<T>::DatabaseRequest;
   virtual T RunOnFile(const std::string& path) = 0;
+
+ private:
+  T result_{};
+  std::exception_ptr failure_;
 };
 
 }  // namespace BrannicGames::Database::Requests::File

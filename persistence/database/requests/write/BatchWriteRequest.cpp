@@ -1,9 +1,6 @@
 #include "persistence/database/requests/write/BatchWriteRequest.hpp"
 
-#include <mutex>
-
 #include "persistence/database/AggregateException.hpp"
-#include "persistence/database/SQLiteException.hpp"
 #include "persistence/database/SaveFailures.hpp"
 #include "platform/log/Log.hpp"
 
@@ -23,39 +20,25 @@ std::string TableList(const std::vector<std::string>& names) {
 }  // namespace
 
 void BatchWriteRequest::Execute() {
-  if (!sealed_) return;  // the action is still queueing its rows
-  std::exception_ptr failure;
-  std::string error;
-  bool busy = false;
-  {
-    std::lock_guard lock(database.WriteLock());
-    try {
-      database.BeginTransaction();
-      for (const Entry& entry : writes_) entry.write->WriteRows();
-      database.Commit();
-    } catch (const SQLiteException& exception) {
-      RollbackQuietly();
-      if (exception.IsBusy() && busyRetry_.TryAgainLater()) return;
-      busy = exception.IsBusy();
-      error = exception.what();
-      if (!busy) failure = std::current_exception();
-    } catch (const std::exception& exception) {
-      RollbackQuietly();
-      error = exception.what();
-      failure = std::current_exception();
-    }
-  }
-  if (error.empty()) {
+  outcome_ = RunInTransaction(database, [this] {
+    for (const Entry& entry : writes_) entry.write->WriteRows();
+  });
+}
+
+void BatchWriteRequest::Deliver() {
+  if (outcome_.Written()) {
     CompleteAll(true, nullptr);
     Finish(true);
     return;
   }
+  if (outcome_.busy && busyRetry_.TryAgainLater()) return;
   std::vector<std::string> tables;
   for (const Entry& entry : writes_) tables.push_back(entry.write->TableName());
   const std::string message =
-      "Failed to save " + actionName_ + " (tables " + TableList(tables) + ") with error " + error;
+      "Failed to save " + actionName_ + " (tables " + TableList(tables) + ") with error " + outcome_.error;
   Engine::Log::Error(message);
-  CompleteAll(false, failure ? std::make_exception_ptr(AggregateException(message, failure)) : nullptr);
+  CompleteAll(false,
+              outcome_.failure ? std::make_exception_ptr(AggregateException(message, outcome_.failure)) : nullptr);
   SaveFailures::Report(message);
   Finish(false);
 }
@@ -73,14 +56,6 @@ void BatchWriteRequest::CompleteAll(bool written, std::exception_ptr failure) {
   std::vector<Entry> entries = std::move(writes_);
   writes_.clear();
   for (const Entry& entry : entries) entry.write->CompleteInBatch(written, failure);
-}
-
-void BatchWriteRequest::RollbackQuietly() {
-  try {
-    database.Rollback();
-  } catch (const std::exception& exception) {
-    Engine::Log::Warning(std::string("Rollback failed: ") + exception.what());
-  }
 }
 
 }  // namespace BrannicGames::Database::Requests::Write

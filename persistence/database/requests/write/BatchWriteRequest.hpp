@@ -9,6 +9,7 @@
 #include "persistence/database/requests/BusyRetry.hpp"
 #include "persistence/database/requests/DatabaseRequest.hpp"
 #include "persistence/database/requests/write/IWriteRequest.hpp"
+#include "persistence/database/requests/write/WriteOutcome.hpp"
 
 namespace BrannicGames::Database::Requests::Write {
 
@@ -16,7 +17,7 @@ namespace BrannicGames::Database::Requests::Write {
 // run in one transaction: every row is in the file, or none is. The batch takes the queue
 // place of the action's first write, so the order of writes is the order they were queued in;
 // it runs only once the action has ended (sealed): until then it keeps its place and what was
-// queued after it waits. A busy file is retried as a single write is (BusyRetry).
+// queued after it waits. Rows may be added only until then: the writer thread reads them. A busy file is retried as a single write is (BusyRetry).
 // Result: true when written; false when it failed or stayed busy, with one error line naming
 // the action and the tables; each write's own task gets the same outcome.
 class BatchWriteRequest final : public DatabaseRequest<bool> {
@@ -33,13 +34,16 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
   bool IsSealed() const { return sealed_; }
   size_t Count() const { return writes_.size(); }
 
+  bool IsReady() const override { return sealed_; }
+  // Writer thread: every write's rows in one transaction.
   void Execute() override;
+  // Main thread: each write's task, the action's listener, then the batch's own task.
+  void Deliver() override;
   std::string DebugInfo() const override { return "Batch of " + std::to_string(writes_.size()) + " writes: " + actionName_; }
 
  private:
   void CompleteAll(bool written, std::exception_ptr failure);
   void Finish(bool written);
-  void RollbackQuietly();
 
   struct Entry {
     std::shared_ptr<IDatabaseRequest> owner;
@@ -49,6 +53,7 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
   std::vector<Entry> writes_;
   bool sealed_ = false;
   std::function<void(bool)> onFinished_;
+  WriteOutcome outcome_;
   BusyRetry busyRetry_;
 };
 

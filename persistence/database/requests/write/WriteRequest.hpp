@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "persistence/database/AggregateException.hpp"
@@ -9,6 +8,7 @@
 #include "persistence/database/requests/BusyRetry.hpp"
 #include "persistence/database/requests/DatabaseRequest.hpp"
 #include "persistence/database/requests/write/IWriteRequest.hpp"
+#include "persistence/database/requests/write/WriteOutcome.hpp"
 
 namespace BrannicGames::Database::Requests::Write {
 
@@ -18,40 +18,31 @@ std::string FormatWriteError(const std::string& errorTemplate, const std::string
 // Result: true when written; false when the database stayed busy until BusyRetry gave up.
 // A busy database is another connection holding the lock: the transaction is rolled back and
 // the request stays at the head of the queue to run again on a later frame, so the player's
-// data is neither dropped nor half written, and later writes cannot overtake it.
+// data is neither dropped nor half written, and later writes cannot overtake it. The
+// transaction runs on the database's writer thread; the result, the error line and the
+// save-failure notice are handed over on the main thread, once the commit has reached the disk.
 // Queued while a SaveAction is open, the write joins that action's batch instead and shares
 // its transaction (see BatchWriteRequest).
 template <RecordClass T>
 class WriteRequest : public DatabaseRequest<bool>, public IWriteRequest {
  public:
+  // Writer thread.
   void Execute() override {
-    std::exception_ptr failure;
-    std::string message;
-    {
-      std::lock_guard lock(database.WriteLock());
-      try {
-        database.BeginTransaction();
-        WriteRows();
-        database.Commit();
-      } catch (const SQLiteException& error) {
-        RollbackQuietly();
-        if (error.IsBusy() && busyRetry_.TryAgainLater()) return;
-        message = FormatWriteError(errorTemplate, T::Schema().Name(), error.what());
-        if (!error.IsBusy()) failure = std::current_exception();
-      } catch (const std::exception& error) {
-        RollbackQuietly();
-        message = FormatWriteError(errorTemplate, T::Schema().Name(), error.what());
-        failure = std::current_exception();
-      }
-    }
-    if (message.empty()) {
+    outcome_ = RunInTransaction(database, [this] { WriteRows(); });
+  }
+
+  // Main thread.
+  void Deliver() override {
+    if (outcome_.Written()) {
       Succeed(true);
       return;
     }
+    if (outcome_.busy && busyRetry_.TryAgainLater()) return;
+    const std::string message = FormatWriteError(errorTemplate, T::Schema().Name(), outcome_.error);
     Engine::Log::Error(message);
     SaveFailures::Report(message);
-    if (failure) {
-      Fail(std::make_exception_ptr(AggregateException(message, failure)));
+    if (outcome_.failure) {
+      Fail(std::make_exception_ptr(AggregateException(message, outcome_.failure)));
     } else {
       Succeed(false);
     }
@@ -81,15 +72,7 @@ class WriteRequest : public DatabaseRequest<bool>, public IWriteRequest {
   std::string errorTemplate;
 
  private:
-  void RollbackQuietly() {
-    try {
-      database.Rollback();
-    } catch (const std::exception& error) {
-      // SQLite rolls a failed transaction back by itself in the cases where this can fail.
-      Engine::Log::Warning(std::string("Rollback failed: ") + error.what());
-    }
-  }
-
+  WriteOutcome outcome_;
   BusyRetry busyRetry_;
 };
 
