@@ -3,6 +3,8 @@
 #include <chrono>
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentException.hpp"
 #include "platform/content/JsonReader.hpp"
 #include "platform/net/PercentEncoding.hpp"
