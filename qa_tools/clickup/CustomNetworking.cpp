@@ -3,8 +3,6 @@
 #include <chrono>
 #include <exception>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/content/ContentException.hpp"
 #include "platform/content/JsonReader.hpp"
 #include "platform/net/PercentEncoding.hpp"
