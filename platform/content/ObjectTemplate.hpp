@@ -1,6 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/Asset.hpp"
 #include "platform/core/Vector.hpp"
@@ -20,7 +22,8 @@ class Transform;
 class ObjectTemplate final : public Asset {
  public:
   void Deserialize(const FieldReader& fields) override;
-  const nlohmann::json& Root() const { return root_; }
+  // The root object description; null before the template is loaded.
+  const nlohmann::json& Root() const;
 
   // A new copy under `parent` (or at the root of the active scene) with the template root's
   // own local position, rotation and scale. Its components have had Awake and OnEnable (when
@@ -32,7 +35,8 @@ class ObjectTemplate final : public Asset {
 
  private:
   GameObject* Build(Transform* parent, const Vector3* position) const;
-  nlohmann::json root_;
+  // Held by pointer so that the header needs only the JSON declarations.
+  std::shared_ptr<const nlohmann::json> root_;
 };
 
 inline GameObject* Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr) {

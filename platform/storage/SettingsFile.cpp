@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/log/Log.hpp"
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "presentation/screen_flow/HoldActiveSceneNode.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/async/Async.hpp"
 #include "platform/ui/navigation/NavigationGraph.hpp"
 #include "presentation/screen_flow/AddressableSceneLoader.hpp"

@@ -1,5 +1,7 @@
 #include "presentation/screen_flow/LoadAddressableSceneNode.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/async/Async.hpp"
 #include "platform/ui/navigation/NavigationGraph.hpp"
 #include "platform/ui/navigation/UIProgressor.hpp"

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/async/Async.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/ui/navigation/NavigationGraph.hpp"

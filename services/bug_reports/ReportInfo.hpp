@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "services/bug_reports/interfaces/IReportInfo.hpp"
 
 namespace BrannicGames::BugReports {

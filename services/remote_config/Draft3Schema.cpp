@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "services/remote_config/SchemaException.hpp"
 
 namespace BrannicGames::Firebase {

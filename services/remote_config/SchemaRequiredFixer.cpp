@@ -1,5 +1,7 @@
 #include "services/remote_config/SchemaRequiredFixer.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentException.hpp"
 #include "platform/content/JsonReader.hpp"
 #include "services/remote_config/SchemaException.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/stage_link/CardLevelConfig.hpp"
 #include "battle/stage_link/CardRankConfig.hpp"

@@ -3,6 +3,8 @@
 #include <set>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace Engine::UINavigation {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/navigation/NavigationGraph.hpp"
 
 namespace Engine::UINavigation {

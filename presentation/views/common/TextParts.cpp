@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/localization/FormatStrings.hpp"
 

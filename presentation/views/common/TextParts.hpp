@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "platform/async/Task.hpp"
-#include "platform/content/FieldReader.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Text.hpp"
+
+namespace Engine {
+class FieldReader;
+}
 
 namespace Vantorel::View::Common {
 

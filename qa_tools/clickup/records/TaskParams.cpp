@@ -1,5 +1,7 @@
 #include "qa_tools/clickup/records/TaskParams.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace QATools::ClickUp {
 namespace {
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/stage_link/UnitCardConfig.hpp"
 #include "economy/gacha/GachaBoxConfig.hpp"
 #include "economy/gacha/pity/PityCountersConfig.hpp"

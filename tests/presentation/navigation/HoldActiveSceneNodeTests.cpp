@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/navigation/NavigationGraph.hpp"
 #include "tests/presentation/navigation/NavigationFixture.hpp"
 
