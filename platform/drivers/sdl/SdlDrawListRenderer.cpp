@@ -56,8 +56,15 @@ void SdlDrawListRenderer::Draw(const DrawList& list) {
 void SdlDrawListRenderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
+  // The bars show only where the game's part leaves room; a part covering the whole output is
+  // filled below anyway, and a software renderer would fill every pixel twice.
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  if (viewport.x > 0 || viewport.y > 0 || viewport.x + viewport.w < outputWidth || viewport.y + viewport.h < outputHeight) {
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+  }
   // Positions, clip rects and the fill below are relative to the viewport from here on, and
   // nothing reaches past its edges.
   SDL_RenderSetViewport(renderer_, &viewport);
