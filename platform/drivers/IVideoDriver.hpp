@@ -15,7 +15,11 @@ class IVideoDriver {
   virtual std::string Name() const = 0;
   // Delivers pending window events; returns false when the player closed the window.
   virtual bool PumpEvents() = 0;
+  // Shows the render world's last frame; a frame that draws what is on screen already is not
+  // drawn again (the window keeps its picture).
   virtual void Present() = 0;
+  // How many frames reached the screen so far.
+  virtual long FramesPresented() const { return 0; }
   // Whether frames should be paced to the display (a headless run paces itself).
   virtual bool HasDisplay() const = 0;
   // Draws the last built frame again and writes it to a PNG file; false (with why) when this

@@ -44,6 +44,10 @@ void DebugLines::Expire(double now) {
   std::erase_if(Lines(), [now](const Line& line) { return line.drawn && line.expiresAt < now; });
 }
 
+void DebugLines::MarkDrawn() {
+  for (Line& line : Lines()) line.drawn = true;
+}
+
 void DebugLines::Draw(const Camera& camera, DrawList& list) {
   const ScreenProjection projection = ScreenProjection::Of(camera);
   for (Line& line : Lines()) {

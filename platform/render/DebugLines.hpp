@@ -45,6 +45,8 @@ class DebugLines {
   static void Expire(double now);
   // Appends a quad per live line as the camera sees it, and marks them drawn.
   static void Draw(const Camera& camera, DrawList& list);
+  // Marks the live lines drawn without drawing them: a frame whose list nobody builds.
+  static void MarkDrawn();
 };
 
 }  // namespace Engine

@@ -78,10 +78,23 @@ struct DrawCommand {
   std::optional<Rect> clip;
   // The component that asked for this command, so tests can find what they look for.
   const Object* source = nullptr;
+
+  // Whether the two draw the same pixels: every field but `source`, which names who asked, not
+  // what is drawn. A frame equal to the one on screen need not be drawn again, so a field added
+  // above that changes the picture must be compared here too.
+  bool operator==(const DrawCommand& other) const {
+    return kind == other.kind && color == other.color && clip == other.clip && image == other.image &&
+           uv == other.uv && corners == other.corners && runs == other.runs && font == other.font &&
+           alignment == other.alignment && wrap == other.wrap && rect == other.rect &&
+           glyphPoses == other.glyphPoses && materialFloats == other.materialFloats;
+  }
 };
 
 class DrawList {
  public:
+  // The same commands in the same order: the same picture.
+  bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
+
   void Clear() { commands_.clear(); }
   void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
   const std::vector<DrawCommand>& Commands() const { return commands_; }

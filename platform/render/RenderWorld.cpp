@@ -53,9 +53,18 @@ struct Keyed {
 
 }  // namespace
 
+void RenderWorld::NewFrame() {
+  DebugLines::Expire(Time::timeAsDouble());
+  // The lines live now are in this frame whether or not anyone builds its list: each is shown
+  // for at least the frame it was added before, so a headless run drops them on time too.
+  if (DebugLines::Enabled() && Camera::main()) DebugLines::MarkDrawn();
+  stale_ = true;
+}
+
 const DrawList& RenderWorld::BuildFrame() {
   list_.Clear();
-  DebugLines::Expire(Time::timeAsDouble());
+  stale_ = false;
+  ++framesBuilt_;
   if (const Camera* camera = Camera::main()) {
     std::vector<Keyed<IWorldDrawer>> sorted;
     sorted.reserve(world_.size());

@@ -39,11 +39,21 @@ class RenderWorld {
   void Add(IOverlayDrawer* drawer);
   void Remove(IOverlayDrawer* drawer);
 
-  // Builds the frame's list: world drawers through the main camera (none without a camera),
-  // then the debug lines (development builds), then overlay drawers. Run in the render phase
-  // of the frame; debug lines whose time is up are dropped first.
+  // The render phase of a frame has come: debug lines whose time is up are dropped, and the
+  // list of the frame before is out of date. Nothing is built here, since a headless run draws
+  // nothing; the list is built when first asked for (LastFrame).
+  void NewFrame();
+  // Builds the frame's list now: world drawers through the main camera (none without a camera),
+  // then the debug lines (development builds), then overlay drawers.
   const DrawList& BuildFrame();
-  const DrawList& LastFrame() const { return list_; }
+  // The list of the last frame, built on the first call since its render phase began (a video
+  // driver asks in the same render phase; a test or a screenshot asks after the frame).
+  const DrawList& LastFrame() {
+    if (stale_) BuildFrame();
+    return list_;
+  }
+  // How many lists were built, for tests that make sure a frame nobody draws builds none.
+  std::uint64_t framesBuilt() const { return framesBuilt_; }
 
  private:
   struct WorldEntry {
@@ -57,6 +67,8 @@ class RenderWorld {
   std::vector<WorldEntry> world_;
   std::vector<OverlayEntry> overlays_;
   std::uint64_t nextSequence_ = 0;
+  std::uint64_t framesBuilt_ = 0;
+  bool stale_ = false;
   DrawList list_;
 };
 

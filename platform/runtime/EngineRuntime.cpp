@@ -12,7 +12,7 @@ EngineRuntime::EngineRuntime(FrameLoop& loop, const std::filesystem::path& conte
       events_(std::make_unique<EventSystem>(loop, std::make_shared<MainCameraRays>())),
       scenes_(std::make_unique<SceneManager>(loop)) {
   scenes_->SetSceneSource(content_.get());
-  drawListHook_ = loop.AddHook(FramePhase::Render, [] { RenderWorld::Current().BuildFrame(); });
+  drawListHook_ = loop.AddHook(FramePhase::Render, [] { RenderWorld::Current().NewFrame(); });
 }
 
 EngineRuntime::~EngineRuntime() {

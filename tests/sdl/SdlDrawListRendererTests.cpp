@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -95,6 +97,52 @@ TEST_F(SdlDrawListRendererTest, AnUnchangedFrameRasterisesNoTextureOrTextAgain) 
   label->SetText("Vantorel <b>loses</b>");
   drawer_->Draw(BuildFrame());
   EXPECT_GT(drawer_->textsRasterised(), texts);
+}
+
+TEST_F(SdlDrawListRendererTest, AnUprightQuadsCopyDrawsThePixelsOfItsGeometryToWithinAPixel) {
+  // Beside the scene's quads (PNG, SVG, tinted tiles, solid panels): a sprite off the pixel
+  // grid, a half-transparent one, and a part of an image.
+  green->transform().SetPosition({1.4987f, 0.0031f, 0});
+  red->SetColor({1, 1, 1, 0.5f});
+  Engine::GameObject* part = host_.Scenes().CreateGameObject("Part");
+  part->transform().SetPosition({0, 3, 0});
+  part->AddComponent<Engine::SpriteRenderer>()->SetSprite(Engine::Sprite::Make("Red.png", {2, 1}, {0.5f, 0.5f}, Engine::Rect{0.5f, 0.5f, 0.5f, 0.5f}));
+  const Engine::DrawList& list = BuildFrame();
+
+  const auto picture = [&](bool copy) {
+    drawer_->SetCopyUprightQuads(copy);
+    drawer_->Draw(list);
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(Pixel({x, y}));
+    }
+    return pixels;
+  };
+  const std::vector<Rgb> geometry = picture(false);
+  const std::vector<Rgb> copied = picture(true);
+  const auto at = [](const std::vector<Rgb>& pixels, int x, int y) {
+    return pixels[static_cast<size_t>(std::clamp(y, 0, kHeight - 1)) * kWidth + static_cast<size_t>(std::clamp(x, 0, kWidth - 1))];
+  };
+  // A pixel that differs must be one the other picture has beside it: an edge moved by a pixel
+  // at most, never a colour, a place or a size that is off.
+  int differing = 0;
+  int unexplained = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb mine = at(copied, x, y);
+      if (Near(mine, at(geometry, x, y))) continue;
+      ++differing;
+      bool beside = false;
+      for (int dy = -1; dy <= 1 && !beside; ++dy) {
+        for (int dx = -1; dx <= 1 && !beside; ++dx) beside = Near(mine, at(geometry, x + dx, y + dy));
+      }
+      if (!beside) ++unexplained;
+    }
+  }
+  EXPECT_EQ(unexplained, 0) << differing << " pixels differ";
+  // Edges only: far fewer than the quads' own pixels (the panel alone has 240,000).
+  EXPECT_LT(differing, 4000);
 }
 
 }  // namespace

@@ -305,6 +305,100 @@ TEST_F(SdlVideoDriverTest, TheScreenshotIsThePngOfTheLastFrame) {
   EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
 }
 
+TEST_F(SdlVideoDriverTest, AFrameThatDrawsWhatIsOnScreenIsNotPresentedAgainAndAChangeOrALostPictureIs) {
+  ASSERT_TRUE(driver_);
+  const Engine::HookId present = host_.Loop().AddHook(Engine::FramePhase::Render, [this] { driver_->Present(); });
+  host_.StepFrame();
+  EXPECT_EQ(driver_->FramesPresented(), 1);
+  host_.StepFrames(5);
+  EXPECT_EQ(driver_->FramesPresented(), 1) << "an unchanged frame keeps the window's picture";
+
+  // Something that moves is presented every frame; the frames run on while nothing does.
+  for (int i = 1; i <= 3; ++i) {
+    red->transform().SetPosition({-1.5f + 0.1f * static_cast<float>(i), 0, 0});
+    host_.StepFrame();
+  }
+  EXPECT_EQ(driver_->FramesPresented(), 4);
+  const auto framesBefore = host_.Loop().GetTime().frameCount;
+  host_.StepFrames(3);
+  EXPECT_EQ(host_.Loop().GetTime().frameCount, framesBefore + 3);
+  EXPECT_EQ(driver_->FramesPresented(), 4);
+  panel->SetColor({0, 1, 1, 1});
+  host_.StepFrame();
+  EXPECT_EQ(driver_->FramesPresented(), 5);
+
+  // The window uncovered, or resized: the same frame is drawn again, once.
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = WindowId();
+  SDL_PushEvent(&exposed);
+  driver_->PumpEvents();
+  host_.StepFrames(2);
+  EXPECT_EQ(driver_->FramesPresented(), 6);
+  SDL_SetWindowSize(Window(), 600, 800);
+  driver_->PumpEvents();
+  host_.StepFrames(2);
+  EXPECT_EQ(driver_->FramesPresented(), 7);
+
+  // The screenshot after frames that were not presented is the last frame all the same.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-sdl-driver-kept.png";
+  std::string error;
+  ASSERT_TRUE(driver_->SaveScreenshot(file, error)) << error;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(picture);
+  const SDL_Point middle = Middle(CommandOf(Engine::RenderWorld::Current().LastFrame(), panel));
+  Uint32 pixel = 0;
+  SDL_LockSurface(picture.get());
+  std::memcpy(&pixel,
+              static_cast<Uint8*>(picture->pixels) + (800 - (kHeight - middle.y)) * picture->pitch +
+                  middle.x * picture->format->BytesPerPixel,
+              picture->format->BytesPerPixel);
+  SDL_UnlockSurface(picture.get());
+  Uint8 r = 0, g = 0, b = 0;
+  SDL_GetRGB(pixel, picture->format, &r, &g, &b);
+  EXPECT_LT(r, 50);
+  EXPECT_GT(g, 200);
+  EXPECT_GT(b, 200);
+  host_.Loop().RemoveHook(present);
+}
+
+TEST_F(SdlVideoDriverTest, AHeadlessRunBuildsNoListUntilItsScreenshotAsksForTheLastFrame) {
+  ASSERT_TRUE(driver_);
+  // No present hook: nothing draws the frames, as in a run without a display.
+  const auto built = Engine::RenderWorld::Current().framesBuilt();
+  host_.StepFrames(10);
+  EXPECT_EQ(Engine::RenderWorld::Current().framesBuilt(), built);
+
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "vantorel-sdl-driver-headless.png";
+  std::string error;
+  ASSERT_TRUE(driver_->SaveScreenshot(file, error)) << error;
+  EXPECT_EQ(Engine::RenderWorld::Current().framesBuilt(), built + 1);
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(file.string().c_str()), SDL_FreeSurface);
+  std::filesystem::remove(file);
+  ASSERT_TRUE(picture);
+  // The red sprite above the panel and the blue panel: the scene's last frame.
+  const Engine::DrawList& list = Engine::RenderWorld::Current().LastFrame();
+  const auto colourAt = [&picture](SDL_Point at) {
+    Uint32 pixel = 0;
+    SDL_LockSurface(picture.get());
+    std::memcpy(&pixel, static_cast<Uint8*>(picture->pixels) + at.y * picture->pitch + at.x * picture->format->BytesPerPixel,
+                picture->format->BytesPerPixel);
+    SDL_UnlockSurface(picture.get());
+    SDL_Color colour{};
+    SDL_GetRGB(pixel, picture->format, &colour.r, &colour.g, &colour.b);
+    return colour;
+  };
+  const Engine::DrawCommand& redQuad = CommandOf(list, red);
+  const SDL_Color top = colourAt({Middle(redQuad).x, kHeight - static_cast<int>(redQuad.corners[3].y) + 10});
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.g, 50);
+  const SDL_Color blue = colourAt(Middle(CommandOf(list, panel)));
+  EXPECT_LT(blue.r, 50);
+  EXPECT_GT(blue.b, 200);
+}
+
 }  // namespace
 
 TEST_F(SdlVideoDriverTest, TheWindowsFocusChangesReachTheApplicationsFocusNotification) {

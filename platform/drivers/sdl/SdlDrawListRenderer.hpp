@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <filesystem>
 
 #include "platform/drivers/sdl/SdlTextRenderer.hpp"
@@ -10,9 +11,10 @@
 
 namespace Engine {
 
-// Rasterises a frame's draw list into an SDL renderer: quads through SDL_RenderGeometry (any
-// rotation, tinted, images or solid colour), text through SdlTextRenderer, each cut by its clip
-// rect. The draw list's origin is the lower-left corner; SDL's is the upper-left one.
+// Rasterises a frame's draw list into an SDL renderer: upright quads as copies of their image
+// (or filled rectangles), turned, skewed or flipped ones through SDL_RenderGeometry (tinted,
+// images or solid colour), text through SdlTextRenderer, each cut by its clip rect. The draw
+// list's origin is the lower-left corner; SDL's is the upper-left one.
 class SdlDrawListRenderer {
  public:
   SdlDrawListRenderer(SDL_Renderer* renderer, const std::filesystem::path& contentRoot);
@@ -22,6 +24,10 @@ class SdlDrawListRenderer {
   // The same inside `viewport` (SDL's pixels, origin upper-left), the draw list's origin at its
   // lower-left corner and nothing drawn outside it; the rest of the output shows kBars.
   void Draw(const DrawList& list, const SDL_Rect& viewport);
+
+  // Whether upright quads are copied (the default) or go through the geometry like the rest;
+  // both draw the same pixels, so this is for comparing them.
+  void SetCopyUprightQuads(bool copy) { copyUpright_ = copy; }
 
   long texturesRasterised() const { return textures_.texturesRasterised(); }
   long textsRasterised() const { return texts_.textsRasterised(); }
@@ -34,11 +40,15 @@ class SdlDrawListRenderer {
 
  private:
   void DrawQuad(const DrawCommand& quad, int screenHeight);
+  // True when the quad was upright and is drawn (or covers no pixel); false: use the geometry.
+  bool CopyUpright(const std::array<Vector2, 4>& corners, const Rect& uv, SDL_Texture* texture, const SDL_Color& color,
+                   int screenHeight);
   void SetClip(const DrawCommand& command, int screenHeight);
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   SdlTextRenderer texts_;
+  bool copyUpright_ = true;
 };
 
 }  // namespace Engine

@@ -62,8 +62,10 @@ bool SdlImGuiOverlay::HandleEvent(const SDL_Event& event) {
   }
 }
 
+bool SdlImGuiOverlay::Shown() const { return DebugOverlay::IsVisible() && DebugOverlay::DrawFunction(); }
+
 void SdlImGuiOverlay::Draw() {
-  if (!DebugOverlay::IsVisible() || !DebugOverlay::DrawFunction()) return;
+  if (!Shown()) return;
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
   DebugOverlay::DrawFunction()();

@@ -20,6 +20,8 @@ class SdlImGuiOverlay {
   bool HandleEvent(const SDL_Event& event);
   // Over the frame already drawn, while the overlay is shown.
   void Draw();
+  // Whether Draw draws anything.
+  bool Shown() const;
 
  private:
   void RenderDrawData();

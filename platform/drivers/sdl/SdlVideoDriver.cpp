@@ -75,6 +75,7 @@ class SdlVideoDriver : public IVideoDriver {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) open = false;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+      if (LosesPicture(event)) pictureLost_ = true;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
         Application::NotifyFocusChanged(true);
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -87,12 +88,29 @@ class SdlVideoDriver : public IVideoDriver {
     return open;
   }
   void Present() override {
-    DrawGameFrame();
+    const DrawList& frame = RenderWorld::Current().LastFrame();
+    const SDL_Rect area = GameArea();
+#ifdef VANTOREL_DEV_TOOLS
+    // The tools' panel changes by itself (hover, a blinking cursor): shown, it is drawn each
+    // frame, and once more when it goes so that the picture loses it.
+    const bool overlayShown = overlay_->Shown();
+    const bool overlayChanged = overlayShown || overlayWasShown_;
+    overlayWasShown_ = overlayShown;
+#else
+    const bool overlayChanged = false;
+#endif
+    if (!pictureLost_ && !overlayChanged && SameRect(area, presentedArea_) && frame == presented_) return;
+    DrawGameFrame(frame, area);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_->Draw();
 #endif
     SDL_RenderPresent(renderer_);
+    ++framesPresented_;
+    pictureLost_ = false;
+    presentedArea_ = area;
+    presented_ = frame;
   }
+  long FramesPresented() const override { return framesPresented_; }
   bool HasDisplay() const override { return true; }
 
   bool SaveScreenshot(const std::filesystem::path& file, std::string& error) override {
@@ -102,11 +120,32 @@ class SdlVideoDriver : public IVideoDriver {
  private:
   // The model's last frame in the game's part of the window (Screen::viewport, whose origin is
   // the lower-left corner; SDL's is the upper-left one).
-  void DrawGameFrame() {
+  static SDL_Rect GameArea() {
     const Rect area = Screen::viewport();
     const int top = Screen::windowHeight() - static_cast<int>(area.yMax());
-    drawer_.Draw(RenderWorld::Current().LastFrame(),
-                 SDL_Rect{static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height)});
+    return SDL_Rect{static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height)};
+  }
+  void DrawGameFrame() { DrawGameFrame(RenderWorld::Current().LastFrame(), GameArea()); }
+  void DrawGameFrame(const DrawList& frame, const SDL_Rect& area) { drawer_.Draw(frame, area); }
+
+  static bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+  // Events after which the window's picture is gone or out of shape (uncovered, resized, shown
+  // again, the renderer's targets lost): the next frame is drawn even if nothing changed.
+  static bool LosesPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESIZED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+      default:
+        return false;
+    }
   }
 
   // Draws the last frame again, the overlay on it when asked and shown, and writes it as PNG.
@@ -192,7 +231,14 @@ class SdlVideoDriver : public IVideoDriver {
   SdlClipboard clipboard_;
 #ifdef VANTOREL_DEV_TOOLS
   std::unique_ptr<SdlImGuiOverlay> overlay_;
+  bool overlayWasShown_ = false;
 #endif
+  // What the window shows: the frame last presented and where; until the first present (or
+  // after the picture was lost) nothing valid.
+  DrawList presented_;
+  SDL_Rect presentedArea_{0, 0, 0, 0};
+  bool pictureLost_ = true;
+  long framesPresented_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/FrameLoop.hpp"
@@ -106,4 +108,96 @@ TEST_F(RenderTest, TheListIsBuiltInTheRenderPhaseBeforeAPresentHookAddedLater) {
   Frame();
   EXPECT_EQ(seenByPresent, 1U);
   host_.Loop().RemoveHook(present);
+}
+
+namespace {
+
+// An overlay that counts how often it was asked to draw.
+class CountingOverlay final : public Engine::IOverlayDrawer {
+ public:
+  CountingOverlay() { RenderWorld::Current().Add(this); }
+  ~CountingOverlay() override { RenderWorld::Current().Remove(this); }
+  int SortingOrder() const override { return 0; }
+  void Draw(DrawList& list) const override {
+    ++draws;
+    DrawCommand command;
+    command.image = "frame " + std::to_string(frame);
+    list.Add(command);
+  }
+  mutable int draws = 0;
+  int frame = 0;
+};
+
+}  // namespace
+
+TEST_F(RenderTest, AFrameNobodyDrawsBuildsNoListAndReadingItBuildsTheLastFrameOnce) {
+  CountingOverlay overlay;
+  const auto built = RenderWorld::Current().framesBuilt();
+  for (int i = 1; i <= 10; ++i) {
+    overlay.frame = i;
+    host_.StepFrame();
+  }
+  // Headless: ten frames ran, none of them built a list.
+  EXPECT_EQ(overlay.draws, 0);
+  EXPECT_EQ(RenderWorld::Current().framesBuilt(), built);
+
+  // A test or a screenshot asking gets the last frame, built once however often it asks.
+  EXPECT_EQ(Names(RenderWorld::Current().LastFrame()), (std::vector<std::string>{"frame 10"}));
+  EXPECT_EQ(Names(RenderWorld::Current().LastFrame()), (std::vector<std::string>{"frame 10"}));
+  EXPECT_EQ(overlay.draws, 1);
+  EXPECT_EQ(RenderWorld::Current().framesBuilt(), built + 1);
+  // The next frame makes it out of date again.
+  overlay.frame = 11;
+  host_.StepFrame();
+  EXPECT_EQ(Names(RenderWorld::Current().LastFrame()), (std::vector<std::string>{"frame 11"}));
+}
+
+TEST_F(RenderTest, DrawListsAreEqualWhenTheyDrawTheSamePixelsWhoeverAskedForThem) {
+  DrawCommand quad;
+  quad.image = "Red.png";
+  quad.corners = {Engine::Vector2{0, 0}, Engine::Vector2{10, 0}, Engine::Vector2{10, 10}, Engine::Vector2{0, 10}};
+  quad.color = Engine::Color{1, 1, 1, 1};
+  DrawCommand text;
+  text.kind = Engine::DrawKind::Text;
+  Engine::TextRun hello;
+  hello.text = "Hello";
+  hello.color = Engine::Color{1, 1, 1, 1};
+  hello.size = 20;
+  text.runs = {hello};
+  text.rect = Engine::Rect{0, 0, 100, 30};
+  const auto listOf = [](std::vector<DrawCommand> commands) {
+    DrawList list;
+    for (auto& command : commands) list.Add(std::move(command));
+    return list;
+  };
+  const DrawList base = listOf({quad, text});
+
+  DrawCommand otherSource = quad;
+  otherSource.source = Engine::GameObject::Create("Someone else");
+  EXPECT_EQ(listOf({otherSource, text}), base) << "who asked is not part of the picture";
+
+  // Each change that shows is a different picture.
+  const std::vector<std::pair<const char*, std::function<void(DrawCommand&, DrawCommand&)>>> changes = {
+      {"image", [](DrawCommand& q, DrawCommand&) { q.image = "Green.svg"; }},
+      {"uv", [](DrawCommand& q, DrawCommand&) { q.uv = Engine::Rect{0, 0, 0.5f, 1}; }},
+      {"corner", [](DrawCommand& q, DrawCommand&) { q.corners[2].x = 10.5f; }},
+      {"colour", [](DrawCommand& q, DrawCommand&) { q.color.a = 0.5f; }},
+      {"skew", [](DrawCommand& q, DrawCommand&) { q.materialFloats["_OffsetX"] = 0.2f; }},
+      {"clip", [](DrawCommand& q, DrawCommand&) { q.clip = Engine::Rect{0, 0, 5, 5}; }},
+      {"text", [](DrawCommand&, DrawCommand& t) { t.runs[0].text = "Hellp"; }},
+      {"run colour", [](DrawCommand&, DrawCommand& t) { t.runs[0].color.g = 0.9f; }},
+      {"font", [](DrawCommand&, DrawCommand& t) { t.font = "Bold"; }},
+      {"alignment", [](DrawCommand&, DrawCommand& t) { t.alignment = Engine::TextAnchor::MiddleCenter; }},
+      {"wrap", [](DrawCommand&, DrawCommand& t) { t.wrap = false; }},
+      {"rect", [](DrawCommand&, DrawCommand& t) { t.rect.width = 101; }},
+      {"glyph pose", [](DrawCommand&, DrawCommand& t) { t.glyphPoses = {Engine::GlyphPose{{0, 1}, 0}}; }},
+  };
+  for (const auto& [what, change] : changes) {
+    DrawCommand q = quad;
+    DrawCommand t = text;
+    change(q, t);
+    EXPECT_FALSE(listOf({q, t}) == base) << what;
+  }
+  EXPECT_FALSE(listOf({text, quad}) == base) << "the order is what is drawn over what";
+  EXPECT_FALSE(listOf({quad}) == base) << "a command fewer";
 }
