@@ -8,16 +8,12 @@ EngineHost::EngineHost() : EngineHost(Engine::StoragePaths::DefaultStreamingAsse
 
 EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
     : loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
-  if (types == Types::Game) {
-    game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
-  } else {
-    engine_ = std::make_unique<Engine::EngineRuntime>(*loop_, contentRoot);
-  }
+  if (types == Types::Layer) RegisterLayerTypes(Engine::TypeRegistry::Instance());
+  runtime_ = std::make_unique<Engine::EngineRuntime>(*loop_, contentRoot);
 }
 
 EngineHost::~EngineHost() {
-  game_.reset();
-  engine_.reset();
+  runtime_.reset();
   loop_.reset();
 }
 

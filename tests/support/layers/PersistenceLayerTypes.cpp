@@ -1,0 +1,9 @@
+// The persistence tests (and the time tests): the types up to persistence.
+#include "game/LayerTypes.hpp"
+#include "tests/support/EngineHost.hpp"
+
+namespace Vantorel::Testing {
+
+void RegisterLayerTypes(Engine::TypeRegistry& registry) { RegisterPersistenceLayerTypes(registry); }
+
+}  // namespace Vantorel::Testing

@@ -1,0 +1,9 @@
+// The presentation's tests: the types up to the services, with the presentation's.
+#include "game/LayerTypes.hpp"
+#include "tests/support/EngineHost.hpp"
+
+namespace Vantorel::Testing {
+
+void RegisterLayerTypes(Engine::TypeRegistry& registry) { RegisterPresentationLayerTypes(registry); }
+
+}  // namespace Vantorel::Testing
