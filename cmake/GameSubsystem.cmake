@@ -6,12 +6,13 @@
 #   vantorel_add_subsystem(<folder> [USES <folder>...] [PRIVATE_LIBRARIES <target>...]
 #                          [ISOLATED_SOURCES <file>... ISOLATED_LIBRARIES <target>...])
 #
-# Adds vantorel_<folder> when the folder has sources and records it for vantorel_game. USES
-# names the subsystems below it that it may include (the engine layer always); a folder named
-# there that has no library yet is skipped, so the later subsystems can be declared before
-# their code exists. ISOLATED_SOURCES (paths under the folder) are compiled apart with the
-# include folders and definitions of ISOLATED_LIBRARIES, which reach no other file of the
-# subsystem: switching such a library on or off recompiles those files only.
+# Adds vantorel_<folder> when the folder has sources and records it for vantorel_game, and the
+# layers it uses for the tests' support (VANTOREL_SUBSYSTEM_USES_<folder>). USES names the
+# subsystems below it that it may include (the engine layer always); a folder named there that
+# has no library yet is skipped, so the later subsystems can be declared before their code exists.
+# ISOLATED_SOURCES (paths under the folder) are compiled apart with the include folders and
+# definitions of ISOLATED_LIBRARIES, which reach no other file of the subsystem: switching such a
+# library on or off recompiles those files only.
 function(vantorel_add_subsystem folder)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE_LIBRARIES;ISOLATED_SOURCES;ISOLATED_LIBRARIES")
   vantorel_glob_sources(sources ${folder})
@@ -33,12 +34,16 @@ function(vantorel_add_subsystem folder)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   # Public: a subsystem's headers include those of the layers it uses.
   set(layers vantorel_platform)
+  set(uses)
   foreach(used IN LISTS ARG_USES)
     if(TARGET vantorel_${used})
       list(APPEND layers vantorel_${used})
+      list(APPEND uses ${used})
     endif()
   endforeach()
   target_link_libraries(${target} PUBLIC ${layers})
+  # The test support of each layer follows the same edges (tests/support/CMakeLists.txt).
+  set_property(GLOBAL PROPERTY VANTOREL_SUBSYSTEM_USES_${folder} ${uses})
   if(ARG_PRIVATE_LIBRARIES)
     target_link_libraries(${target} PRIVATE ${ARG_PRIVATE_LIBRARIES})
   endif()

@@ -5,9 +5,10 @@
 namespace Vantorel {
 
 // Registers every content type and component of every subsystem, with the engine's own: all
-// that the game's content can name. The executable, the test fixtures and the benchmarks call
-// this one function, so each of them reads content exactly as the game does. A subsystem with
-// new types adds its registration here. Safe to call more than once.
+// that the game's content can name. The executable and the whole-game tests and benchmarks call
+// this function; the tests of a lower layer register that layer's part of the same lists
+// (game/LayerTypes.hpp), so every program reads content as the game does. A subsystem with new
+// types adds its registration to its layer there. Safe to call more than once.
 void RegisterGameTypes(Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance());
 
 }  // namespace Vantorel

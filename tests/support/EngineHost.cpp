@@ -1,27 +1,36 @@
 #include "tests/support/EngineHost.hpp"
 
-#include "persistence/database/SQLDatabase.hpp"
+#include <algorithm>
+
 #include "platform/storage/StoragePaths.hpp"
 
 namespace Vantorel::Testing {
 
+namespace {
+std::vector<EngineHost::ScopedSwitch>& HeldSwitches() {
+  static std::vector<EngineHost::ScopedSwitch> switches;
+  return switches;
+}
+}  // namespace
+
+void EngineHost::HoldWhileAlive(ScopedSwitch setSwitch) {
+  auto& switches = HeldSwitches();
+  if (std::find(switches.begin(), switches.end(), setSwitch) == switches.end()) switches.push_back(setSwitch);
+}
+
 EngineHost::EngineHost() : EngineHost(Engine::StoragePaths::DefaultStreamingAssetsPath()) {}
 
 EngineHost::EngineHost(const std::filesystem::path& contentRoot, Types types)
-    : framesWaitedForTheWriter_(BrannicGames::Database::SQLDatabase::FramesWaitForTheWriter.exchange(true)),
-      loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
-  if (types == Types::Game) {
-    game_ = std::make_unique<GameBootstrap>(*loop_, contentRoot, GameBootstrap::MainThread::Leave);
-  } else {
-    engine_ = std::make_unique<Engine::EngineRuntime>(*loop_, contentRoot);
-  }
+    : loop_(std::make_unique<Engine::FrameLoop>(clock_)) {
+  if (types == Types::Layer) RegisterLayerTypes(Engine::TypeRegistry::Instance());
+  for (ScopedSwitch setSwitch : HeldSwitches()) heldSwitches_.emplace_back(setSwitch, setSwitch(true));
+  runtime_ = std::make_unique<Engine::EngineRuntime>(*loop_, contentRoot);
 }
 
 EngineHost::~EngineHost() {
-  game_.reset();
-  engine_.reset();
+  runtime_.reset();
   loop_.reset();
-  BrannicGames::Database::SQLDatabase::FramesWaitForTheWriter = framesWaitedForTheWriter_;
+  for (auto it = heldSwitches_.rbegin(); it != heldSwitches_.rend(); ++it) it->first(it->second);
 }
 
 void EngineHost::StepFrame(double dt) {

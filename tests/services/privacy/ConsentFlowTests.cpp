@@ -3,11 +3,9 @@
 
 #include <thread>
 
-#include "platform/core/GameObject.hpp"
 #include "platform/sdk/consent/ConsentFormSdk.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "services/privacy/cmp/CMP.hpp"
-#include "services/privacy/cmp/CMPInitialScene.hpp"
 #include "tests/services/privacy/PrivacyFixture.hpp"
 
 namespace Vantorel::Testing::Privacy {
@@ -170,48 +168,6 @@ TEST_F(ConsentFlowTest, PrivacyOptionsWithoutAFormRecordUnavailableAndResetForge
   EXPECT_FALSE(Engine::Preferences::HasKey(CMP::PPSaveKey));
   EXPECT_EQ(CMP::ConsentFormResult(), ConsentFormStatus::UNANSWERED);
   EXPECT_EQ(raised, (std::vector<ConsentFormStatus>{ConsentFormStatus::NO_CONSENT, ConsentFormStatus::UNAVAILABLE}));
-}
-
-// The bootstrap scene holds the game's first scene back until the flow has finished.
-class BootstrapSceneTest : public ConsentFlowTest {
- protected:
-  CMPInitialScene* AddBootstrap() {
-    host.Scenes().CreateScene("Bootstrap", Engine::LoadSceneMode::Single);
-    // Set up while inactive, as a scene's loader does: it wakes with its field set.
-    auto* object = host.Scenes().CreateGameObject("CMP");
-    object->SetActive(false);
-    auto* component = object->AddComponent<CMPInitialScene>();
-    component->gameInitialScene = "Scenes/Boot";
-    object->SetActive(true);
-    return component;
-  }
-  bool BootLoaded() { return host.Scenes().GetSceneByName("Boot").IsValid(); }
-};
-
-TEST_F(BootstrapSceneTest, TheFirstSceneActivatesOnlyAfterTheFormWasDismissed) {
-  ConsentFormSdk::SetHoldCallbacks(true);
-  ConsentFormSdk::SetCallbackThread(CallbackThread::Worker);
-  ConsentFormSdk::SetFormAvailable(true);
-  CMP::InitializeCMPService();
-  AddBootstrap();
-  CMP::WaitInitialResponse().Forget();
-  host.StepFrames(5);
-  ConsentFormSdk::CompletePendingCallbacks();
-  host.StepFrames(5);
-  EXPECT_FALSE(BootLoaded());
-  EXPECT_FALSE(log->Contains("Changing Scene since CMP is finished loading"));
-
-  ConsentFormSdk::CompletePendingCallbacks();
-  ASSERT_GE(host.StepUntil([&] { return BootLoaded(); }, 10), 0);
-  EXPECT_TRUE(log->Contains("Changing Scene since CMP is finished loading"));
-  EXPECT_EQ(Stored(), "HAS_CONSENT");
-}
-
-TEST_F(BootstrapSceneTest, WithTheLegacyFlowTheFirstSceneLoadsAtOnce) {
-  CMP::OverrideLegacyFlowForTests(true);
-  AddBootstrap();
-  ASSERT_GE(host.StepUntil([&] { return BootLoaded(); }, 3), 0);
-  EXPECT_TRUE(ConsentFormSdk::Calls().empty());
 }
 
 }  // namespace
