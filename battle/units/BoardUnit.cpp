@@ -367,6 +367,10 @@ void BoardUnit::NonAiForceInstantPosition(Engine::Vector2 worldPosition) {
   tileCenterPosition_ = worldPosition;
 }
 
+bool BoardUnit::WillLogBoardUnitAction(const std::string& gameLogTag) {
+  return BattleLogger()->WillWrite(Engine::LogType::Log, gameLogTag);
+}
+
 void BoardUnit::LogBoardUnitAction(const std::string& gameLogTag, const std::string& actorName,
                                    const std::string& targetName, const std::string& message,
                                    const std::string& actionDescription) {
