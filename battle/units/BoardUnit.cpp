@@ -145,6 +145,8 @@ std::string BoardUnit::SceneObjectName() const {
 }
 
 void BoardUnit::OnAIBehaviourNodeChange(BehaviorNode* node) {
+  // Nodes change many times a frame; the texts are made only for a view that shows them.
+  if (!OnAIBehaviourDescriptionChange.HasSubscribers()) return;
   OnAIBehaviourDescriptionChange.Invoke(EntityExtension::GetName(this),
                                         node ? node->ToString() : "=== RESETTING TREE (null BehaviourNode) ===");
 }

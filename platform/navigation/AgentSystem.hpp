@@ -17,7 +17,7 @@ class NavMeshAgent;
 // scaled game time, steering around each other. Code decides which agents belong to it.
 //
 //   {"$type": "AgentSystem", "minX": -20, "minY": -20, "maxX": 20, "maxY": 20,
-//    "maxAgents": 512, "maxAgentRadius": 2, "crowdedAgents": 64}
+//    "maxAgents": 512, "maxAgentRadius": 2, "crowdedAgents": 40}
 class AgentSystem final : public Behaviour {
  public:
   AgentSystem() = default;

@@ -18,20 +18,22 @@ namespace {
 
 // Detour agents are cylinders; on a flat mesh the height only has to be the same for everyone.
 constexpr float kAgentHeight = 2.0f;
-// How far around itself, in radii, an agent looks for others to avoid.
+// How far around itself, in radii, an agent looks for others to avoid; in a crowd its nearest
+// neighbours (Detour keeps six) are close anyway, and a shorter look finds them for less.
 constexpr float kCollisionQueryRadii = 12.0f;
+constexpr float kCrowdedCollisionQueryRadii = 6.0f;
 // The crowd starts with this many places (or maxAgents, if fewer) and doubles them, up to
 // maxAgents, when they are all taken: a small scene does not pay for the largest one.
 constexpr int kInitialPlaces = 128;
 
 // Detour's avoidance settings, by index. The fine one is Detour's own default (75 velocity
-// samples an agent a step); the crowded one samples 22, which is what keeps a step of a hundred
-// agents or more affordable, where a unit has others close on every side anyway.
+// samples an agent a step); the crowded one samples 11, which is what keeps a step of a hundred
+// agents affordable, where a unit has others close on every side anyway.
 constexpr unsigned char kFineAvoidance = 0;
 constexpr unsigned char kCrowdedAvoidance = 1;
 constexpr unsigned char kCrowdedAdaptiveDivs = 5;
 constexpr unsigned char kCrowdedAdaptiveRings = 2;
-constexpr unsigned char kCrowdedAdaptiveDepth = 2;
+constexpr unsigned char kCrowdedAdaptiveDepth = 1;
 
 struct CrowdDeleter {
   void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -150,6 +152,13 @@ struct NavigationWorld::Impl {
     }
   }
 
+  // In a crowd an agent at rest samples no velocities: it has nowhere to go, the moving ones
+  // steer around it and overlap resolution still pushes it aside.
+  unsigned char UpdateFlags(const AgentRecord& record) const {
+    const bool samples = record.avoidance && !(crowded && record.atRest);
+    return samples ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+  }
+
   dtCrowdAgentParams CrowdParams(const AgentRecord& record) const {
     dtCrowdAgentParams params{};
     params.radius = record.radius;
@@ -158,13 +167,14 @@ struct NavigationWorld::Impl {
     params.maxSpeed = record.speed;
     // Without avoidance the agent sees no neighbours, so nothing steers or pushes it; the
     // others still see it and make way.
-    params.collisionQueryRange = record.avoidance ? std::max(record.radius * kCollisionQueryRadii, 1.0f) : 0.0f;
+    const float queryRadii = crowded ? kCrowdedCollisionQueryRadii : kCollisionQueryRadii;
+    params.collisionQueryRange = record.avoidance ? std::max(record.radius * queryRadii, 1.0f) : 0.0f;
     params.pathOptimizationRange = 0.0f;  // paths are never planned: see the class comment
     // Detour's separation pushes agents apart across the whole query range, even one that has
     // arrived, so units could never close in on a target; velocity avoidance plus Detour's
     // overlap resolution keep agents apart without that drift.
     params.separationWeight = 0.0f;
-    params.updateFlags = record.avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+    params.updateFlags = UpdateFlags(record);
     params.obstacleAvoidanceType = crowded ? kCrowdedAvoidance : kFineAvoidance;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -257,6 +267,9 @@ struct NavigationWorld::Impl {
         const float wanted[3] = {velocity.x, 0.0f, velocity.y};
         crowd->requestMoveVelocity(record.crowdIndex, wanted);
         record.atRest = false;
+      }
+      if (crowded && crowd->getAgent(record.crowdIndex)->params.updateFlags != UpdateFlags(record)) {
+        PushParams(record);
       }
     }
     crowd->update(seconds, nullptr);
