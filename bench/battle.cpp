@@ -121,7 +121,7 @@ void FrameOfAFight(benchmark::State& state) {
   state.counters["fights decided"] = static_cast<double>(rebuilt);
   Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(FrameOfAFight)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FrameOfAFight)->Arg(5)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The first three seconds of each fight only, while (nearly) every unit is still standing:
 // the dearest frames of a fight.
@@ -145,7 +145,7 @@ void FrameOfAFightsOpening(benchmark::State& state) {
   fight.reset();
   Engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(FrameOfAFightsOpening)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FrameOfAFightsOpening)->Arg(5)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

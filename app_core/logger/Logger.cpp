@@ -30,6 +30,22 @@ void Logger::Add(const std::string& tag, const ILoggerActiveTag& switches) {
   }
 }
 
+bool ILoggerActiveTag::*Logger::SwitchOf(Engine::LogType level) {
+  switch (level) {
+    case Engine::LogType::Log: return &ILoggerActiveTag::IsLogActive;
+    case Engine::LogType::Warning: return &ILoggerActiveTag::IsWarningLogActive;
+    case Engine::LogType::Error: return &ILoggerActiveTag::IsErrorLogActive;
+    case Engine::LogType::Exception: return &ILoggerActiveTag::IsExceptionLogActive;
+  }
+  return &ILoggerActiveTag::IsLogActive;
+}
+
+bool Logger::WillWrite(Engine::LogType level, const std::string& tag) const {
+  auto found = activeTags.find(tag);
+  if (found != activeTags.end() && !(found->second.*SwitchOf(level))) return false;
+  return Engine::Log::WillWrite(level);
+}
+
 void Logger::Write(Engine::LogType level, bool ILoggerActiveTag::*levelSwitch, const std::string& tag,
                    const std::string& message) const {
   auto found = activeTags.find(tag);

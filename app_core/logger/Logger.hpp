@@ -25,6 +25,11 @@ class Logger : public ILogger {
   // Fails with std::invalid_argument when a tag is listed twice, in one list or across both.
   explicit Logger(const LoggerConfig& loggerConfig);
 
+  // The message-builder forms of ILogger, which the overrides below would otherwise hide.
+  using ILogger::Log;
+  using ILogger::LogError;
+  using ILogger::LogWarning;
+
   void Log(PackageLogTags tag, const std::string& message) override;
   void Log(const std::string& tag, const std::string& message) override;
   void LogWarning(PackageLogTags tag, const std::string& message) override;
@@ -34,6 +39,9 @@ class Logger : public ILogger {
   // Needs an exception: a null one is a programming error (std::invalid_argument).
   void LogException(PackageLogTags tag, const std::exception_ptr& exception) override;
   void LogException(const std::string& tag, const std::exception_ptr& exception) override;
+  // False when the configuration switches the level off for the tag, or the engine log has
+  // nowhere to write.
+  bool WillWrite(Engine::LogType level, const std::string& tag) const override;
 
   // The text of an exception entry, without the tag: the exception and each inner one, each
   // with its message and stack trace, between the start and end lines.
@@ -41,6 +49,7 @@ class Logger : public ILogger {
 
  private:
   void Add(const std::string& tag, const ILoggerActiveTag& switches);
+  static bool ILoggerActiveTag::*SwitchOf(Engine::LogType level);
   void Write(Engine::LogType level, bool ILoggerActiveTag::*levelSwitch, const std::string& tag,
              const std::string& message) const;
 

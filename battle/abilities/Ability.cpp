@@ -25,14 +25,21 @@ Engine::Task<void> Ability::CastRoutine(std::shared_ptr<Ability> self, Engine::R
                                         Engine::Ref<Entity> target) {
   Entity* caster = actor.Get();
   Entity* aimedAt = target.Get();
-  const std::string actorName = EntityExtension::GetName(caster);
-  const std::string targetName = EntityExtension::GetName(aimedAt);
+  // The names as they were at the start of the cast, for its log line (when it is written).
+  const bool logged = Core::Units::BoardUnit::WillLogBoardUnitAction(BrannicGames::GameLogTags::ABILITY);
+  const std::string actorName = logged ? EntityExtension::GetName(caster) : std::string();
+  const std::string targetName = logged ? EntityExtension::GetName(aimedAt) : std::string();
   if (!(caster && caster->IsAlive() && aimedAt && aimedAt->IsAlive())) {
-    Core::Units::BoardUnit::LogBoardUnitAction(BrannicGames::GameLogTags::ABILITY, actorName, targetName, "FAILED cast",
-                                               self->id_);
+    if (logged) {
+      Core::Units::BoardUnit::LogBoardUnitAction(BrannicGames::GameLogTags::ABILITY, actorName, targetName,
+                                                 "FAILED cast", self->id_);
+    }
     co_return;
   }
-  Core::Units::BoardUnit::LogBoardUnitAction(BrannicGames::GameLogTags::ABILITY, actorName, targetName, "cast", self->id_);
+  if (logged) {
+    Core::Units::BoardUnit::LogBoardUnitAction(BrannicGames::GameLogTags::ABILITY, actorName, targetName, "cast",
+                                               self->id_);
+  }
   self->onCast_.Invoke();
   Engine::Task<void> execution = self->Execute(actor, target);
   co_await execution;

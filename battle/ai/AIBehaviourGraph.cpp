@@ -95,7 +95,8 @@ std::shared_ptr<Core::CombatActions::CombatAction> AIBehaviourGraph::CurrentActi
 void AIBehaviourGraph::SetAIState(State state) {
   if (state == aiState_) return;
   aiState_ = state;
-  BattleLogger()->Log(GameLogTags::AI, "[" + UnitName() + "] new AI State '" + Engine::EnumToString(state) + "'");
+  BattleLogger()->Log(GameLogTags::AI,
+                      [&] { return "[" + UnitName() + "] new AI State '" + Engine::EnumToString(state) + "'"; });
 }
 
 std::string AIBehaviourGraph::AICurrentProcess() const {

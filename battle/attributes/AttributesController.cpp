@@ -126,7 +126,7 @@ void AttributesController::ClearModifiers() {
 }
 
 void AttributesController::OnValueChanged(const AttributeChangeResult& result) {
-  logger_->Log(GameLogTags::ATTRIBUTES, "[AttributesController] " + result.ToString());
+  logger_->Log(GameLogTags::ATTRIBUTES, [&] { return "[AttributesController] " + result.ToString(); });
   onAttributeChanged_.Invoke(result);
 }
 

@@ -35,15 +35,17 @@ std::shared_ptr<Attributes::IAttributesController> Effect::AttributesOf(Entities
 IEffectTarget* Effect::AcceptTarget(Entities::Entity* target) const {
   auto* effectTarget = dynamic_cast<IEffectTarget*>(target);
   if (!effectTarget || !target->IsValidTarget()) {
-    BattleServices::Logger()->Log(BrannicGames::GameLogTags::EFFECT,
-                                  Engine::Format("Trying to apply effect '{0}' to INVALID target '{1}'", ToString(),
-                                                 Entities::EntityExtension::GetName(target)));
+    BattleServices::Logger()->Log(BrannicGames::GameLogTags::EFFECT, [&] {
+      return Engine::Format("Trying to apply effect '{0}' to INVALID target '{1}'", ToString(),
+                            Entities::EntityExtension::GetName(target));
+    });
     return nullptr;
   }
   if (!target->IsAlive()) {
-    BattleServices::Logger()->Log(BrannicGames::GameLogTags::EFFECT,
-                                  Engine::Format("Trying to apply effect '{0}' to a '{1}'", ToString(),
-                                                 Entities::EntityExtension::GetName(target)));
+    BattleServices::Logger()->Log(BrannicGames::GameLogTags::EFFECT, [&] {
+      return Engine::Format("Trying to apply effect '{0}' to a '{1}'", ToString(),
+                            Entities::EntityExtension::GetName(target));
+    });
     return nullptr;
   }
   return effectTarget;

@@ -145,6 +145,8 @@ std::string BoardUnit::SceneObjectName() const {
 }
 
 void BoardUnit::OnAIBehaviourNodeChange(BehaviorNode* node) {
+  // Nodes change many times a frame; the texts are made only for a view that shows them.
+  if (!OnAIBehaviourDescriptionChange.HasSubscribers()) return;
   OnAIBehaviourDescriptionChange.Invoke(EntityExtension::GetName(this),
                                         node ? node->ToString() : "=== RESETTING TREE (null BehaviourNode) ===");
 }
@@ -365,6 +367,10 @@ void BoardUnit::NonAiForceInstantPosition(Engine::Vector2 worldPosition) {
   StopNonAiMovementRoutine();
   SetPosition(worldPosition);
   tileCenterPosition_ = worldPosition;
+}
+
+bool BoardUnit::WillLogBoardUnitAction(const std::string& gameLogTag) {
+  return BattleLogger()->WillWrite(Engine::LogType::Log, gameLogTag);
 }
 
 void BoardUnit::LogBoardUnitAction(const std::string& gameLogTag, const std::string& actorName,

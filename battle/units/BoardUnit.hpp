@@ -197,6 +197,9 @@ class BoardUnit final : public Entities::Entity,
   static void LogBoardUnitAction(const std::string& gameLogTag, const std::string& actorName,
                                  const std::string& targetName, const std::string& message,
                                  const std::string& actionDescription);
+  // Whether such a line under the tag would be written: callers skip building the names and
+  // descriptions of a line that would be dropped.
+  static bool WillLogBoardUnitAction(const std::string& gameLogTag);
 
   void Deserialize(const Engine::FieldReader& fields) override;
 

@@ -211,8 +211,10 @@ Engine::Task<bool> BoardUnit::ForcedMovement(Engine::Ref<BoardUnit> self, std::s
 // --- Effects, damage and death ---
 
 void BoardUnit::HasBeenAffectedBy(Entities::Entity* actor, Effects::Effect& effect) {
-  LogBoardUnitAction(GameLogTags::EFFECT, EntityExtension::GetName(actor), EntityExtension::GetName(this), "effect",
-                     effect.ToString());
+  if (WillLogBoardUnitAction(GameLogTags::EFFECT)) {
+    LogBoardUnitAction(GameLogTags::EFFECT, EntityExtension::GetName(actor), EntityExtension::GetName(this), "effect",
+                       effect.ToString());
+  }
   if (effectsController_) effectsController_->HasBeenAffectedBy(effect);
   OnEffectHit.Invoke();
 }

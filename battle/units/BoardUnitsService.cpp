@@ -30,10 +30,28 @@ void BoardUnitsService::SetReferenceToTeamParents(Engine::Transform* playerTeamP
 
 void BoardUnitsService::SetReferenceToAgentSystem(Engine::AgentSystem* agentSystem) { agentSystem_ = agentSystem; }
 
-void BoardUnitsService::AddAgent(BoardUnit& unit) const {
+bool BoardUnitsService::BoardIsFull() const {
+  Engine::AgentSystem* system = agentSystem_.Get();
+  return system && system->IsFull();
+}
+
+void BoardUnitsService::LogRefusal(const std::string& unitName, Team team) const {
+  BattleLogger()->LogError(BrannicGames::GameLogTags::BOARDUNIT,
+                           "Refused the unit '" + unitName + "' of team '" + Engine::EnumToString(team) +
+                               "': the board already holds " + std::to_string(agentSystem_->Settings().maxAgents) +
+                               " units, the most its agent system moves (maxAgents)");
+}
+
+bool BoardUnitsService::TryAddAgent(BoardUnit& unit) const {
   Engine::AgentSystem* system = agentSystem_.Get();
   Engine::NavMeshAgent* agent = unit.Agent();
-  if (system && agent) system->Add(agent);
+  if (!system || !agent || system->Contains(agent)) return true;
+  if (system->IsFull()) {
+    LogRefusal(unit.gameObject().name(), unit.team());
+    return false;
+  }
+  system->Add(agent);
+  return true;
 }
 
 void BoardUnitsService::RemoveAgent(BoardUnit& unit) const {
@@ -46,8 +64,12 @@ void BoardUnitsService::RegisterUnit(BoardUnit* unit) {
   if (!unit || unit->IsDestroyed()) return;
   UnitList& list = unitsByTeam_[unit->team()];
   if (std::any_of(list.begin(), list.end(), [unit](const Engine::Ref<BoardUnit>& held) { return held == unit; })) return;
+  if (!TryAddAgent(*unit)) {
+    // A unit that cannot move would stand on the board as a target that never fights: it goes.
+    Engine::Object::Destroy(&unit->gameObject());
+    return;
+  }
   list.emplace_back(unit);
-  AddAgent(*unit);
   onUnitRegistered_.Invoke(unit);
 }
 
@@ -168,6 +190,11 @@ Engine::Task<Engine::Ref<BoardUnit>> BoardUnitsService::SpawnBoardUnit(BoardUnit
   const Engine::Vector2Int cell = boardUnitArgs.SpawnGridIndex();
   auto entities = GameServices::GetService<Entities::IEntityService>();
   if (!entities) throw std::logic_error("Couldn't spawn '" + id + "': there is no entity service");
+  if (BoardIsFull()) {
+    // Refused before anything is made; the fight goes on with the units it has.
+    LogRefusal(id, team);
+    co_return Engine::Ref<BoardUnit>();
+  }
 
   Engine::Ref<BoardUnit> unit(entities->SpawnBoardUnitEntity(cell, parent->second.Get()));
   std::exception_ptr failure;
@@ -182,7 +209,8 @@ Engine::Task<Engine::Ref<BoardUnit>> BoardUnitsService::SpawnBoardUnit(BoardUnit
     if (BoardUnit* failed = unit.Get()) Engine::Object::Destroy(&failed->gameObject());
     std::rethrow_exception(failure);
   }
-  // A unit destroyed during its set-up (its scene went away) is not registered.
+  // A unit destroyed during its set-up (its scene went away) is not registered; one refused at
+  // registration (the board filled up during its set-up) is destroyed there and reads empty.
   if (unit) RegisterUnit(unit.Get());
   co_return unit;
 }

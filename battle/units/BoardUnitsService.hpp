@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/units/IBoardUnitsService.hpp"
@@ -46,7 +47,10 @@ class BoardUnitsService final : public IBoardUnitsService, public std::enable_sh
   using UnitList = std::vector<Engine::Ref<BoardUnit>>;
 
   void RemoveUnit(BoardUnit* unit, bool keepCached, bool suppressEvent);
-  void AddAgent(BoardUnit& unit) const;
+  bool BoardIsFull() const;
+  void LogRefusal(const std::string& unitName, Teams::Teams team) const;
+  // Puts the unit's agent in the agent system; false, with an error line, when it is full.
+  bool TryAddAgent(BoardUnit& unit) const;
   void RemoveAgent(BoardUnit& unit) const;
 
   Engine::Event<BoardUnit*> onUnitRegistered_;

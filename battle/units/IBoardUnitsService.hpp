@@ -37,6 +37,7 @@ class IBoardUnitsService {
   virtual Engine::Event<BoardUnit*>& OnUnitDeregistered() = 0;
   virtual void SetReferenceToTeamParents(Engine::Transform* playerTeamParent, Engine::Transform* enemiesTeamParent) = 0;
   virtual void SetReferenceToAgentSystem(Engine::AgentSystem* agentSystem) = 0;
+  // A unit the full agent system has no place for is refused with an error line and destroyed.
   virtual void RegisterUnit(BoardUnit* unit) = 0;
   virtual void DeregisterUnit(BoardUnit* unit, BoardUnitDeregistrationOrigin origin) = 0;
   virtual void SetUnitAsWinCondition(BoardUnit* unit) = 0;
@@ -54,6 +55,8 @@ class IBoardUnitsService {
   // The card is the possibility deck's card of the same id when a deck is given, else the card
   // service's; a missing card, a team without a parent or a cell not set fail the task before
   // anything is made.
+  // A board whose agent system already holds its most agents refuses the unit: an error line
+  // and an empty handle, with nothing left on the board.
   virtual Engine::Task<Engine::Ref<BoardUnit>> SpawnBoardUnit(BoardUnitArgs boardUnitArgs, Teams::Teams team,
                                                              BoardUnitSpawnOrigin origin,
                                                              std::optional<UnitCardList> possibilityDeck) = 0;

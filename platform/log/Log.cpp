@@ -15,6 +15,8 @@ namespace {
 struct LogState {
   std::mutex mutex;
   std::vector<std::shared_ptr<ILogSink>> sinks;
+  // The size of sinks, readable without the lock: WillWrite is asked on hot paths.
+  std::atomic<size_t> sinkCount{0};
   std::atomic<bool> stderrEnabled{true};
   std::array<std::atomic<StackTraceLogType>, 4> stackTrace{};
 };
@@ -54,7 +56,13 @@ const char* ToString(LogType type) {
 
 void Log::Write(LogType type, std::string_view message) { Write(type, message, {}); }
 
+bool Log::WillWrite(LogType) {
+  const LogState& state = State();
+  return state.stderrEnabled.load(std::memory_order_relaxed) || state.sinkCount.load(std::memory_order_relaxed) > 0;
+}
+
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+  if (!WillWrite(type)) return;
   LogEntry entry{type, std::string(message), std::string(stackTrace)};
   std::vector<std::shared_ptr<ILogSink>> sinks;
   {
@@ -89,6 +97,7 @@ void Log::Exception(std::exception_ptr error) { Write(LogType::Exception, Descri
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
   std::lock_guard lock(State().mutex);
   State().sinks.push_back(std::move(sink));
+  State().sinkCount = State().sinks.size();
 }
 
 void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
@@ -96,6 +105,7 @@ void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
   auto& sinks = State().sinks;
   auto it = std::find(sinks.begin(), sinks.end(), sink);
   if (it != sinks.end()) sinks.erase(it);
+  State().sinkCount = sinks.size();
 }
 
 void Log::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }

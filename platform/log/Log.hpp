@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,11 @@ class ILogSink {
   virtual void Write(const LogEntry& entry) = 0;
 };
 
+// Something that makes a line's text when called: the text of a line written often (every
+// frame, every attribute change) is built only when someone will read it.
+template <typename T>
+concept LogTextBuilder = std::invocable<T&> && std::convertible_to<std::invoke_result_t<T&>, std::string_view>;
+
 // The engine's log: every line the game writes ends here, with its level kept.
 class Log {
  public:
@@ -38,6 +44,21 @@ class Log {
   static void Info(std::string_view message) { Write(LogType::Log, message); }
   static void Warning(std::string_view message) { Write(LogType::Warning, message); }
   static void Error(std::string_view message) { Write(LogType::Error, message); }
+
+  // Whether a line of this level reaches anyone: the stderr sink while it is on, or an added
+  // sink. Every level goes to the same sinks, so today the answer is the same for each.
+  static bool WillWrite(LogType type);
+  // The same lines as above, with the text built only when WillWrite says it will be read.
+  template <LogTextBuilder BuildText>
+  static void Write(LogType type, BuildText&& buildText) {
+    if (WillWrite(type)) Write(type, std::string_view(buildText()));
+  }
+  template <LogTextBuilder BuildText>
+  static void Info(BuildText&& buildText) { Write(LogType::Log, buildText); }
+  template <LogTextBuilder BuildText>
+  static void Warning(BuildText&& buildText) { Write(LogType::Warning, buildText); }
+  template <LogTextBuilder BuildText>
+  static void Error(BuildText&& buildText) { Write(LogType::Error, buildText); }
   // Writes an exception entry: "<TypeName>: <what>".
   static void Exception(const std::exception& error);
   static void Exception(std::exception_ptr error);

@@ -45,6 +45,7 @@ void AgentSystem::Deserialize(const FieldReader& fields) {
   fields.Read("maxY", settings.maxY);
   fields.Read("maxAgents", settings.maxAgents);
   fields.Read("maxAgentRadius", settings.maxAgentRadius);
+  fields.Read("crowdedAgents", settings.crowdedAgents);
   SetSettings(settings);
 }
 

@@ -17,7 +17,7 @@ class NavMeshAgent;
 // scaled game time, steering around each other. Code decides which agents belong to it.
 //
 //   {"$type": "AgentSystem", "minX": -20, "minY": -20, "maxX": 20, "maxY": 20,
-//    "maxAgents": 128, "maxAgentRadius": 2}
+//    "maxAgents": 512, "maxAgentRadius": 2, "crowdedAgents": 40}
 class AgentSystem final : public Behaviour {
  public:
   AgentSystem() = default;
@@ -25,13 +25,15 @@ class AgentSystem final : public Behaviour {
 
   // Takes the agent in (from another system too) at its object's position, clamped into the
   // bounds, at rest. Null, a destroyed agent or one already held changes nothing.
-  // std::length_error when the system is full.
+  // std::length_error when the system is full (IsFull).
   void Add(NavMeshAgent* agent);
   // Lets the agent go; it stays where it is. False when the system does not hold it.
   bool Remove(NavMeshAgent* agent);
   void Clear();
   bool Contains(const NavMeshAgent* agent) const;
   int AgentCount() const;
+  // Holds the settings' maxAgents: the next Add is refused.
+  bool IsFull() const { return AgentCount() >= settings_.maxAgents; }
 
   const NavigationSettings& Settings() const { return settings_; }
   // Before the first agent joins; the bounds are fixed from then on.

@@ -10,8 +10,14 @@ struct NavigationSettings {
   float minY = -50.0f;
   float maxX = 50.0f;
   float maxY = 50.0f;
-  int maxAgents = 128;          // battles are at most 50 against 50
+  // The most agents the world holds at once; past it an agent is refused. The crowd takes
+  // memory for only as many as it has held, so the limit costs nothing until it is used.
+  int maxAgents = 512;
   float maxAgentRadius = 2.0f;  // the crowd sizes its neighbour search by the largest agent
+  // While more agents than this are in the crowd (20 a side), all of them steer with a cheaper
+  // avoidance: fewer velocity samples, a shorter look around, none for an agent at rest. At or
+  // below it they steer as finely as Detour can. 0 keeps the fine avoidance at any size.
+  int crowdedAgents = 40;
 };
 
 }  // namespace Engine

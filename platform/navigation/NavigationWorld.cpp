@@ -18,8 +18,22 @@ namespace {
 
 // Detour agents are cylinders; on a flat mesh the height only has to be the same for everyone.
 constexpr float kAgentHeight = 2.0f;
-// How far around itself, in radii, an agent looks for others to avoid.
+// How far around itself, in radii, an agent looks for others to avoid; in a crowd its nearest
+// neighbours (Detour keeps six) are close anyway, and a shorter look finds them for less.
 constexpr float kCollisionQueryRadii = 12.0f;
+constexpr float kCrowdedCollisionQueryRadii = 6.0f;
+// The crowd starts with this many places (or maxAgents, if fewer) and doubles them, up to
+// maxAgents, when they are all taken: a small scene does not pay for the largest one.
+constexpr int kInitialPlaces = 128;
+
+// Detour's avoidance settings, by index. The fine one is Detour's own default (75 velocity
+// samples an agent a step); the crowded one samples 11, which is what keeps a step of a hundred
+// agents affordable, where a unit has others close on every side anyway.
+constexpr unsigned char kFineAvoidance = 0;
+constexpr unsigned char kCrowdedAvoidance = 1;
+constexpr unsigned char kCrowdedAdaptiveDivs = 5;
+constexpr unsigned char kCrowdedAdaptiveRings = 2;
+constexpr unsigned char kCrowdedAdaptiveDepth = 1;
 
 struct CrowdDeleter {
   void operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
@@ -55,12 +69,59 @@ struct AgentRecord {
 
 }  // namespace
 
+using CrowdPtr = std::unique_ptr<dtCrowd, CrowdDeleter>;
+
 struct NavigationWorld::Impl {
   NavigationSettings settings;
   NavMeshPtr navMesh;  // declared before the crowd, which refers to it, so it outlives it
-  std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
-  std::vector<AgentRecord> agents;  // one per slot, maxAgents of them
+  CrowdPtr crowd;
+  // One per slot, as many as the crowd has places (up to maxAgents).
+  std::vector<AgentRecord> agents;
   int count = 0;
+  // More agents than settings.crowdedAgents are in the crowd: all use the crowded avoidance.
+  bool crowded = false;
+
+  CrowdPtr MakeCrowd(int places) const {
+    CrowdPtr made(dtAllocCrowd());
+    if (!made || !made->init(places, settings.maxAgentRadius, navMesh.get())) {
+      throw std::runtime_error("NavigationWorld: Detour could not set up the crowd");
+    }
+    dtObstacleAvoidanceParams cheaper = *made->getObstacleAvoidanceParams(kFineAvoidance);
+    cheaper.adaptiveDivs = kCrowdedAdaptiveDivs;
+    cheaper.adaptiveRings = kCrowdedAdaptiveRings;
+    cheaper.adaptiveDepth = kCrowdedAdaptiveDepth;
+    made->setObstacleAvoidanceParams(kCrowdedAvoidance, &cheaper);
+    return made;
+  }
+
+  // Moves every agent into a crowd with more places, in the order of their old places so that
+  // each keeps its place number, and with the velocities they had.
+  void Grow() {
+    const int places = std::min(settings.maxAgents, static_cast<int>(agents.size()) * 2);
+    CrowdPtr larger = MakeCrowd(places);
+    std::vector<AgentRecord*> members;
+    for (AgentRecord& record : agents) {
+      if (record.active && record.crowdIndex >= 0) members.push_back(&record);
+    }
+    std::sort(members.begin(), members.end(),
+              [](const AgentRecord* a, const AgentRecord* b) { return a->crowdIndex < b->crowdIndex; });
+    for (AgentRecord* record : members) {
+      SyncPosition(*record);
+      const dtCrowdAgent* old = crowd->getAgent(record->crowdIndex);
+      const float position[3] = {record->x, 0.0f, record->y};
+      const dtCrowdAgentParams params = CrowdParams(*record);
+      const int index = larger->addAgent(position, &params);
+      if (index < 0) throw std::runtime_error("NavigationWorld: Detour refused an agent");
+      dtCrowdAgent* moved = larger->getEditableAgent(index);
+      std::copy(std::begin(old->dvel), std::end(old->dvel), std::begin(moved->dvel));
+      std::copy(std::begin(old->nvel), std::end(old->nvel), std::begin(moved->nvel));
+      std::copy(std::begin(old->vel), std::end(old->vel), std::begin(moved->vel));
+      moved->desiredSpeed = old->desiredSpeed;
+      record->crowdIndex = index;
+    }
+    crowd = std::move(larger);
+    agents.resize(static_cast<size_t>(places));
+  }
 
   AgentRecord& Record(AgentHandle handle) {
     if (handle.slot < 0 || handle.slot >= static_cast<int>(agents.size())) ThrowUnknown();
@@ -91,7 +152,14 @@ struct NavigationWorld::Impl {
     }
   }
 
-  static dtCrowdAgentParams CrowdParams(const AgentRecord& record) {
+  // In a crowd an agent at rest samples no velocities: it has nowhere to go, the moving ones
+  // steer around it and overlap resolution still pushes it aside.
+  unsigned char UpdateFlags(const AgentRecord& record) const {
+    const bool samples = record.avoidance && !(crowded && record.atRest);
+    return samples ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
+  }
+
+  dtCrowdAgentParams CrowdParams(const AgentRecord& record) const {
     dtCrowdAgentParams params{};
     params.radius = record.radius;
     params.height = kAgentHeight;
@@ -99,14 +167,15 @@ struct NavigationWorld::Impl {
     params.maxSpeed = record.speed;
     // Without avoidance the agent sees no neighbours, so nothing steers or pushes it; the
     // others still see it and make way.
-    params.collisionQueryRange = record.avoidance ? std::max(record.radius * kCollisionQueryRadii, 1.0f) : 0.0f;
+    const float queryRadii = crowded ? kCrowdedCollisionQueryRadii : kCollisionQueryRadii;
+    params.collisionQueryRange = record.avoidance ? std::max(record.radius * queryRadii, 1.0f) : 0.0f;
     params.pathOptimizationRange = 0.0f;  // paths are never planned: see the class comment
     // Detour's separation pushes agents apart across the whole query range, even one that has
     // arrived, so units could never close in on a target; velocity avoidance plus Detour's
     // overlap resolution keep agents apart without that drift.
     params.separationWeight = 0.0f;
-    params.updateFlags = record.avoidance ? DT_CROWD_OBSTACLE_AVOIDANCE : 0;
-    params.obstacleAvoidanceType = 0;
+    params.updateFlags = UpdateFlags(record);
+    params.obstacleAvoidanceType = crowded ? kCrowdedAvoidance : kFineAvoidance;
     params.queryFilterType = 0;
     params.userData = nullptr;
     return params;
@@ -158,7 +227,21 @@ struct NavigationWorld::Impl {
     record.atRest = true;
   }
 
+  // Switches every agent's avoidance when the crowd grows past or shrinks back to the
+  // settings' crowdedAgents.
+  void ChooseAvoidance() {
+    int members = 0;
+    for (const AgentRecord& record : agents) members += record.active && record.crowdIndex >= 0 ? 1 : 0;
+    const bool nowCrowded = settings.crowdedAgents > 0 && members > settings.crowdedAgents;
+    if (nowCrowded == crowded) return;
+    crowded = nowCrowded;
+    for (const AgentRecord& record : agents) {
+      if (record.active) PushParams(record);
+    }
+  }
+
   void Step(float seconds) {
+    ChooseAvoidance();
     // Destinations of followers first, from positions before anyone moves this step.
     for (AgentRecord& record : agents) {
       if (!record.active || !record.follow.IsSet()) continue;
@@ -185,6 +268,9 @@ struct NavigationWorld::Impl {
         crowd->requestMoveVelocity(record.crowdIndex, wanted);
         record.atRest = false;
       }
+      if (crowded && crowd->getAgent(record.crowdIndex)->params.updateFlags != UpdateFlags(record)) {
+        PushParams(record);
+      }
     }
     crowd->update(seconds, nullptr);
     for (AgentRecord& record : agents) {
@@ -202,6 +288,9 @@ NavigationWorld::NavigationWorld(NavigationSettings settings) : impl_(std::make_
   if (settings.maxAgents < 1) {
     throw std::invalid_argument("NavigationWorld: maxAgents must be at least 1");
   }
+  if (settings.crowdedAgents < 0) {
+    throw std::invalid_argument("NavigationWorld: crowdedAgents must not be negative");
+  }
   if (!IsFinite(settings.maxAgentRadius) || settings.maxAgentRadius <= 0.0f) {
     throw std::invalid_argument("NavigationWorld: maxAgentRadius must be finite and positive");
   }
@@ -212,11 +301,9 @@ NavigationWorld::NavigationWorld(NavigationSettings settings) : impl_(std::make_
   const float margin = settings.maxAgentRadius;
   impl_->navMesh = BuildFlatNavMesh(settings.minX - margin, settings.minY - margin, settings.maxX + margin,
                                     settings.maxY + margin);
-  impl_->crowd.reset(dtAllocCrowd());
-  if (!impl_->crowd || !impl_->crowd->init(settings.maxAgents, settings.maxAgentRadius, impl_->navMesh.get())) {
-    throw std::runtime_error("NavigationWorld: Detour could not set up the crowd");
-  }
-  impl_->agents.resize(static_cast<size_t>(settings.maxAgents));
+  const int places = std::min(settings.maxAgents, kInitialPlaces);
+  impl_->crowd = impl_->MakeCrowd(places);
+  impl_->agents.resize(static_cast<size_t>(places));
 }
 
 NavigationWorld::~NavigationWorld() = default;
@@ -229,8 +316,12 @@ AgentHandle NavigationWorld::Add(const AgentParams& params) {
   RequireFiniteNonNegative(params.speed, "speed");
   RequireFiniteNonNegative(params.acceleration, "acceleration");
   RequireFiniteNonNegative(params.stoppingDistance, "stopping distance");
-  auto free = std::find_if(impl_->agents.begin(), impl_->agents.end(),
-                           [](const AgentRecord& record) { return !record.active; });
+  auto isFree = [](const AgentRecord& record) { return !record.active; };
+  auto free = std::find_if(impl_->agents.begin(), impl_->agents.end(), isFree);
+  if (free == impl_->agents.end() && static_cast<int>(impl_->agents.size()) < impl_->settings.maxAgents) {
+    impl_->Grow();
+    free = std::find_if(impl_->agents.begin(), impl_->agents.end(), isFree);
+  }
   if (free == impl_->agents.end()) {
     throw std::length_error("NavigationWorld: all " + std::to_string(impl_->settings.maxAgents) +
                             " agent places are taken");
@@ -284,6 +375,8 @@ bool NavigationWorld::Contains(AgentHandle agent) const {
 }
 
 int NavigationWorld::AgentCount() const { return impl_->count; }
+
+bool NavigationWorld::IsFull() const { return impl_->count >= impl_->settings.maxAgents; }
 
 Vector3 NavigationWorld::GetPosition(AgentHandle agent) const {
   AgentRecord& record = impl_->Record(agent);

@@ -21,8 +21,8 @@ namespace Engine {
 // std::invalid_argument; values out of their documented range throw std::invalid_argument.
 class NavigationWorld {
  public:
-  // std::invalid_argument for bounds that are not finite or empty, no agents, or a maximum
-  // radius that is not positive.
+  // std::invalid_argument for bounds that are not finite or empty, no agents, a negative
+  // crowdedAgents, or a maximum radius that is not positive.
   explicit NavigationWorld(NavigationSettings settings = {});
   ~NavigationWorld();
   NavigationWorld(const NavigationWorld&) = delete;
@@ -31,8 +31,8 @@ class NavigationWorld {
   const NavigationSettings& Settings() const;
 
   // The agent starts at rest with its destination where it stands. std::length_error when the
-  // world already holds maxAgents agents; std::invalid_argument for a position outside the
-  // bounds or a bad parameter.
+  // world already holds maxAgents agents (IsFull); std::invalid_argument for a position outside
+  // the bounds or a bad parameter.
   AgentHandle Add(const AgentParams& params);
   // false when the handle names no agent of this world. Agents that followed it keep going to
   // its last position.
@@ -40,6 +40,8 @@ class NavigationWorld {
   void Clear();
   bool Contains(AgentHandle agent) const;
   int AgentCount() const;
+  // Holds maxAgents agents: Add would be refused.
+  bool IsFull() const;
 
   Vector3 GetPosition(AgentHandle agent) const;
   // Moves the agent at once, with no velocity left; its destination and whether it is on its

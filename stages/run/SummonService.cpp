@@ -67,6 +67,11 @@ Engine::Task<bool> SummonService::TrySummonUnit(std::shared_ptr<UnitCard> unitCa
     ++currentSummonCount;
     std::rethrow_exception(failure);
   }
+  if (!unit) {
+    // The board refused the unit (it holds the most it can move): the summon is given back.
+    ++currentSummonCount;
+    co_return false;
+  }
 
   if (!grid->TryToPutAtPosition(args.SpawnGridIndex(), unit.Get())) {
     // The chosen cell was taken while the unit spawned (a unit dropped there): another free cell.

@@ -19,7 +19,7 @@ class UnitConditionalTask : public ConditionalTask {
   BoardUnit* boardUnit() const { return context_.boardUnit.Get(); }
   IAI* ai() const { return context_.ai; }
   // Both the unit and the AI are there; else a warning, and the question answers false.
-  bool HasUnitAndAI() const { return context_.IsComplete(ToString()); }
+  bool HasUnitAndAI() const { return context_.IsComplete([this] { return ToString(); }); }
 
  private:
   UnitTaskContext context_;

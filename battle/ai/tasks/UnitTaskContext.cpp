@@ -13,11 +13,9 @@ void UnitTaskContext::Read(const ExtraDataDictionary& extraData) {
   ai = ReadExtraData<IAI*>(extraData, Constants::GameConstants::AIParams::UnitAI);
 }
 
-bool UnitTaskContext::IsComplete(std::string_view taskName) const {
-  if (boardUnit && ai) return true;
+void UnitTaskContext::WarnIncomplete(std::string_view taskName) const {
   BattleLogger()->LogWarning(BrannicGames::GameLogTags::AI,
                              std::string(taskName) + " has no " + (boardUnit ? "AI" : "board unit") + " to work on");
-  return false;
 }
 
 std::string ShortTaskText(const std::string& taskText, std::string_view baseSuffix) {

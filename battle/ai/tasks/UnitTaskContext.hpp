@@ -19,7 +19,16 @@ struct UnitTaskContext {
   // value of another type ExtraDataTypeMismatchException; a null value stays null.
   void Read(const ExtraDataDictionary& extraData);
   // True when both are there; otherwise logs a warning naming the task, and the task does nothing.
-  bool IsComplete(std::string_view taskName) const;
+  // The name is asked for only then: tasks run every frame and are nearly always complete.
+  template <typename TaskName>
+  bool IsComplete(const TaskName& taskName) const {
+    if (boardUnit && ai) return true;
+    WarnIncomplete(taskName());
+    return false;
+  }
+
+ private:
+  void WarnIncomplete(std::string_view taskName) const;
 };
 
 // The text a node shows for a task: the part of the task's own text after the last '.', with

@@ -112,6 +112,45 @@ TEST(Logger, ListedTagWritesOnlyAtTheLevelsSwitchedOn) {
   }
 }
 
+// A message handed over as a builder is built only for a line the logger writes (its tag's
+// level switched on and the engine log read by someone), and then reads as the text form does.
+TEST(Logger, BuildsAMessageOnlyForALineItWrites) {
+  EmptyConfig config;
+  GameActiveTag quiet("Attributes");
+  quiet.IsLogActive = false;
+  config.GameActiveTags.push_back(quiet);
+  Logger logger(config);
+  int built = 0;
+  auto message = [&built] {
+    ++built;
+    return std::string("Attribute: HealthCurrent | Current Value: ") + "480.00";
+  };
+
+  // Nobody reads the engine log: nothing is built at any level or tag.
+  Engine::Log::SetStderrEnabled(false);
+  logger.Log("Stage", message);
+  logger.LogWarning("Stage", message);
+  logger.LogError("Attributes", message);
+  EXPECT_FALSE(logger.WillWrite(LogType::Error, "Stage"));
+  Engine::Log::SetStderrEnabled(true);
+  EXPECT_EQ(built, 0);
+
+  Engine::ScopedLogCapture capture;
+  logger.Log("Attributes", message);  // switched off for the tag
+  EXPECT_FALSE(logger.WillWrite(LogType::Log, "Attributes"));
+  EXPECT_EQ(built, 0);
+  logger.LogWarning("Attributes", message);
+  logger.LogError("Stage", message);
+  logger.Log("Stage", message);
+  EXPECT_EQ(built, 3);
+  logger.Log("Stage", message());
+  const auto lines = Lines(capture);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (Line{LogType::Warning, "[Attributes]Attribute: HealthCurrent | Current Value: 480.00"}));
+  EXPECT_EQ(lines[1].type, LogType::Error);
+  EXPECT_EQ(lines[2], lines[3]) << "the builder and the text form write different lines";
+}
+
 TEST(Logger, PackageTagsAreWrittenByMemberName) {
   Engine::ScopedLogCapture capture;
   Logger logger{EmptyConfig()};

@@ -182,6 +182,33 @@ TEST_F(AttributesTable, LinesReachTheEngineLogThroughTheGameLogger) {
             std::vector<std::string>{"[Attributes]Could not find Attribute Armor"});
 }
 
+// A logger that drops every plain log line and counts the messages handed to it anyway.
+class DroppingLogger final : public BrannicGames::ILogger {
+ public:
+  void Log(BrannicGames::PackageLogTags, const std::string&) override { ++messages; }
+  void Log(const std::string&, const std::string&) override { ++messages; }
+  void LogWarning(BrannicGames::PackageLogTags, const std::string&) override { ++messages; }
+  void LogWarning(const std::string&, const std::string&) override { ++messages; }
+  void LogError(BrannicGames::PackageLogTags, const std::string&) override { ++messages; }
+  void LogError(const std::string&, const std::string&) override { ++messages; }
+  void LogException(BrannicGames::PackageLogTags, const std::exception_ptr&) override { ++messages; }
+  void LogException(const std::string&, const std::exception_ptr&) override { ++messages; }
+  bool WillWrite(Engine::LogType level, const std::string&) const override { return level != Engine::LogType::Log; }
+  int messages = 0;
+};
+
+TEST_F(AttributesTable, AChangeBuildsNoLineForALoggerThatDropsIt) {
+  auto dropping = std::make_shared<DroppingLogger>();
+  AttributesController table(Teams::Enemies, {{AttributeType::Power, 1.0f}}, {}, dropping, stage);
+  int announced = 0;
+  table.OnAttributeChanged().Add([&announced](const AttributeChangeResult&) { ++announced; });
+  for (int i = 0; i < 3; ++i) table.ModifyAttribute(AttributeType::Power, 3.0f + static_cast<float>(i));
+  EXPECT_EQ(announced, 3);
+  EXPECT_EQ(dropping->messages, 0) << "a line was made for a logger that drops it";
+  table.GetAttributeValue(AttributeType::Armor);  // warnings are still written
+  EXPECT_EQ(dropping->messages, 1);
+}
+
 TEST_F(AttributesTable, MissingAttributesLogAndChangeNothing) {
   auto table = Make();
   logger->Clear();

@@ -40,11 +40,11 @@ RosterBattle::RosterBattle(int columns, int rows) : grid(std::make_shared<CellGr
   }
 
   board_ = Engine::GameObject::Create("Board");
-  auto* agents = board_->AddComponent<Engine::AgentSystem>();
+  agents_ = board_->AddComponent<Engine::AgentSystem>();
   playerParent_ = Engine::GameObject::Create("Player Units", board_);
   enemiesParent_ = Engine::GameObject::Create("Enemy Units", board_);
   units->SetReferenceToTeamParents(&playerParent_->transform(), &enemiesParent_->transform());
-  units->SetReferenceToAgentSystem(agents);
+  units->SetReferenceToAgentSystem(agents_);
 
   GameServices::SetInitialized();
   SetState(GameStateNames::PlayerGridPreparation);

@@ -43,6 +43,10 @@ class RosterBattle {
   RosterBattle& operator=(const RosterBattle&) = delete;
 
   EngineHost& Host() { return *host_; }
+  // The board's agent system: a test may change its settings before the first spawn.
+  Engine::AgentSystem& Agents() { return *agents_; }
+  // Every unit object under the board, registered or not.
+  std::vector<BoardUnit*> UnitsOnBoard() const { return board_->GetComponentsInChildren<BoardUnit>(true); }
   // A card of the roster ("002", "003", "004") for a team at a cell; set up at once.
   BoardUnit* Spawn(const std::string& cardId, Team team, Engine::Vector2Int cell);
   // Starts the fight and steps frames of 1/60 s until one team has no units left, or
@@ -64,6 +68,7 @@ class RosterBattle {
 
   std::unique_ptr<EngineHost> host_;
   Engine::GameObject* board_ = nullptr;
+  Engine::AgentSystem* agents_ = nullptr;
   Engine::GameObject* playerParent_ = nullptr;
   Engine::GameObject* enemiesParent_ = nullptr;
   std::map<std::string, std::shared_ptr<UnitCardConfig>> configs_;

@@ -447,6 +447,7 @@ TEST(NavigationWorld, BadInputIsRefused) {
       {"inverted height", [](NavigationSettings& s) { std::swap(s.minY, s.maxY); }},
       {"bound not a number", [=](NavigationSettings& s) { s.minX = nan; }},
       {"no agents", [](NavigationSettings& s) { s.maxAgents = 0; }},
+      {"negative crowded count", [](NavigationSettings& s) { s.crowdedAgents = -1; }},
       {"no radius", [](NavigationSettings& s) { s.maxAgentRadius = 0.0f; }},
   };
   for (const SettingsCase& c : settingsCases) {
@@ -454,5 +455,117 @@ TEST(NavigationWorld, BadInputIsRefused) {
     NavigationSettings settings;
     c.spoil(settings);
     EXPECT_THROW(NavigationWorld{settings}, std::invalid_argument);
+  }
+}
+
+namespace {
+
+// Agents on a ring of this radius around the origin, each sent to the point opposite: they all
+// meet in the middle and have to avoid one another.
+std::vector<AgentHandle> AddCrossingRing(NavigationWorld& world, int count, float ringRadius) {
+  std::vector<AgentHandle> agents;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+    const float x = ringRadius * std::cos(angle);
+    const float y = ringRadius * std::sin(angle);
+    agents.push_back(world.Add(At(x, y)));
+    world.SetDestination(agents.back(), Vector3{-x, -y, 0.0f});
+  }
+  return agents;
+}
+
+std::vector<Vector3> Positions(const NavigationWorld& world, const std::vector<AgentHandle>& agents) {
+  std::vector<Vector3> positions;
+  for (AgentHandle agent : agents) positions.push_back(world.GetPosition(agent));
+  return positions;
+}
+
+void ExpectSamePositions(const std::vector<Vector3>& a, const std::vector<Vector3>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) {
+    EXPECT_FLOAT_EQ(a[i].x, b[i].x) << "agent " << i;
+    EXPECT_FLOAT_EQ(a[i].y, b[i].y) << "agent " << i;
+  }
+}
+
+}  // namespace
+
+// Past the places the crowd starts with, the world grows, up to maxAgents; agents keep moving
+// through the growth as if nothing happened, and the agent past maxAgents is refused.
+TEST(NavigationWorld, GrowsPastItsFirstPlacesUpToMaxAgents) {
+  NavigationSettings settings;
+  settings.maxAgents = 300;
+  NavigationWorld world(settings);
+  std::vector<AgentHandle> agents;
+  for (int i = 0; i < 300; ++i) {
+    agents.push_back(world.Add(At(-45.0f + static_cast<float>(i % 30) * 3.0f, -45.0f + static_cast<float>(i / 30) * 9.0f)));
+    world.SetDestination(agents.back(), world.GetPosition(agents.back()) + Vector3{0.0f, 4.0f, 0.0f});
+    if (i % 7 == 0) world.Update(kFrame);  // some are under way when the crowd grows
+  }
+  EXPECT_EQ(world.AgentCount(), 300);
+  EXPECT_TRUE(world.IsFull());
+  try {
+    world.Add(At(0, 0));
+    ADD_FAILURE() << "the agent past maxAgents was taken";
+  } catch (const std::length_error& error) {
+    EXPECT_STREQ(error.what(), "NavigationWorld: all 300 agent places are taken");
+  }
+  StepFrames(world, 180);
+  for (AgentHandle agent : agents) EXPECT_TRUE(world.HasReachedDestination(agent));
+  // A place freed is taken again.
+  world.Remove(agents[5]);
+  EXPECT_FALSE(world.IsFull());
+  EXPECT_TRUE(world.Contains(world.Add(At(0, 0))));
+
+  // An agent under way when the crowd grows goes on exactly as in a world that had room. Both
+  // fill the first 128 places with parked (disabled) agents besides four crossing ones; the
+  // roomy one frees a place before the next agent comes, the other grows for it.
+  NavigationWorld growing;
+  NavigationWorld roomy;
+  std::vector<AgentHandle> inGrowing = AddCrossingRing(growing, 4, 5.0f);
+  std::vector<AgentHandle> inRoomy = AddCrossingRing(roomy, 4, 5.0f);
+  AgentParams parked = At(40, 40);
+  parked.enabled = false;
+  AgentHandle freed;
+  for (int i = 4; i < 128; ++i) {
+    growing.Add(parked);
+    freed = roomy.Add(parked);
+  }
+  StepFrames(growing, 20);
+  StepFrames(roomy, 20);
+  roomy.Remove(freed);
+  growing.Add(At(30, 30));
+  roomy.Add(At(30, 30));
+  EXPECT_EQ(growing.AgentCount(), 129);
+  StepFrames(growing, 40);
+  StepFrames(roomy, 40);
+  ExpectSamePositions(Positions(growing, inGrowing), Positions(roomy, inRoomy));
+}
+
+// Up to crowdedAgents agents steer with the fine avoidance, the same as with the crowded one
+// switched off; above it all switch to the cheaper one, and still get through without lasting
+// overlap.
+TEST(NavigationWorld, TheCrowdedAvoidanceStartsAboveCrowdedAgents) {
+  auto run = [](int agents, int crowdedAgents) {
+    NavigationSettings settings;
+    settings.crowdedAgents = crowdedAgents;
+    NavigationWorld world(settings);
+    const std::vector<AgentHandle> handles = AddCrossingRing(world, agents, 20.0f);
+    StepFrames(world, 240);
+    return Positions(world, handles);
+  };
+  const int crowded = NavigationSettings{}.crowdedAgents;
+  ExpectSamePositions(run(crowded, crowded), run(crowded, 0));
+
+  const std::vector<Vector3> cheaper = run(crowded + 36, crowded);
+  const std::vector<Vector3> fine = run(crowded + 36, 0);
+  bool differs = false;
+  for (size_t i = 0; i < cheaper.size(); ++i) differs = differs || cheaper[i].x != fine[i].x || cheaper[i].y != fine[i].y;
+  EXPECT_TRUE(differs) << "a hundred agents steered as finely as a few";
+  // After the crossing, no two agents stand deep inside each other.
+  for (size_t i = 0; i < cheaper.size(); ++i) {
+    for (size_t j = i + 1; j < cheaper.size(); ++j) {
+      EXPECT_GT(PlanarDistance(cheaper[i], cheaper[j]), 0.5f) << i << " and " << j;
+    }
   }
 }

@@ -18,6 +18,7 @@ class SilentLogger final : public BrannicGames::ILogger {
   void LogError(const std::string&, const std::string&) override {}
   void LogException(BrannicGames::PackageLogTags, const std::exception_ptr&) override {}
   void LogException(const std::string&, const std::exception_ptr&) override {}
+  bool WillWrite(Engine::LogType, const std::string&) const override { return false; }
 };
 
 }  // namespace Vantorel::Testing

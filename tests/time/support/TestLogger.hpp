@@ -29,6 +29,7 @@ class TestLogger : public BrannicGames::ILogger {
   void LogException(const std::string& tag, const std::exception_ptr& exception) override {
     Write(Engine::LogType::Exception, tag, Engine::Log::DescribeException(exception));
   }
+  bool WillWrite(Engine::LogType level, const std::string&) const override { return Engine::Log::WillWrite(level); }
 
  private:
   static std::string Name(BrannicGames::PackageLogTags tag) { return std::to_string(static_cast<int>(tag)); }
