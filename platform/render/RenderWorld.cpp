@@ -1,7 +1,6 @@
 #include "platform/render/RenderWorld.hpp"
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/loop/Time.hpp"
 #include "platform/render/Camera.hpp"
@@ -37,28 +36,12 @@ void RenderWorld::Remove(IOverlayDrawer* drawer) {
   std::erase_if(overlays_, [drawer](const OverlayEntry& e) { return e.drawer == drawer; });
 }
 
-namespace {
-
-// A drawer with its sort key asked once per frame, not once per comparison.
-template <class Drawer>
-struct Keyed {
-  int layer;
-  int order;
-  std::uint64_t sequence;
-  Drawer* drawer;
-  bool operator<(const Keyed& other) const {
-    return std::tie(layer, order, sequence) < std::tie(other.layer, other.order, other.sequence);
-  }
-};
-
-}  // namespace
-
 const DrawList& RenderWorld::BuildFrame() {
   list_.Clear();
   DebugLines::Expire(Time::timeAsDouble());
   if (const Camera* camera = Camera::main()) {
-    std::vector<Keyed<IWorldDrawer>> sorted;
-    sorted.reserve(world_.size());
+    std::vector<Keyed<IWorldDrawer>>& sorted = sortedWorld_;
+    sorted.clear();
     for (const WorldEntry& entry : world_) {
       sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
     }
@@ -68,8 +51,8 @@ const DrawList& RenderWorld::BuildFrame() {
     if (DebugLines::Enabled()) DebugLines::Draw(*camera, list_);
   }
 
-  std::vector<Keyed<IOverlayDrawer>> overlays;
-  overlays.reserve(overlays_.size());
+  std::vector<Keyed<IOverlayDrawer>>& overlays = sortedOverlays_;
+  overlays.clear();
   for (const OverlayEntry& entry : overlays_) overlays.push_back({0, entry.drawer->SortingOrder(), entry.sequence, entry.drawer});
   std::sort(overlays.begin(), overlays.end());
   for (const auto& entry : overlays) entry.drawer->Draw(list_);

@@ -16,7 +16,7 @@ PlaneOnScreen PlaneOnScreen::Of(const Transform& space, const ScreenProjection& 
 DrawCommand SpriteQuad(const PlaneOnScreen& plane, const Sprite& sprite, Vector2 local, bool flipX, bool flipY) {
   DrawCommand command;
   command.kind = DrawKind::Quad;
-  command.image = sprite.image();
+  command.image = sprite.imagePath();
   command.uv = sprite.uv();
   const auto corners = sprite.LocalCorners(flipX, flipY);
   for (size_t i = 0; i < corners.size(); ++i) command.corners[i] = plane.At(local.x + corners[i].x, local.y + corners[i].y);
