@@ -18,7 +18,7 @@ class Transform;
 
 // The components of one type on a game object, as GameObject::CachedComponents gives them:
 // destroyed ones are skipped while iterating. Valid until a component is added to or removed
-// from the object.
+// from the object and that type is asked for again.
 namespace Detail {
 // A component and the same object as the asked type, stored untyped so that one list serves
 // every type.
@@ -143,10 +143,9 @@ class GameObject final : public Object {
   bool AcceptsComponents() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-  // Forgets the cached look-ups; called whenever components_ changes.
+  // Marks the cached look-ups out of date; called whenever components_ changes.
   void ForgetCachedLookups() const {
-    cachedLookups_.clear();
-    cachedMatches_.clear();
+    for (CachedLookup& lookup : cachedLookups_) lookup.stale = true;
   }
 
   SceneManager* manager_;
@@ -155,15 +154,15 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  // CachedComponents: per type asked, where its matches sit in cachedMatches_ (each match a
-  // component and the same pointer as the asked type, stored untyped).
+  // CachedComponents: per type asked, its matches. Each type's list has its own storage, so
+  // asking for another type (which may grow this list of lists) leaves a range being walked
+  // valid; a stale list is filled again when its type is next asked for.
   struct CachedLookup {
     const std::type_info* type;
-    std::uint32_t first;
-    std::uint32_t count;
+    bool stale;
+    std::vector<Detail::CachedComponentMatch> matches;
   };
   mutable std::vector<CachedLookup> cachedLookups_;
-  mutable std::vector<Detail::CachedComponentMatch> cachedMatches_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dormant_ = false;  // being built by a loader: inactive until awakened
@@ -204,26 +203,26 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 CachedComponentRange<T> GameObject::CachedComponents() const {
   const std::type_info* type = &typeid(T);
-  const CachedLookup* lookup = nullptr;
-  for (const CachedLookup& known : cachedLookups_) {
+  CachedLookup* lookup = nullptr;
+  for (CachedLookup& known : cachedLookups_) {
     if (known.type == type || *known.type == *type) {
       lookup = &known;
       break;
     }
   }
-  if (!lookup) {
-    const auto first = static_cast<std::uint32_t>(cachedMatches_.size());
+  if (!lookup) lookup = &cachedLookups_.emplace_back(CachedLookup{type, true, {}});
+  if (lookup->stale) {
+    lookup->matches.clear();
     for (auto& component : components_) {
       if (auto* match = dynamic_cast<T*>(component.get())) {
-        cachedMatches_.push_back({component.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(match))});
+        lookup->matches.push_back({component.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(match))});
       }
     }
-    cachedLookups_.push_back({type, first, static_cast<std::uint32_t>(cachedMatches_.size()) - first});
-    lookup = &cachedLookups_.back();
+    lookup->stale = false;
   }
   // Each match is read back as the type it was stored from (see the range's iterator).
-  const Detail::CachedComponentMatch* first = cachedMatches_.data() + lookup->first;
-  return CachedComponentRange<T>(first, first + lookup->count);
+  const Detail::CachedComponentMatch* first = lookup->matches.data();
+  return CachedComponentRange<T>(first, first + lookup->matches.size());
 }
 
 template <class T>

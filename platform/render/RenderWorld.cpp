@@ -5,6 +5,7 @@
 #include "platform/loop/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DebugLines.hpp"
+#include "platform/render/ScreenProjection.hpp"
 
 namespace Engine {
 
@@ -46,6 +47,7 @@ const DrawList& RenderWorld::BuildFrame() {
       sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
     }
     std::sort(sorted.begin(), sorted.end());
+    FrozenScreenProjection projection(*camera);
     for (const auto& entry : sorted) entry.drawer->Draw(*camera, list_);
     // Over the world, under the canvases.
     if (DebugLines::Enabled()) DebugLines::Draw(*camera, list_);
