@@ -204,10 +204,20 @@ template <class T>
 CachedComponentRange<T> GameObject::CachedComponents() const {
   const std::type_info* type = &typeid(T);
   CachedLookup* lookup = nullptr;
+  // The same type has the same type_info within one program; comparing names (the slow
+  // equality) is only the fallback for a type not found that way.
   for (CachedLookup& known : cachedLookups_) {
-    if (known.type == type || *known.type == *type) {
+    if (known.type == type) {
       lookup = &known;
       break;
+    }
+  }
+  if (!lookup) {
+    for (CachedLookup& known : cachedLookups_) {
+      if (*known.type == *type) {
+        lookup = &known;
+        break;
+      }
     }
   }
   if (!lookup) lookup = &cachedLookups_.emplace_back(CachedLookup{type, true, {}});

@@ -19,11 +19,14 @@ RenderWorld& RenderWorld::Current() {
 void RenderWorld::Add(IWorldDrawer* drawer) {
   if (!drawer) return;
   auto known = std::find_if(world_.begin(), world_.end(), [drawer](const WorldEntry& e) { return e.drawer == drawer; });
-  if (known == world_.end()) world_.push_back({drawer, nextSequence_++});
+  if (known == world_.end()) {
+    world_.push_back({drawer, nextSequence_++});
+    ++worldVersion_;
+  }
 }
 
 void RenderWorld::Remove(IWorldDrawer* drawer) {
-  std::erase_if(world_, [drawer](const WorldEntry& e) { return e.drawer == drawer; });
+  if (std::erase_if(world_, [drawer](const WorldEntry& e) { return e.drawer == drawer; }) > 0) ++worldVersion_;
 }
 
 void RenderWorld::Add(IOverlayDrawer* drawer) {
@@ -42,11 +45,21 @@ const DrawList& RenderWorld::BuildFrame() {
   DebugLines::Expire(Time::timeAsDouble());
   if (const Camera* camera = Camera::main()) {
     std::vector<Keyed<IWorldDrawer>>& sorted = sortedWorld_;
-    sorted.clear();
-    for (const WorldEntry& entry : world_) {
-      sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
+    if (sortedWorldVersion_ != worldVersion_) {
+      sorted.clear();
+      for (const WorldEntry& entry : world_) {
+        sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
+      }
+      sortedWorldVersion_ = worldVersion_;
+    } else {
+      // The same drawers as last frame, in last frame's order: only their keys may have moved.
+      for (Keyed<IWorldDrawer>& entry : sorted) {
+        entry.layer = entry.drawer->SortingLayerIndex();
+        entry.order = entry.drawer->OrderInLayer();
+      }
     }
-    std::sort(sorted.begin(), sorted.end());
+    // The keys are all different (the sequence decides last), so this order is the one order.
+    if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
     FrozenScreenProjection projection(*camera);
     for (const auto& entry : sorted) entry.drawer->Draw(*camera, list_);
     // Over the world, under the canvases.

@@ -71,6 +71,9 @@ class RenderWorld {
   std::vector<OverlayEntry> overlays_;
   // The frame's drawing orders, kept so that their room is reused.
   std::vector<Keyed<IWorldDrawer>> sortedWorld_;
+  // Bumped when world drawers come or go; while it stays, last frame's order is the start.
+  std::uint64_t worldVersion_ = 0;
+  std::uint64_t sortedWorldVersion_ = ~std::uint64_t{0};
   std::vector<Keyed<IOverlayDrawer>> sortedOverlays_;
   std::uint64_t nextSequence_ = 0;
   DrawList list_;
