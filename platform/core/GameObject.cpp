@@ -25,7 +25,13 @@ GameObject::GameObject(SceneManager& manager, std::string name) : manager_(&mana
 
 GameObject::~GameObject() {
   // Components go first, while the object they point to is still whole.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    // Out of the list (and of the cached look-ups) before it is destroyed, as erasing it does.
+    std::unique_ptr<Component> last = std::move(components_.back());
+    components_.pop_back();
+    ForgetCachedLookups();
+    last.reset();
+  }
 }
 
 void GameObject::SetActive(bool active) { manager_->SetActive(*this, active); }
@@ -90,6 +96,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* added = component.get();
   added->gameObject_ = this;
   components_.push_back(std::move(component));
+  ForgetCachedLookups();
   manager_->OnComponentAttached(*added);
   return added;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,55 @@
 namespace Engine {
 
 class Transform;
+
+// The components of one type on a game object, as GameObject::CachedComponents gives them:
+// destroyed ones are skipped while iterating. Valid until a component is added to or removed
+// from the object and that type is asked for again.
+namespace Detail {
+// A component and the same object as the asked type, stored untyped so that one list serves
+// every type.
+struct CachedComponentMatch {
+  const Component* component;
+  void* typed;
+};
+}  // namespace Detail
+
+template <class T>
+class CachedComponentRange {
+ public:
+  using Match = Detail::CachedComponentMatch;
+  class iterator {
+   public:
+    iterator(const Match* at, const Match* end) : at_(at), end_(end) { Skip(); }
+    T* operator*() const { return static_cast<T*>(at_->typed); }
+    iterator& operator++() {
+      ++at_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    void Skip() {
+      while (at_ != end_ && at_->component->IsDestroyed()) ++at_;
+    }
+    const Match* at_;
+    const Match* end_;
+  };
+
+  CachedComponentRange(const Match* first, const Match* last) : first_(first), last_(last) {}
+  iterator begin() const { return iterator(first_, last_); }
+  iterator end() const { return iterator(last_, last_); }
+  // The first one that is not destroyed, or null.
+  T* first() const {
+    iterator it = begin();
+    return it == end() ? nullptr : *it;
+  }
+
+ private:
+  const Match* first_;
+  const Match* last_;
+};
 
 // An object of a scene: a name, an active flag, a layer and tag, a transform, children and
 // components. Game objects are owned by the scene manager; code refers to them through
@@ -67,6 +118,15 @@ class GameObject final : public Object {
   Component* GetComponent(std::string_view typeName) const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  // The same as GetComponents and GetComponent, for code that runs every frame (drawing, hit
+  // tests): the matches of each type are found once and kept until a component is added or
+  // removed, so asking again costs no allocation and no casts.
+  template <class T>
+  CachedComponentRange<T> CachedComponents() const;
+  template <class T>
+  T* CachedComponent() const {
+    return CachedComponents<T>().first();
+  }
   // This object first, then its parents; inactive objects are skipped unless asked for.
   template <class T>
   T* GetComponentInParent(bool includeInactive = false) const;
@@ -83,6 +143,10 @@ class GameObject final : public Object {
   bool AcceptsComponents() const;
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  // Marks the cached look-ups out of date; called whenever components_ changes.
+  void ForgetCachedLookups() const {
+    for (CachedLookup& lookup : cachedLookups_) lookup.stale = true;
+  }
 
   SceneManager* manager_;
   std::shared_ptr<Detail::SceneData> scene_;
@@ -90,6 +154,15 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // CachedComponents: per type asked, its matches. Each type's list has its own storage, so
+  // asking for another type (which may grow this list of lists) leaves a range being walked
+  // valid; a stale list is filled again when its type is next asked for.
+  struct CachedLookup {
+    const std::type_info* type;
+    bool stale;
+    std::vector<Detail::CachedComponentMatch> matches;
+  };
+  mutable std::vector<CachedLookup> cachedLookups_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool dormant_ = false;  // being built by a loader: inactive until awakened
@@ -125,6 +198,41 @@ std::vector<T*> GameObject::GetComponents() const {
     if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
   }
   return found;
+}
+
+template <class T>
+CachedComponentRange<T> GameObject::CachedComponents() const {
+  const std::type_info* type = &typeid(T);
+  CachedLookup* lookup = nullptr;
+  // The same type has the same type_info within one program; comparing names (the slow
+  // equality) is only the fallback for a type not found that way.
+  for (CachedLookup& known : cachedLookups_) {
+    if (known.type == type) {
+      lookup = &known;
+      break;
+    }
+  }
+  if (!lookup) {
+    for (CachedLookup& known : cachedLookups_) {
+      if (*known.type == *type) {
+        lookup = &known;
+        break;
+      }
+    }
+  }
+  if (!lookup) lookup = &cachedLookups_.emplace_back(CachedLookup{type, true, {}});
+  if (lookup->stale) {
+    lookup->matches.clear();
+    for (auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) {
+        lookup->matches.push_back({component.get(), static_cast<void*>(const_cast<std::remove_const_t<T>*>(match))});
+      }
+    }
+    lookup->stale = false;
+  }
+  // Each match is read back as the type it was stored from (see the range's iterator).
+  const Detail::CachedComponentMatch* first = lookup->matches.data();
+  return CachedComponentRange<T>(first, first + lookup->matches.size());
 }
 
 template <class T>

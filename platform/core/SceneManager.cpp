@@ -340,6 +340,7 @@ void SceneManager::Detach(GameObject& object) {
   if (object.parent_) {
     std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform().MarkWorldChanged();
   } else if (object.scene_) {
     std::erase(object.scene_->roots, &object);
   }
@@ -387,6 +388,8 @@ void SceneManager::SetParent(GameObject& child, GameObject* parent, bool worldPo
   } else {
     child.scene_->roots.push_back(&child);
   }
+  // Its world values were those under the old parent.
+  transform.MarkWorldChanged();
   if (worldPositionStays) {
     transform.SetPosition(worldPosition);
     transform.SetRotation(worldRotation);
@@ -547,6 +550,7 @@ void SceneManager::TearDownComponent(Component& component) {
   if (it != owned.end()) {
     graveyard_.push_back(std::move(*it));
     owned.erase(it);
+    component.gameObject().ForgetCachedLookups();
   }
 }
 

@@ -67,7 +67,27 @@ void Camera::SetFieldOfView(float degrees) {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const { return ScreenProjection::Of(*this).Apply(worldPoint); }
 
+namespace {
+// The mapping FrameScope fixed, and for which camera (null: none).
+thread_local const Camera* frozenCamera = nullptr;
+thread_local ScreenProjection frozenProjection;
+}  // namespace
+
+FrozenScreenProjection::FrozenScreenProjection(const Camera& camera)
+    : previousCamera_(frozenCamera), previous_(frozenProjection) {
+  // Worked out afresh, then fixed.
+  frozenCamera = nullptr;
+  frozenProjection = ScreenProjection::Of(camera);
+  frozenCamera = &camera;
+}
+
+FrozenScreenProjection::~FrozenScreenProjection() {
+  frozenCamera = previousCamera_;
+  frozenProjection = previous_;
+}
+
 ScreenProjection ScreenProjection::Of(const Camera& camera) {
+  if (&camera == frozenCamera) return frozenProjection;
   const Transform& view = camera.transform();
   const Quaternion rotation = view.rotation();
   const Vector2 half = HalfExtents(camera);

@@ -7,8 +7,8 @@ namespace Engine {
 std::array<Vector2, 4> SkewedCorners(const DrawCommand& quad) {
   std::array<Vector2, 4> corners = quad.corners;
   auto read = [&](const char* name) {
-    auto found = quad.materialFloats.find(name);
-    return found != quad.materialFloats.end() && std::isfinite(found->second) ? found->second : 0.0f;
+    const float* found = quad.materialFloats.Find(name);
+    return found && std::isfinite(*found) ? *found : 0.0f;
   };
   const float offsetX = read("_OffsetX");
   const float offsetY = read("_OffsetY");

@@ -1,11 +1,11 @@
 #include "platform/render/RenderWorld.hpp"
 
 #include <algorithm>
-#include <tuple>
 
 #include "platform/loop/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DebugLines.hpp"
+#include "platform/render/ScreenProjection.hpp"
 
 namespace Engine {
 
@@ -19,11 +19,14 @@ RenderWorld& RenderWorld::Current() {
 void RenderWorld::Add(IWorldDrawer* drawer) {
   if (!drawer) return;
   auto known = std::find_if(world_.begin(), world_.end(), [drawer](const WorldEntry& e) { return e.drawer == drawer; });
-  if (known == world_.end()) world_.push_back({drawer, nextSequence_++});
+  if (known == world_.end()) {
+    world_.push_back({drawer, nextSequence_++});
+    ++worldVersion_;
+  }
 }
 
 void RenderWorld::Remove(IWorldDrawer* drawer) {
-  std::erase_if(world_, [drawer](const WorldEntry& e) { return e.drawer == drawer; });
+  if (std::erase_if(world_, [drawer](const WorldEntry& e) { return e.drawer == drawer; }) > 0) ++worldVersion_;
 }
 
 void RenderWorld::Add(IOverlayDrawer* drawer) {
@@ -36,22 +39,6 @@ void RenderWorld::Add(IOverlayDrawer* drawer) {
 void RenderWorld::Remove(IOverlayDrawer* drawer) {
   std::erase_if(overlays_, [drawer](const OverlayEntry& e) { return e.drawer == drawer; });
 }
-
-namespace {
-
-// A drawer with its sort key asked once per frame, not once per comparison.
-template <class Drawer>
-struct Keyed {
-  int layer;
-  int order;
-  std::uint64_t sequence;
-  Drawer* drawer;
-  bool operator<(const Keyed& other) const {
-    return std::tie(layer, order, sequence) < std::tie(other.layer, other.order, other.sequence);
-  }
-};
-
-}  // namespace
 
 void RenderWorld::NewFrame() {
   DebugLines::Expire(Time::timeAsDouble());
@@ -66,19 +53,30 @@ const DrawList& RenderWorld::BuildFrame() {
   stale_ = false;
   ++framesBuilt_;
   if (const Camera* camera = Camera::main()) {
-    std::vector<Keyed<IWorldDrawer>> sorted;
-    sorted.reserve(world_.size());
-    for (const WorldEntry& entry : world_) {
-      sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
+    std::vector<Keyed<IWorldDrawer>>& sorted = sortedWorld_;
+    if (sortedWorldVersion_ != worldVersion_) {
+      sorted.clear();
+      for (const WorldEntry& entry : world_) {
+        sorted.push_back({entry.drawer->SortingLayerIndex(), entry.drawer->OrderInLayer(), entry.sequence, entry.drawer});
+      }
+      sortedWorldVersion_ = worldVersion_;
+    } else {
+      // The same drawers as last frame, in last frame's order: only their keys may have moved.
+      for (Keyed<IWorldDrawer>& entry : sorted) {
+        entry.layer = entry.drawer->SortingLayerIndex();
+        entry.order = entry.drawer->OrderInLayer();
+      }
     }
-    std::sort(sorted.begin(), sorted.end());
+    // The keys are all different (the sequence decides last), so this order is the one order.
+    if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
+    FrozenScreenProjection projection(*camera);
     for (const auto& entry : sorted) entry.drawer->Draw(*camera, list_);
     // Over the world, under the canvases.
     if (DebugLines::Enabled()) DebugLines::Draw(*camera, list_);
   }
 
-  std::vector<Keyed<IOverlayDrawer>> overlays;
-  overlays.reserve(overlays_.size());
+  std::vector<Keyed<IOverlayDrawer>>& overlays = sortedOverlays_;
+  overlays.clear();
   for (const OverlayEntry& entry : overlays_) overlays.push_back({0, entry.drawer->SortingOrder(), entry.sequence, entry.drawer});
   std::sort(overlays.begin(), overlays.end());
   for (const auto& entry : overlays) entry.drawer->Draw(list_);

@@ -64,8 +64,27 @@ class RenderWorld {
     IOverlayDrawer* drawer;
     std::uint64_t sequence;
   };
+  // A drawer with its sort key asked once per frame, not once per comparison.
+  template <class Drawer>
+  struct Keyed {
+    int layer;
+    int order;
+    std::uint64_t sequence;
+    Drawer* drawer;
+    bool operator<(const Keyed& other) const {
+      if (layer != other.layer) return layer < other.layer;
+      if (order != other.order) return order < other.order;
+      return sequence < other.sequence;
+    }
+  };
   std::vector<WorldEntry> world_;
   std::vector<OverlayEntry> overlays_;
+  // The frame's drawing orders, kept so that their room is reused.
+  std::vector<Keyed<IWorldDrawer>> sortedWorld_;
+  // Bumped when world drawers come or go; while it stays, last frame's order is the start.
+  std::uint64_t worldVersion_ = 0;
+  std::uint64_t sortedWorldVersion_ = ~std::uint64_t{0};
+  std::vector<Keyed<IOverlayDrawer>> sortedOverlays_;
   std::uint64_t nextSequence_ = 0;
   std::uint64_t framesBuilt_ = 0;
   bool stale_ = false;

@@ -22,6 +22,25 @@ struct ScreenProjection {
     Vector3 d = world - cameraPosition;
     return {centre.x + Vector3::Dot(right, d), centre.y + Vector3::Dot(up, d), Vector3::Dot(forward, d)};
   }
+  // Where a world direction goes: the pixel step of moving along it by its length.
+  Vector3 ApplyToDirection(Vector3 direction) const {
+    return {Vector3::Dot(right, direction), Vector3::Dot(up, direction), Vector3::Dot(forward, direction)};
+  }
+};
+
+// While one lives, ScreenProjection::Of(camera) gives the mapping worked out when it began: the
+// render world holds one over the world drawers, which cannot move the camera, so a thousand
+// sprites do not work the same mapping out a thousand times.
+class FrozenScreenProjection {
+ public:
+  explicit FrozenScreenProjection(const Camera& camera);
+  ~FrozenScreenProjection();
+  FrozenScreenProjection(const FrozenScreenProjection&) = delete;
+  FrozenScreenProjection& operator=(const FrozenScreenProjection&) = delete;
+
+ private:
+  const Camera* previousCamera_;
+  ScreenProjection previous_;
 };
 
 }  // namespace Engine

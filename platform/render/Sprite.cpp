@@ -69,8 +69,8 @@ void Sprite::Deserialize(const FieldReader& fields) {
   fields.Read("image", image);
   image_ = ImagePathBeside(path(), image, fields.Scope("image"));
   if (ContentDatabase* content = database()) {
-    if (!std::filesystem::is_regular_file(content->Root() / image_)) {
-      fields.Scope("image").Fail("the image file '" + image_ + "' does not exist");
+    if (!std::filesystem::is_regular_file(content->Root() / image_.str())) {
+      fields.Scope("image").Fail("the image file '" + image_.str() + "' does not exist");
     }
   }
 

@@ -8,6 +8,7 @@
 #include "platform/content/Asset.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/math/Rect.hpp"
+#include "platform/text/InternedString.hpp"
 
 namespace Engine {
 
@@ -28,7 +29,9 @@ class Sprite final : public Asset {
                                       Rect uv = {0, 0, 1, 1});
 
   // The image file under the content root, with '/' separators.
-  const std::string& image() const { return image_; }
+  const std::string& image() const { return image_.str(); }
+  // The same path interned, as draw commands carry it.
+  InternedString imagePath() const { return image_; }
   // Width and height in world units.
   Vector2 size() const { return size_; }
   // The point of the sprite that sits on its object's position, 0..1 from the lower-left corner.
@@ -44,7 +47,7 @@ class Sprite final : public Asset {
   void Deserialize(const FieldReader& fields) override;
 
  private:
-  std::string image_;
+  InternedString image_;
   Vector2 size_{1, 1};
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100.0f;

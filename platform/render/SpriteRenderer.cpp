@@ -3,7 +3,9 @@
 #include "platform/content/AssetField.hpp"
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/render/ScreenProjection.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteQuad.hpp"
@@ -11,17 +13,15 @@
 namespace Engine {
 
 void SpriteRenderer::SetFloat(std::string_view name, float value) {
-  auto found = floats_.find(name);
-  if (found != floats_.end()) {
-    found->second = value;
-  } else {
-    floats_.emplace(std::string(name), value);
+  if (!floats_.Set(InternedString(name), value)) {
+    Log::Error("SpriteRenderer of '" + gameObject().name() + "' already has " + std::to_string(MaterialFloats::kCapacity) +
+               " material floats; '" + std::string(name) + "' is not set");
   }
 }
 
 float SpriteRenderer::GetFloat(std::string_view name) const {
-  auto found = floats_.find(name);
-  return found != floats_.end() ? found->second : 0.0f;
+  const float* found = floats_.Find(name);
+  return found ? *found : 0.0f;
 }
 
 void SpriteRenderer::Draw(const Camera& camera, DrawList& list) const {

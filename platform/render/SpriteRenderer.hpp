@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +14,8 @@ class Sprite;
 // Draws a sprite at its object: the sprite's rectangle moved, turned and scaled by the object's
 // world transform, tinted by `color`, mirrored about the pivot by the flips. Drawn while enabled
 // on an active object and holding a sprite. Material floats are the renderer's own shader
-// inputs (a property block), carried on its draw command.
+// inputs (a property block) of at most MaterialFloats::kCapacity names, carried on its draw
+// command; one name more is refused with an error.
 //
 //   {"$type": "SpriteRenderer", "sprite": "Art/Knight", "color": [1, 1, 1, 0.5], "flipX": true,
 //    "sortingLayer": "Units", "orderInLayer": 3}
@@ -46,7 +45,7 @@ class SpriteRenderer final : public WorldRenderer {
   Color color_ = Color::White();
   bool flipX_ = false;
   bool flipY_ = false;
-  std::map<std::string, float, std::less<>> floats_;
+  MaterialFloats floats_;
 };
 
 }  // namespace Engine

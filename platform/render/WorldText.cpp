@@ -9,6 +9,12 @@
 
 namespace Engine {
 
+void WorldText::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  run_ = {};
+}
+
 void WorldText::Draw(const Camera& camera, DrawList& list) const {
   if (text_.empty()) return;
   const PlaneOnScreen plane = PlaneOnScreen::Of(transform(), ScreenProjection::Of(camera));
@@ -18,12 +24,16 @@ void WorldText::Draw(const Camera& camera, DrawList& list) const {
   const float width = height * static_cast<float>(text_.size() + 2);
   DrawCommand command;
   command.kind = DrawKind::Text;
-  TextRun run;
-  run.text = text_;
-  run.color = color_;
-  run.size = height;
-  run.bold = bold_;
-  command.runs.push_back(std::move(run));
+  const TextRun* kept = run_.empty() ? nullptr : &run_.front();
+  if (!kept || kept->color != color_ || kept->size != height || kept->bold != bold_) {
+    TextRun run;
+    run.text = text_;
+    run.color = color_;
+    run.size = height;
+    run.bold = bold_;
+    run_ = SharedList<TextRun>{std::move(run)};
+  }
+  command.runs = run_;
   command.font = font_;
   command.alignment = TextAnchor::MiddleCenter;
   command.wrap = false;
@@ -35,10 +45,13 @@ void WorldText::Draw(const Camera& camera, DrawList& list) const {
 
 void WorldText::Deserialize(const FieldReader& fields) {
   fields.Read("text", text_);
+  run_ = {};
   fields.Read("size", size_);
   fields.Read("color", color_);
   fields.Read("bold", bold_);
-  fields.Read("font", font_);
+  std::string font = font_.str();
+  fields.Read("font", font);
+  font_ = InternedString(font);
   ReadSortingFields(fields);
 }
 

@@ -16,7 +16,7 @@ namespace Engine {
 class WorldText final : public WorldRenderer {
  public:
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
 
@@ -28,7 +28,9 @@ class WorldText final : public WorldRenderer {
   float size_ = 0.4f;
   Color color_ = Color::White();
   bool bold_ = false;
-  std::string font_ = "DejaVuSans";
+  InternedString font_ = "DejaVuSans";
+  // The drawn run, kept while the text, colour, boldness and drawn height stay.
+  mutable SharedList<TextRun> run_;
 };
 
 }  // namespace Engine

@@ -26,30 +26,62 @@ struct PendingClip {
 
 using GraphicVisitor = std::function<void(const Graphic&, const UiElementState&)>;
 
-void Walk(const GameObject& object, UiElementState state, std::vector<PendingClip> clips, int& depth,
-          const GraphicVisitor& visit, bool isStart) {
+// What the walks of this thread have in hand: the clips waiting for the objects they cut, and
+// the graphics of the objects being visited. Each walk takes what is above the size it found
+// and leaves the size as it found it, so a walk inside a visit (a hit test while drawing) is
+// safe, and their room is kept from frame to frame.
+struct WalkStacks {
+  std::vector<PendingClip> clips;
+  std::vector<const Graphic*> graphics;
+};
+
+WalkStacks& Stacks() {
+  thread_local WalkStacks stacks;
+  return stacks;
+}
+
+void Walk(const GameObject& object, UiElementState state, size_t clipsFrom, int& depth, const GraphicVisitor& visit,
+          bool isStart) {
   if (object.IsDestroyed() || !object.activeInHierarchy()) return;
   if (!isStart) {
-    const Canvas* nested = object.GetComponent<Canvas>();
+    const Canvas* nested = object.CachedComponent<Canvas>();
     if (nested && nested->enabled() && nested->overrideSorting()) return;
   }
-  for (const PendingClip& clip : clips) {
+  WalkStacks& stacks = Stacks();
+  const size_t clipsTo = stacks.clips.size();
+  for (size_t i = clipsFrom; i < clipsTo; ++i) {
+    const PendingClip& clip = stacks.clips[i];
     if (clip.object == &object) state.clip = state.clip ? Intersect(*state.clip, clip.rect) : clip.rect;
   }
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+  for (const CanvasGroup* group : object.CachedComponents<CanvasGroup>()) {
     if (group->enabled()) state = group->ApplyTo(state);
   }
-  for (const IClipper* clipper : object.GetComponents<IClipper>()) {
-    if (const GameObject* clipped = clipper->ClippedObject()) clips.push_back({clipped, clipper->ClipRect()});
+  for (const IClipper* clipper : object.CachedComponents<IClipper>()) {
+    if (const GameObject* clipped = clipper->ClippedObject()) stacks.clips.push_back({clipped, clipper->ClipRect()});
   }
-  for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+  // The visits may add or remove components; the graphics found before them are visited.
+  const size_t graphicsFrom = stacks.graphics.size();
+  for (const Graphic* graphic : object.CachedComponents<Graphic>()) stacks.graphics.push_back(graphic);
+  const size_t graphicsTo = stacks.graphics.size();
+  for (size_t i = graphicsFrom; i < graphicsTo; ++i) {
+    const Graphic* graphic = stacks.graphics[i];
     if (!graphic->enabled()) continue;
     state.depth = depth++;
     visit(*graphic, state);
   }
+  stacks.graphics.resize(graphicsFrom);
   for (int i = 0; i < object.childCount(); ++i) {
-    if (const GameObject* child = object.GetChild(i)) Walk(*child, state, clips, depth, visit, false);
+    if (const GameObject* child = object.GetChild(i)) Walk(*child, state, clipsFrom, depth, visit, false);
   }
+  stacks.clips.resize(clipsTo);
+}
+
+// The nearest canvas on this object or above it, active or not.
+const Canvas* CanvasFrom(const GameObject* object) {
+  for (; object; object = object->parent()) {
+    if (const Canvas* canvas = object->CachedComponent<Canvas>()) return canvas;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,25 +97,25 @@ Canvas::~Canvas() { Unregister(); }
 
 bool Canvas::isRootCanvas() const {
   const GameObject* parent = gameObject().parent();
-  return !parent || !parent->GetComponentInParent<Canvas>(true);
+  return !CanvasFrom(parent);
 }
 
 const Canvas& Canvas::rootCanvas() const {
   const Canvas* root = this;
   for (const GameObject* above = gameObject().parent(); above; above = above->parent()) {
-    if (const Canvas* canvas = above->GetComponent<Canvas>()) root = canvas;
+    if (const Canvas* canvas = above->CachedComponent<Canvas>()) root = canvas;
   }
   return *root;
 }
 
 const Canvas& Canvas::drawingCanvas() const {
   if (drawsItself()) return *this;
-  return gameObject().parent()->GetComponentInParent<Canvas>(true)->drawingCanvas();
+  return CanvasFrom(gameObject().parent())->drawingCanvas();
 }
 
 float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
-  const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
+  const CanvasScaler* scaler = root.gameObject().CachedComponent<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1.0f;
   // The screen's size, not the canvas's: a canvas over a world object scales with the screen
   // like the rest of the UI (and its own box depends on this factor).
@@ -94,7 +126,7 @@ Rect Canvas::pixelRect() const {
   // A root canvas covers the window the video driver reports, so canvases and cameras agree.
   if (followsWorldObject()) return FollowedPixelRect();
   if (isRootCanvas()) return Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-  const RectTransform* rect = GetComponent<RectTransform>();
+  const RectTransform* rect = gameObject().CachedComponent<RectTransform>();
   return rect ? rect->ScreenRect() : rootCanvas().pixelRect();
 }
 
@@ -123,7 +155,7 @@ void Canvas::ForEachGraphic(const GraphicVisitor& visit) const {
   // A nested canvas that draws itself still fades and locks with the groups it sits in.
   const GameObject* parent = gameObject().parent();
   UiElementState start = parent ? CanvasGroup::StateOf(*parent) : UiElementState{};
-  Walk(gameObject(), start, {}, depth, visit, true);
+  Walk(gameObject(), start, Stacks().clips.size(), depth, visit, true);
 }
 
 void Canvas::Draw(DrawList& list) const {

@@ -26,15 +26,10 @@ UiElementState CanvasGroup::ApplyTo(UiElementState state) const {
 
 UiElementState CanvasGroup::StateOf(const GameObject& object) {
   // Applied from the top down, as the canvas does when it walks its tree.
-  std::vector<const CanvasGroup*> groups;
-  for (const GameObject* current = &object; current; current = current->parent()) {
-    auto here = current->GetComponents<CanvasGroup>();
-    for (auto it = here.rbegin(); it != here.rend(); ++it) {
-      if ((*it)->enabled()) groups.push_back(*it);
-    }
+  UiElementState state = object.parent() ? StateOf(*object.parent()) : UiElementState{};
+  for (const CanvasGroup* group : object.CachedComponents<CanvasGroup>()) {
+    if (group->enabled()) state = group->ApplyTo(state);
   }
-  UiElementState state;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->ApplyTo(state);
   return state;
 }
 

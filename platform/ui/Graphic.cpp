@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return gameObject().CachedComponent<RectTransform>(); }
 
 void Graphic::AddCommand(DrawList& list, DrawCommand command, const UiElementState& state) const {
   command.color = {color_.r, color_.g, color_.b, color_.a * state.alpha};

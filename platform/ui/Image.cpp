@@ -8,6 +8,11 @@
 
 namespace Engine {
 
+void Image::SetSprite(UiSprite sprite) {
+  sprite_ = std::move(sprite);
+  imagePath_ = InternedString(sprite_.image);
+}
+
 void Image::SetFillAmount(float amount) {
   fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 1.0f;
 }
@@ -17,7 +22,7 @@ void Image::Populate(DrawList& list, const UiElementState& state) const {
   if (!rect || fillAmount_ <= 0.0f) return;
   DrawCommand command;
   command.kind = DrawKind::Quad;
-  command.image = sprite_.image;
+  command.image = imagePath_;
   command.uv = sprite_.uv;
   command.corners = rect->GetWorldCorners();
   if (fillAmount_ < 1.0f) {
@@ -33,6 +38,7 @@ void Image::Populate(DrawList& list, const UiElementState& state) const {
 void Image::Deserialize(const FieldReader& fields) {
   ReadGraphicFields(fields);
   fields.Read("sprite", sprite_);
+  imagePath_ = InternedString(sprite_.image);
   float fill = fillAmount_;
   fields.Read("fillAmount", fill);
   SetFillAmount(fill);

@@ -17,7 +17,7 @@ class Image final : public Graphic {
   Image() = default;
 
   const UiSprite& sprite() const { return sprite_; }
-  void SetSprite(UiSprite sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(UiSprite sprite);
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0..1.
   void SetFillAmount(float amount);
@@ -27,6 +27,8 @@ class Image final : public Graphic {
 
  private:
   UiSprite sprite_;
+  // sprite_.image interned when the sprite is set, for the draw command.
+  InternedString imagePath_;
   float fillAmount_ = 1.0f;
 };
 

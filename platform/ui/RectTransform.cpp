@@ -16,7 +16,7 @@ Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 // A canvas whose object has no rect transform above it spans the whole of its pixel rect.
 Canvas* RootCanvasOn(const RectTransform& rect) {
   if (rect.parentRect()) return nullptr;
-  return rect.GetComponent<Canvas>();
+  return rect.gameObject().CachedComponent<Canvas>();
 }
 
 // The number of the FrozenLayout in force on this thread, 0 outside one.
@@ -35,7 +35,7 @@ RectTransform::FrozenLayout::~FrozenLayout() {
 
 RectTransform* RectTransform::parentRect() const {
   GameObject* parent = gameObject().parent();
-  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+  return parent ? parent->CachedComponent<RectTransform>() : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {

@@ -19,11 +19,14 @@ void Text::SetFontSize(float size) {
     throw std::invalid_argument("Text: font size " + std::to_string(size) + " must be above 0");
   }
   fontSize_ = size;
+  ++runsVersion_;
 }
 
 void Text::SetText(std::string text) {
-  if (text != text_) glyphPoses_.clear();
+  if (text == text_) return;
+  glyphPoses_ = {};
   text_ = std::move(text);
+  ++runsVersion_;
 }
 
 std::vector<TextRun> Text::Runs(float pixelsPerUnit) const {
@@ -57,13 +60,29 @@ std::vector<TextRun> Text::Runs(float pixelsPerUnit) const {
   return runs;
 }
 
+SharedList<TextRun> Text::DrawnRuns(float pixelsPerUnit, float alpha) const {
+  const RunsKey key{runsVersion_, pixelsPerUnit, alpha, color()};
+  if (drawnRunsKey_ == key) return drawnRuns_;
+  std::vector<TextRun> runs = Runs(pixelsPerUnit);
+  for (TextRun& run : runs) run.color.a *= alpha;
+  drawnRuns_ = SharedList<TextRun>(std::move(runs));
+  // The default sprite asset may arrive or change with the content, so a label that draws from
+  // it is made afresh each frame.
+  const bool usesDefaultSprites = richText_ && !spriteAsset_ && text_.find("<sprite=") != std::string::npos;
+  if (usesDefaultSprites) {
+    drawnRunsKey_.reset();
+  } else {
+    drawnRunsKey_ = key;
+  }
+  return drawnRuns_;
+}
+
 DrawCommand Text::BuildCommand(const UiElementState& state) const {
   DrawCommand command;
   command.kind = DrawKind::Text;
   const RectTransform* rect = rectTransform();
   if (!rect) return command;
-  command.runs = Runs(std::abs(rect->ScreenScale().y));
-  for (TextRun& run : command.runs) run.color.a *= state.alpha;
+  command.runs = DrawnRuns(std::abs(rect->ScreenScale().y), state.alpha);
   command.font = font_;
   command.alignment = alignment_;
   command.wrap = wrap_;
@@ -78,7 +97,7 @@ void Text::Populate(DrawList& list, const UiElementState& state) const {
 }
 
 const TextMeshInfo& Text::ForceMeshUpdate() {
-  glyphPoses_.clear();
+  glyphPoses_ = {};
   textInfo_ = rectTransform() && !text_.empty() ? TextMeshLayout::Layout(BuildCommand(UiElementState{}))
                                                  : TextMeshInfo{};
   return textInfo_;
@@ -87,7 +106,10 @@ const TextMeshInfo& Text::ForceMeshUpdate() {
 void Text::Deserialize(const FieldReader& fields) {
   ReadGraphicFields(fields);
   fields.Read("text", text_);
-  fields.Read("font", font_);
+  std::string font = font_.str();
+  fields.Read("font", font);
+  font_ = InternedString(font);
+  ++runsVersion_;
   float size = fontSize_;
   fields.Read("fontSize", size);
   SetFontSize(size);

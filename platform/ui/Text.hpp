@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,20 +33,26 @@ class Text final : public Graphic {
   const std::string& text() const { return text_; }
   // A new text is laid out afresh: poses set for the old one are dropped.
   void SetText(std::string text);
-  const std::string& font() const { return font_; }
-  void SetFont(std::string font) { font_ = std::move(font); }
+  const std::string& font() const { return font_.str(); }
+  void SetFont(const std::string& font) { font_ = InternedString(font); }
   float fontSize() const { return fontSize_; }
   // std::invalid_argument unless finite and above 0.
   void SetFontSize(float size);
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   bool richText() const { return richText_; }
-  void SetRichText(bool value) { richText_ = value; }
+  void SetRichText(bool value) {
+    richText_ = value;
+    ++runsVersion_;
+  }
   bool wrap() const { return wrap_; }
   void SetWrap(bool value) { wrap_ = value; }
 
   const std::shared_ptr<TextSpriteAsset>& spriteAsset() const { return spriteAsset_; }
-  void SetSpriteAsset(std::shared_ptr<TextSpriteAsset> asset) { spriteAsset_ = std::move(asset); }
+  void SetSpriteAsset(std::shared_ptr<TextSpriteAsset> asset) {
+    spriteAsset_ = std::move(asset);
+    ++runsVersion_;
+  }
 
   // The styled runs it draws at this many pixels per canvas unit, inline sprites resolved.
   std::vector<TextRun> Runs(float pixelsPerUnit = 1.0f) const;
@@ -54,24 +62,39 @@ class Text final : public Graphic {
   const TextMeshInfo& ForceMeshUpdate();
   const TextMeshInfo& textInfo() const { return textInfo_; }
   // Moves characters from where the layout puts them (see GlyphPose), until the text changes.
-  void SetGlyphPoses(std::vector<GlyphPose> poses) { glyphPoses_ = std::move(poses); }
-  const std::vector<GlyphPose>& glyphPoses() const { return glyphPoses_; }
+  void SetGlyphPoses(std::vector<GlyphPose> poses) { glyphPoses_ = SharedList<GlyphPose>(std::move(poses)); }
+  const std::vector<GlyphPose>& glyphPoses() const { return glyphPoses_.vector(); }
 
   void Populate(DrawList& list, const UiElementState& state) const override;
   void Deserialize(const FieldReader& fields) override;
 
  private:
   DrawCommand BuildCommand(const UiElementState& state) const;
+  // Runs() with the groups' alpha multiplied in, kept from the last frame while nothing they are
+  // made of changed, so an unchanged label neither parses nor allocates.
+  SharedList<TextRun> DrawnRuns(float pixelsPerUnit, float alpha) const;
 
   std::string text_;
-  std::string font_ = "DejaVuSans";
+  InternedString font_ = "DejaVuSans";
   float fontSize_ = 32.0f;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool richText_ = true;
   bool wrap_ = true;
   std::shared_ptr<TextSpriteAsset> spriteAsset_;
-  std::vector<GlyphPose> glyphPoses_;
+  SharedList<GlyphPose> glyphPoses_;
   TextMeshInfo textInfo_;
+
+  // Bumped by every change of what Runs() reads besides the colour and the scale.
+  std::uint64_t runsVersion_ = 0;
+  struct RunsKey {
+    std::uint64_t version = 0;
+    float pixelsPerUnit = 0;
+    float alpha = 0;
+    Color color;
+    bool operator==(const RunsKey&) const = default;
+  };
+  mutable std::optional<RunsKey> drawnRunsKey_;
+  mutable SharedList<TextRun> drawnRuns_;
 };
 
 }  // namespace Engine

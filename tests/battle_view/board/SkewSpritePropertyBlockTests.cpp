@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "battle_view/board/SkewSpritePropertyBlock.hpp"
@@ -15,7 +14,7 @@
 namespace {
 
 using Vantorel::Board::SkewSpritePropertyBlock;
-using Floats = std::map<std::string, float, std::less<>>;
+using Floats = Engine::MaterialFloats;
 
 class SkewSpritePropertyBlockTest : public Vantorel::Testing::Render::RenderTest {};
 

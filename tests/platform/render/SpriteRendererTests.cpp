@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <string>
 
 #include "platform/core/Quaternion.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "tests/platform/render/RenderTestScene.hpp"
@@ -95,7 +95,26 @@ TEST_F(RenderTest, ColourUvAndMaterialFloatsAreCarriedOnTheCommand) {
   ASSERT_EQ(commands.size(), 1U);
   EXPECT_EQ(commands[0]->color, (Engine::Color{1, 0.5f, 0.25f, 0.75f}));
   EXPECT_EQ(commands[0]->uv, (Engine::Rect{0.25f, 0.5f, 0.25f, 0.5f}));
-  EXPECT_EQ(commands[0]->materialFloats, (std::map<std::string, float, std::less<>>{{"_OffsetX", 0.25f}, {"_OffsetY", 0.5f}}));
+  EXPECT_EQ(commands[0]->materialFloats, (Engine::MaterialFloats{{"_OffsetX", 0.25f}, {"_OffsetY", 0.5f}}));
+}
+
+TEST_F(RenderTest, AMaterialFloatBeyondTheCommandsRoomIsRefusedWithAnErrorAndTheOthersStay) {
+  Engine::ScopedLogCapture log;
+  auto* renderer = MakeRenderer(Sprite::Make("Art/Sheet.png", {1, 1}), {0, 0, 0});
+  const char* names[] = {"_D", "_B", "_A", "_C"};
+  for (size_t i = 0; i < Engine::MaterialFloats::kCapacity; ++i) renderer->SetFloat(names[i], static_cast<float>(i + 1));
+  renderer->SetFloat("_E", 9);
+  renderer->SetFloat("_B", 5);  // a name it holds can still change
+  EXPECT_EQ(renderer->GetFloat("_E"), 0);
+  EXPECT_EQ(log->Count(Engine::LogType::Error), 1U);
+  EXPECT_TRUE(log->Contains("SpriteRenderer of 'Sprite' already has 4 material floats; '_E' is not set"));
+  auto commands = CommandsOf(Frame(), renderer);
+  ASSERT_EQ(commands.size(), 1U);
+  // Sorted by name, as the property block lists them.
+  EXPECT_EQ(commands[0]->materialFloats, (Engine::MaterialFloats{{"_A", 3}, {"_B", 5}, {"_C", 4}, {"_D", 1}}));
+  std::string order;
+  for (const auto& entry : commands[0]->materialFloats) order += entry.name.str();
+  EXPECT_EQ(order, "_A_B_C_D");
 }
 
 TEST_F(RenderTest, OnlyEnabledRenderersOnActiveObjectsWithASpriteAreDrawn) {
