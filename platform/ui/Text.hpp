@@ -46,7 +46,8 @@ class Text final : public Graphic {
   const std::shared_ptr<TextSpriteAsset>& spriteAsset() const { return spriteAsset_; }
   void SetSpriteAsset(std::shared_ptr<TextSpriteAsset> asset) { spriteAsset_ = std::move(asset); }
 
-  // The styled runs it draws at this many pixels per canvas unit, inline sprites resolved.
+  // The styled runs it draws at this many pixels per canvas unit, inline sprites resolved. The
+  // text is parsed again only when it, the size, the colour, richText or the scale changed.
   std::vector<TextRun> Runs(float pixelsPerUnit = 1.0f) const;
 
   // Lays the text out again as it is drawn now (dropping the glyph poses) and keeps where each
@@ -62,6 +63,19 @@ class Text final : public Graphic {
 
  private:
   DrawCommand BuildCommand(const UiElementState& state) const;
+  const std::vector<TextRun>& ParsedRuns(float pixelsPerUnit) const;
+
+  // The last parse and what it was made from: a label drawn every frame parses its rich text
+  // once, not once a frame.
+  struct Parsed {
+    bool valid = false;
+    std::string text;
+    bool richText = true;
+    float fontSize = 0;
+    float pixelsPerUnit = 0;
+    Color color;
+    std::vector<TextRun> runs;
+  };
 
   std::string text_;
   std::string font_ = "DejaVuSans";
@@ -72,6 +86,7 @@ class Text final : public Graphic {
   std::shared_ptr<TextSpriteAsset> spriteAsset_;
   std::vector<GlyphPose> glyphPoses_;
   TextMeshInfo textInfo_;
+  mutable Parsed parsed_;
 };
 
 }  // namespace Engine

@@ -23,6 +23,13 @@ class SdlDrawListRenderer {
   // lower-left corner and nothing drawn outside it; the rest of the output shows kBars.
   void Draw(const DrawList& list, const SDL_Rect& viewport);
 
+  // Destroys the textures it keeps. Whoever owns the SDL renderer calls it before destroying
+  // it: the renderer destroys its textures itself, and the caches must not do so again after.
+  void ClearTextures() {
+    texts_.ClearTextures();
+    textures_.Clear();
+  }
+
   long texturesRasterised() const { return textures_.texturesRasterised(); }
   long textsRasterised() const { return texts_.textsRasterised(); }
   SdlTextRenderer& Texts() { return texts_; }
