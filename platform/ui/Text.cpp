@@ -99,8 +99,14 @@ void Text::Populate(DrawList& list, const UiElementState& state) const {
 
 const TextMeshInfo& Text::ForceMeshUpdate() {
   glyphPoses_.clear();
-  textInfo_ = rectTransform() && !text_.empty() ? TextMeshLayout::Layout(BuildCommand(UiElementState{}))
-                                                 : TextMeshInfo{};
+  if (!rectTransform() || text_.empty()) {
+    textInfo_ = TextMeshInfo{};
+    return textInfo_;
+  }
+  DrawCommand command = BuildCommand(UiElementState{});
+  // As drawn: the back-end lays a label out once for both, until it changes.
+  command.source = this;
+  textInfo_ = TextMeshLayout::Layout(command);
   return textInfo_;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/drivers/sdl/SdlTextRenderer.hpp"
 #include "platform/drivers/sdl/SdlTextureCache.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/TextMesh.hpp"
 #include "tests/sdl/SdlFixture.hpp"
 
 namespace {
@@ -236,7 +237,7 @@ TEST_F(SdlCachesTest, ALabelIsLaidOutAgainOnlyWhenWhatItsLinesDependOnChanges) {
       {"font", [&] { label->SetFont("DejaVuSerif"); }, true},
       {"size", [&] { label->SetFontSize(50); }, true},
       {"width", [&] { rect->SetSizeDelta({600, 200}); }, true},
-      {"bold", [&] { label->SetText("<b>Vantorel loses</b>"); }, true},
+      {"bold", [&] { label->SetText("<b>Vantorel </b>loses"); }, true},  // the same runs, bold swapped
       {"wrap", [&] { label->SetWrap(false); }, true},
   };
   for (const Case& c : cases) {
@@ -249,6 +250,14 @@ TEST_F(SdlCachesTest, ALabelIsLaidOutAgainOnlyWhenWhatItsLinesDependOnChanges) {
     drawer_->Draw(BuildFrame());
     EXPECT_EQ(texts.layoutsComputed() - before, c.laidOutAgain ? 1 : 0) << c.change << ", the frames after";
   }
+  // A component bending the label reads the glyphs the back-end drew: from the same layout.
+  Engine::TextMeshLayout::SetLayouter([&](const Engine::DrawCommand& text) { return texts.Measure(text); });
+  struct ResetLayouter {
+    ~ResetLayouter() { Engine::TextMeshLayout::SetLayouter(nullptr); }
+  } reset;
+  const long before = texts.layoutsComputed();
+  EXPECT_EQ(label->ForceMeshUpdate().characters.size(), std::string("Vantorel loses").size());
+  EXPECT_EQ(texts.layoutsComputed(), before);
 }
 
 // Kept layouts are told apart by what they were made from, not only by the label that drew
