@@ -36,10 +36,11 @@ class SdlTextRenderer {
  public:
   static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
   static constexpr const char* kDefaultFamily = "DejaVuSans";
-  // The rasterised pieces of text: many screens' worth at the default window, so only text
+  // The rasterised pieces of text: more than the game shows through several stages at the
+  // default window (under 3 MiB), and a busy screen's at four times its pixels, so only text
   // that changes (timers, counters) is rasterised again; a label changing every frame leaves
   // its old pictures to go first.
-  static constexpr size_t kTextureBudgetBytes = 8u * 1024 * 1024;
+  static constexpr size_t kTextureBudgetBytes = 4u * 1024 * 1024;
   // The laid-out labels (their pieces' strings and widths): thousands of labels.
   static constexpr size_t kLayoutBudgetBytes = 1u * 1024 * 1024;
   // Faces open at one size each; each keeps the glyphs it drew.

@@ -19,8 +19,8 @@ namespace Engine {
 // budget of bytes: the images least recently drawn go first.
 class SdlTextureCache {
  public:
-  // Enough for the images of a few screens at a large window; a screen of the game at the
-  // default window holds a few megabytes of them.
+  // Every image the game draws through several stages at the default window takes about
+  // 6 MiB, at a phone's 1080 × 1920 about four times that: this keeps them all there.
   static constexpr size_t kBudgetBytes = 32u * 1024 * 1024;
 
   SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes = kBudgetBytes);
