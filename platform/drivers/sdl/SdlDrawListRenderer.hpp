@@ -29,6 +29,13 @@ class SdlDrawListRenderer {
   // both draw the same pixels, so this is for comparing them.
   void SetCopyUprightQuads(bool copy) { copyUpright_ = copy; }
 
+  // Destroys the textures it keeps. Whoever owns the SDL renderer calls it before destroying
+  // it: the renderer destroys its textures itself, and the caches must not do so again after.
+  void ClearTextures() {
+    texts_.ClearTextures();
+    textures_.Clear();
+  }
+
   long texturesRasterised() const { return textures_.texturesRasterised(); }
   long textsRasterised() const { return texts_.textsRasterised(); }
   SdlTextRenderer& Texts() { return texts_; }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "platform/drivers/sdl/RasterSize.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/TextAnchorShares.hpp"
 
@@ -51,37 +53,30 @@ bool IsFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-// A stretch of one run on one line, drawn as one texture (or one inline sprite). `byte` is
-// where its text starts in the run's, `firstCharacter` its first character's number in the text.
-struct SdlTextRenderer::Piece {
-  size_t run = 0;
-  std::string text;
-  int width = 0;
-  size_t byte = 0;
-  size_t firstCharacter = 0;
-  bool sprite = false;
-};
+// What a piece of text that could not be rasterised costs in the cache (its key).
+constexpr size_t kFailedTextureBytes = 256;
 
-struct SdlTextRenderer::Line {
-  std::vector<Piece> pieces;
-  int width = 0;
-  int ascent = 0;
-  int height = 0;
-};
-
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, ImageSource images, std::string fontFolder)
-    : renderer_(renderer), images_(std::move(images)), fontFolder_(std::move(fontFolder)) {
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, ImageSource images, std::string fontFolder,
+                                 size_t textureBudgetBytes)
+    : renderer_(renderer),
+      images_(std::move(images)),
+      fontFolder_(std::move(fontFolder)),
+      fonts_(kMostOpenFonts, [](TTF_Font*& font) {
+        if (font) TTF_CloseFont(font);
+      }),
+      textures_(textureBudgetBytes, [](Texture& texture) {
+        if (texture.texture) SDL_DestroyTexture(texture.texture);
+      }),
+      layouts_(kLayoutBudgetBytes) {
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
 SdlTextRenderer::~SdlTextRenderer() {
-  for (auto& [key, texture] : textures_) {
-    if (texture.texture) SDL_DestroyTexture(texture.texture);
-  }
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
-  }
+  layouts_.Clear();
+  textures_.Clear();
+  // The faces close before the library they belong to.
+  fonts_.Clear();
   if (ttfStarted_) TTF_Quit();
 }
 
@@ -110,98 +105,165 @@ const SdlTextRenderer::Face& SdlTextRenderer::FaceOf(const std::string& family, 
 std::string SdlTextRenderer::FaceFile(const std::string& family, bool bold) { return FaceOf(family, bold).file; }
 
 TTF_Font* SdlTextRenderer::Font(const std::string& family, bool bold, int size) {
-  FontKey key{family, bold, size};
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (TTF_Font** found = fonts_.Find(FontProbe(family, bold, size))) return *found;
   const Face& face = FaceOf(family, bold);
   TTF_Font* font = ttfStarted_ ? TTF_OpenFont(face.file.c_str(), size) : nullptr;
   if (ttfStarted_ && !font) Log::Error("Could not open the font '" + face.file + "': " + TTF_GetError());
   if (font && face.synthesisedBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  fonts_.emplace(std::move(key), font);
+  // Closed by TrimFonts, between texts: whoever asked may hold it until then.
+  fonts_.Insert(FontKey{family, bold, size}, font, 1);
   return font;
 }
 
 TTF_Font* SdlTextRenderer::FontOf(const DrawCommand& text, const TextRun& run) {
-  return Font(text.font, run.bold, PixelSize(run.size));
+  return Font(text.font, run.bold, RasterSize(PixelSize(run.size)));
+}
+
+float SdlTextRenderer::ScaleOf(const TextRun& run) {
+  const int pixels = PixelSize(run.size);
+  return static_cast<float>(pixels) / static_cast<float>(RasterSize(pixels));
 }
 
 const SdlTextRenderer::Texture& SdlTextRenderer::Rasterise(const std::string& text, const std::string& family, bool bold,
                                                            int size, Color color) {
   const SDL_Color sdlColor{Channel(color.r), Channel(color.g), Channel(color.b), 255};
   const std::uint32_t packed = (std::uint32_t{sdlColor.r} << 16) | (std::uint32_t{sdlColor.g} << 8) | sdlColor.b;
-  TextureKey key{text, family, bold, size, packed};
-  if (auto found = textures_.find(key); found != textures_.end()) return found->second;
+  if (Texture* found = textures_.Find(TextureProbe(text, family, bold, size, packed))) return *found;
 
   Texture made;
+  size_t bytes = kFailedTextureBytes;
   if (TTF_Font* font = Font(family, bold, size)) {
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor)) {
       made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       made.width = surface->w;
       made.height = surface->h;
       SDL_FreeSurface(surface);
-      if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+      if (made.texture) {
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        // Drawn smaller than rasterised above kExactRasterSize: filtered, not a column dropped here and there.
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+        bytes = TextureBytes(made.width, made.height);
+      }
       ++textsRasterised_;
     }
   }
-  return textures_.emplace(std::move(key), made).first->second;
+  Texture& kept = textures_.Insert(TextureKey(text, family, bold, size, packed), made, bytes);
+  // The new piece is the most recently used: it stays, whatever goes.
+  textures_.Trim();
+  return kept;
 }
 
-int SdlTextRenderer::SpriteSide(const DrawCommand& text, const TextRun& run) {
+float SdlTextRenderer::SpriteSide(const DrawCommand& text, const TextRun& run) {
   TTF_Font* font = FontOf(text, run);
-  return font ? std::max(1, TTF_FontAscent(font)) : PixelSize(run.size);
+  return font ? std::max(1.0f, static_cast<float>(TTF_FontAscent(font)) * ScaleOf(run))
+              : static_cast<float>(PixelSize(run.size));
 }
 
 // How far into the piece the character at `byte` starts.
-int SdlTextRenderer::CharacterOffset(const DrawCommand& text, const TextRun& run, const std::string& piece, size_t byte) {
+float SdlTextRenderer::CharacterOffset(const DrawCommand& text, const TextRun& run, const std::string& piece,
+                                       size_t byte) {
   if (byte == 0) return 0;
   int width = 0;
   if (TTF_Font* font = FontOf(text, run)) TTF_SizeUTF8(font, piece.substr(0, byte).c_str(), &width, nullptr);
-  return width;
+  return static_cast<float>(width) * ScaleOf(run);
 }
 
+const std::vector<SdlTextRenderer::Line>& SdlTextRenderer::LinesOf(const DrawCommand& text) {
+  const float room = std::floor(text.rect.width);
+  auto matches = [&](const KeptLayout& kept) {
+    if (kept.font != text.font || kept.wrap != text.wrap || kept.room != room || kept.runs.size() != text.runs.size()) {
+      return false;
+    }
+    for (size_t i = 0; i < kept.runs.size(); ++i) {
+      const RunShape& shape = kept.runs[i];
+      const TextRun& run = text.runs[i];
+      if (shape.pixels != PixelSize(run.size) || shape.bold != run.bold || shape.sprite != (run.spriteIndex >= 0) ||
+          shape.text != run.text) {
+        return false;
+      }
+    }
+    return true;
+  };
+  if (KeptLayout* kept = layouts_.Find(text.source); kept && matches(*kept)) return kept->lines;
+
+  KeptLayout made;
+  made.font = text.font;
+  made.wrap = text.wrap;
+  made.room = room;
+  size_t bytes = sizeof(KeptLayout) + made.font.size();
+  for (const TextRun& run : text.runs) {
+    made.runs.push_back({run.text, PixelSize(run.size), run.bold, run.spriteIndex >= 0});
+    bytes += sizeof(RunShape) + run.text.size();
+  }
+  made.lines = Layout(text);
+  for (const Line& line : made.lines) {
+    bytes += sizeof(Line);
+    for (const Piece& piece : line.pieces) bytes += sizeof(Piece) + piece.text.size();
+  }
+  KeptLayout& kept = layouts_.Insert(text.source, std::move(made), bytes);
+  layouts_.Trim();
+  return kept.lines;
+}
+
+// Each word is measured once (with the spaces before it) and its width added to its line's; a
+// piece of several words is measured once more as a whole when the text is laid out, so its
+// width is the width it is rasterised at. The work grows with the text, not with its square.
 std::vector<SdlTextRenderer::Line> SdlTextRenderer::Layout(const DrawCommand& text) {
-  const int room = static_cast<int>(std::floor(text.rect.width));
+  ++layoutsComputed_;
+  const float room = std::floor(text.rect.width);
   std::vector<Line> lines(1);
-  auto measure = [&](size_t run, const std::string& piece) {
+  std::string measured;
+  auto measure = [&](size_t run, const std::string& characters, size_t from, size_t to) {
     int width = 0;
     TTF_Font* font = FontOf(text, text.runs[run]);
-    if (font && !piece.empty()) TTF_SizeUTF8(font, piece.c_str(), &width, nullptr);
-    return width;
-  };
-  auto lineWidth = [](Line& line) {
-    line.width = 0;
-    for (const Piece& piece : line.pieces) line.width += piece.width;
-  };
-  size_t runFirstCharacter = 0;
-  auto place = [&](size_t run, const std::string& word, size_t byte, int width) {
-    Line& line = lines.back();
-    const std::string& characters = text.runs[run].text;
-    if (!line.pieces.empty() && line.pieces.back().run == run && !line.pieces.back().sprite) {
-      line.pieces.back().text += word;
-      line.pieces.back().width = measure(run, line.pieces.back().text);
-    } else {
-      line.pieces.push_back({run, word, width, byte, runFirstCharacter + CodePoints(characters, 0, byte), false});
+    if (font && to > from) {
+      measured.assign(characters, from, to - from);
+      TTF_SizeUTF8(font, measured.c_str(), &width, nullptr);
     }
-    lineWidth(line);
+    return static_cast<float>(width) * ScaleOf(text.runs[run]);
   };
   auto grow = [&](size_t run) {
     TTF_Font* font = FontOf(text, text.runs[run]);
     if (!font) return;
-    lines.back().ascent = std::max(lines.back().ascent, TTF_FontAscent(font));
-    lines.back().height = std::max(lines.back().height, TTF_FontLineSkip(font));
+    const float scale = ScaleOf(text.runs[run]);
+    lines.back().ascent = std::max(lines.back().ascent, static_cast<float>(TTF_FontAscent(font)) * scale);
+    lines.back().height = std::max(lines.back().height, static_cast<float>(TTF_FontLineSkip(font)) * scale);
   };
 
+  size_t runFirstCharacter = 0;
   for (size_t run = 0; run < text.runs.size(); ++run) {
     const TextRun& styled = text.runs[run];
     if (styled.spriteIndex >= 0) {
-      const int side = SpriteSide(text, styled);
+      const float side = SpriteSide(text, styled);
       if (text.wrap && !lines.back().pieces.empty() && lines.back().width + side > room) lines.emplace_back();
       grow(run);
-      lines.back().pieces.push_back({run, {}, side, 0, runFirstCharacter, true});
-      lineWidth(lines.back());
+      lines.back().pieces.push_back({run, {}, side, 0, runFirstCharacter, true, false});
+      lines.back().width += side;
       runFirstCharacter += 1;
       continue;
     }
     const std::string& characters = styled.text;
+    // The characters before a byte of the run, counted on from the last piece's start.
+    size_t countedBytes = 0;
+    size_t countedCharacters = 0;
+    auto characterAt = [&](size_t byte) {
+      countedCharacters += CodePoints(characters, countedBytes, byte);
+      countedBytes = byte;
+      return runFirstCharacter + countedCharacters;
+    };
+    // A word joins the line's last piece when that is of this run, else starts a piece.
+    auto place = [&](size_t from, size_t to, float width) {
+      Line& line = lines.back();
+      if (!line.pieces.empty() && line.pieces.back().run == run && !line.pieces.back().sprite) {
+        Piece& last = line.pieces.back();
+        last.text.append(characters, from, to - from);
+        last.width += width;
+        last.joined = true;
+      } else {
+        line.pieces.push_back({run, characters.substr(from, to - from), width, from, characterAt(from), false, false});
+      }
+      line.width += width;
+    };
     size_t at = 0;
     while (at < characters.size()) {
       if (characters[at] == '\n') {
@@ -215,20 +277,25 @@ std::vector<SdlTextRenderer::Line> SdlTextRenderer::Layout(const DrawCommand& te
       while (wordStart < characters.size() && IsSpace(characters[wordStart])) ++wordStart;
       size_t wordEnd = wordStart;
       while (wordEnd < characters.size() && characters[wordEnd] != '\n' && !IsSpace(characters[wordEnd])) ++wordEnd;
-      std::string withSpaces = characters.substr(at, wordEnd - at);
-      std::string word = characters.substr(wordStart, wordEnd - wordStart);
       grow(run);
-      int width = measure(run, withSpaces);
-      if (text.wrap && !word.empty() && !lines.back().pieces.empty() && lines.back().width + width > room) {
+      const float width = measure(run, characters, at, wordEnd);
+      if (text.wrap && wordEnd > wordStart && !lines.back().pieces.empty() && lines.back().width + width > room) {
         lines.emplace_back();
         grow(run);
-        place(run, word, wordStart, measure(run, word));
+        place(wordStart, wordEnd, measure(run, characters, wordStart, wordEnd));
       } else {
-        place(run, withSpaces, at, width);
+        place(at, wordEnd, width);
       }
       at = wordEnd;
     }
     runFirstCharacter += CodePoints(characters, 0, characters.size());
+  }
+  for (Line& line : lines) {
+    line.width = 0;
+    for (Piece& piece : line.pieces) {
+      if (piece.joined) piece.width = measure(piece.run, piece.text, 0, piece.text.size());
+      line.width += piece.width;
+    }
   }
   return lines;
 }
@@ -236,25 +303,25 @@ std::vector<SdlTextRenderer::Line> SdlTextRenderer::Layout(const DrawCommand& te
 template <class Visit>
 void SdlTextRenderer::ForEachPiece(const DrawCommand& text, const std::vector<Line>& lines, int screenHeight,
                                    Visit visit) {
-  int blockHeight = 0;
+  float blockHeight = 0;
   for (const Line& line : lines) blockHeight += line.height;
   const float rectTop = static_cast<float>(screenHeight) - (text.rect.y + text.rect.height);
-  float y = rectTop + (text.rect.height - static_cast<float>(blockHeight)) * VerticalShare(text.alignment);
+  float y = rectTop + (text.rect.height - blockHeight) * VerticalShare(text.alignment);
   const float horizontal = HorizontalShare(text.alignment);
   for (const Line& line : lines) {
-    float x = text.rect.x + (text.rect.width - static_cast<float>(line.width)) * horizontal;
+    float x = text.rect.x + (text.rect.width - line.width) * horizontal;
     for (const Piece& piece : line.pieces) {
       visit(piece, line, x, y);
-      x += static_cast<float>(piece.width);
+      x += piece.width;
     }
-    y += static_cast<float>(line.height);
+    y += line.height;
   }
 }
 
 void SdlTextRenderer::DrawSprite(const DrawCommand& text, const TextRun& run, float x, float baseline,
                                  const GlyphPose* pose) {
   if (!images_ || run.spriteImage.empty()) return;
-  const int side = SpriteSide(text, run);
+  const float side = SpriteSide(text, run);
   const float uvWidth = std::max(std::abs(run.spriteUv.width), 1e-4f);
   const float uvHeight = std::max(std::abs(run.spriteUv.height), 1e-4f);
   SDL_Texture* texture = images_(run.spriteImage, static_cast<int>(std::lround(side / uvWidth)),
@@ -268,14 +335,14 @@ void SdlTextRenderer::DrawSprite(const DrawCommand& text, const TextRun& run, fl
                       static_cast<int>(std::lround((1.0f - run.spriteUv.yMax()) * height)),
                       std::max(1, static_cast<int>(std::lround(run.spriteUv.width * width))),
                       std::max(1, static_cast<int>(std::lround(run.spriteUv.height * height)))};
-  SDL_FRect where{x, baseline - static_cast<float>(side), static_cast<float>(side), static_cast<float>(side)};
+  SDL_FRect where{x, baseline - side, side, side};
   double angle = 0;
   if (pose) {
     where.x += pose->offset.x;
     where.y -= pose->offset.y;
     angle = -pose->rotation;
   }
-  const SDL_FPoint centre{static_cast<float>(side) / 2, static_cast<float>(side)};
+  const SDL_FPoint centre{side / 2, side};
   // The image is shared with the quads that show it: its alpha is set for this copy only.
   SDL_SetTextureAlphaMod(texture, Channel(run.color.a));
   SDL_RenderCopyExF(renderer_, texture, &part, &where, angle, &centre, SDL_FLIP_NONE);
@@ -283,33 +350,39 @@ void SdlTextRenderer::DrawSprite(const DrawCommand& text, const TextRun& run, fl
 }
 
 void SdlTextRenderer::Draw(const DrawCommand& text, int screenHeight) {
-  std::vector<Line> lines = Layout(text);
+  TrimFonts();
+  const std::vector<Line>& lines = LinesOf(text);
   ForEachPiece(text, lines, screenHeight, [&](const Piece& piece, const Line& line, float x, float y) {
     const TextRun& run = text.runs[piece.run];
     const GlyphPose* piecePose =
         piece.firstCharacter < text.glyphPoses.size() ? &text.glyphPoses[piece.firstCharacter] : nullptr;
     if (piece.sprite) {
-      DrawSprite(text, run, x, y + static_cast<float>(line.ascent), piecePose);
+      DrawSprite(text, run, x, y + line.ascent, piecePose);
       return;
     }
-    const int size = PixelSize(run.size);
+    const int size = RasterSize(PixelSize(run.size));
+    const float scale = ScaleOf(run);
     TTF_Font* font = Font(text.font, run.bold, size);
-    const int ascent = font ? TTF_FontAscent(font) : line.ascent;
-    auto copy = [&](const Texture& texture, float left, const GlyphPose* pose, int advance) {
+    const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) * scale : line.ascent;
+    auto copy = [&](const Texture& texture, float left, const GlyphPose* pose, float advance) {
       if (!texture.texture) return;
       // The run's colour is already the label's (rasterised into the texture): only its alpha,
       // which a fading group changes, is applied here.
       SDL_SetTextureAlphaMod(texture.texture, Channel(run.color.a));
-      SDL_FRect where{left, y + static_cast<float>(line.ascent - ascent), static_cast<float>(texture.width),
-                      static_cast<float>(texture.height)};
+      SDL_FRect where{left, y + line.ascent - ascent, static_cast<float>(texture.width) * scale,
+                      static_cast<float>(texture.height) * scale};
       if (!pose) {
+        // On whole pixels, as the software renderer puts it: a filtered copy between two
+        // pixels would blur the letters over both.
+        where.x = std::floor(where.x);
+        where.y = std::floor(where.y);
         SDL_RenderCopyF(renderer_, texture.texture, nullptr, &where);
         return;
       }
       where.x += pose->offset.x;
       where.y -= pose->offset.y;
       // Turned about the middle of its baseline; SDL turns clockwise on a screen whose y runs down.
-      const SDL_FPoint centre{static_cast<float>(advance) / 2, static_cast<float>(ascent)};
+      const SDL_FPoint centre{advance / 2, ascent};
       SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &where, -pose->rotation, &centre, SDL_FLIP_NONE);
     };
     const size_t characters = CodePoints(piece.text, 0, piece.text.size());
@@ -322,11 +395,11 @@ void SdlTextRenderer::Draw(const DrawCommand& text, int screenHeight) {
     for (size_t at = 0; at < piece.text.size(); ++character) {
       const size_t length = CodePointLength(piece.text, at);
       const std::string glyph = piece.text.substr(at, length);
-      const int left = CharacterOffset(text, run, piece.text, at);
-      const int right = CharacterOffset(text, run, piece.text, at + length);
+      const float left = CharacterOffset(text, run, piece.text, at);
+      const float right = CharacterOffset(text, run, piece.text, at + length);
       const GlyphPose* pose = character < text.glyphPoses.size() ? &text.glyphPoses[character] : nullptr;
       if (!IsSpace(glyph.front())) {
-        copy(Rasterise(glyph, text.font, run.bold, size, run.color), x + static_cast<float>(left), pose, right - left);
+        copy(Rasterise(glyph, text.font, run.bold, size, run.color), x + left, pose, right - left);
       }
       at += length;
     }
@@ -334,6 +407,7 @@ void SdlTextRenderer::Draw(const DrawCommand& text, int screenHeight) {
 }
 
 TextMeshInfo SdlTextRenderer::Measure(const DrawCommand& text) {
+  TrimFonts();
   TextMeshInfo info;
   size_t count = 0;
   for (const TextRun& run : text.runs) count += run.spriteIndex >= 0 ? 1 : CodePoints(run.text, 0, run.text.size());
@@ -348,23 +422,24 @@ TextMeshInfo SdlTextRenderer::Measure(const DrawCommand& text) {
     minY = std::min(minY, baseline - descent);
     maxY = std::max(maxY, baseline + ascent);
   };
-  std::vector<Line> lines = Layout(text);
+  const std::vector<Line>& lines = LinesOf(text);
   // Laid out with the origin at the top (screen height 0): y up is then minus y down.
   ForEachPiece(text, lines, 0, [&](const Piece& piece, const Line& line, float x, float y) {
     const TextRun& run = text.runs[piece.run];
-    const float baseline = -(y + static_cast<float>(line.ascent));
+    const float baseline = -(y + line.ascent);
     if (piece.sprite) {
-      visible(piece.firstCharacter, x, x + static_cast<float>(piece.width), baseline, static_cast<float>(piece.width), 0);
+      visible(piece.firstCharacter, x, x + piece.width, baseline, piece.width, 0);
       return;
     }
     TTF_Font* font = FontOf(text, run);
-    const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) : run.size;
-    const float descent = font ? static_cast<float>(-TTF_FontDescent(font)) : 0;
+    const float scale = ScaleOf(run);
+    const float ascent = font ? static_cast<float>(TTF_FontAscent(font)) * scale : run.size;
+    const float descent = font ? static_cast<float>(-TTF_FontDescent(font)) * scale : 0;
     size_t character = piece.firstCharacter;
     for (size_t at = 0; at < piece.text.size(); ++character) {
       const size_t length = CodePointLength(piece.text, at);
-      const float left = x + static_cast<float>(CharacterOffset(text, run, piece.text, at));
-      const float right = x + static_cast<float>(CharacterOffset(text, run, piece.text, at + length));
+      const float left = x + CharacterOffset(text, run, piece.text, at);
+      const float right = x + CharacterOffset(text, run, piece.text, at + length);
       if (IsSpace(piece.text[at])) {
         if (character < info.characters.size()) info.characters[character] = {false, left, right, baseline};
       } else {

@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "platform/drivers/sdl/ByteBudgetCache.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/ui/TextMesh.hpp"
 
@@ -33,10 +36,20 @@ class SdlTextRenderer {
  public:
   static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
   static constexpr const char* kDefaultFamily = "DejaVuSans";
+  // The rasterised pieces of text: more than the game shows through several stages at the
+  // default window (under 3 MiB), and a busy screen's at four times its pixels, so only text
+  // that changes (timers, counters) is rasterised again; a label changing every frame leaves
+  // its old pictures to go first.
+  static constexpr size_t kTextureBudgetBytes = 4u * 1024 * 1024;
+  // The laid-out labels (their pieces' strings and widths): thousands of labels.
+  static constexpr size_t kLayoutBudgetBytes = 1u * 1024 * 1024;
+  // Faces open at one size each; each keeps the glyphs it drew.
+  static constexpr size_t kMostOpenFonts = 32;
   // The texture of an image under the content root for a quad of that many pixels, or null.
   using ImageSource = std::function<SDL_Texture*(const std::string& image, int width, int height)>;
 
-  explicit SdlTextRenderer(SDL_Renderer* renderer, ImageSource images = {}, std::string fontFolder = kFontFolder);
+  explicit SdlTextRenderer(SDL_Renderer* renderer, ImageSource images = {}, std::string fontFolder = kFontFolder,
+                           size_t textureBudgetBytes = kTextureBudgetBytes);
   ~SdlTextRenderer();
   SdlTextRenderer(const SdlTextRenderer&) = delete;
   SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
@@ -46,14 +59,50 @@ class SdlTextRenderer {
   // Where Draw puts each character of the command (draw-list pixels, y up).
   TextMeshInfo Measure(const DrawCommand& text);
 
-  // How many pieces of text were rasterised into a texture so far.
+  // Destroys every kept texture (before the renderer goes, which takes its textures with it).
+  void ClearTextures() { textures_.Clear(); }
+  // How many pieces of text were rasterised into a texture so far, and what the kept ones cost.
   long textsRasterised() const { return textsRasterised_; }
+  size_t textureBytes() const { return textures_.bytes(); }
+  // How many times a text's lines were laid out (measured and broken) so far.
+  long layoutsComputed() const { return layoutsComputed_; }
   // The font file a family's face is drawn from (after the fallback), for tests and tools.
   std::string FaceFile(const std::string& family, bool bold);
 
  private:
-  struct Piece;
-  struct Line;
+  // A stretch of one run on one line, drawn as one texture (or one inline sprite). `byte` is
+  // where its text starts in the run's, `firstCharacter` its first character's number in the
+  // text. Widths and heights are the drawn pixels (the rasterised ones scaled).
+  struct Piece {
+    size_t run = 0;
+    std::string text;
+    float width = 0;
+    size_t byte = 0;
+    size_t firstCharacter = 0;
+    bool sprite = false;
+    // Several words were joined into it: measured once more as a whole when its line is done.
+    bool joined = false;
+  };
+  struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+    float ascent = 0;
+    float height = 0;
+  };
+  // What a run's layout depends on (not its colour: a fading or tinted label keeps its lines).
+  struct RunShape {
+    std::string text;
+    int pixels = 0;
+    bool bold = false;
+    bool sprite = false;
+  };
+  struct KeptLayout {
+    std::string font;
+    bool wrap = true;
+    float room = 0;
+    std::vector<RunShape> runs;
+    std::vector<Line> lines;
+  };
   struct Texture {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -65,20 +114,31 @@ class SdlTextRenderer {
   };
   // (family, bold, size).
   using FontKey = std::tuple<std::string, bool, int>;
-  // (string, family, bold, size, colour).
+  // (string, family, bold, size, colour); looked up by views, so a lookup copies no string.
   using TextureKey = std::tuple<std::string, std::string, bool, int, std::uint32_t>;
+  using TextureProbe = std::tuple<std::string_view, std::string_view, bool, int, std::uint32_t>;
+  using FontProbe = std::tuple<std::string_view, bool, int>;
 
   const Face& FaceOf(const std::string& family, bool bold);
   TTF_Font* Font(const std::string& family, bool bold, int size);
+  // The face a run is measured and rasterised in (at its RasterSize step), and by how much that
+  // is scaled to the run's size.
   TTF_Font* FontOf(const DrawCommand& text, const TextRun& run);
+  static float ScaleOf(const TextRun& run);
   const Texture& Rasterise(const std::string& text, const std::string& family, bool bold, int size, Color color);
+  // The command's lines: kept from an earlier frame of the same label when nothing they depend
+  // on changed. Valid until the next call.
+  const std::vector<Line>& LinesOf(const DrawCommand& text);
   std::vector<Line> Layout(const DrawCommand& text);
-  int SpriteSide(const DrawCommand& text, const TextRun& run);
-  int CharacterOffset(const DrawCommand& text, const TextRun& run, const std::string& piece, size_t byte);
+  float SpriteSide(const DrawCommand& text, const TextRun& run);
+  float CharacterOffset(const DrawCommand& text, const TextRun& run, const std::string& piece, size_t byte);
   // Calls `visit(piece, line, left, top)` for every piece in drawing order (SDL's pixels).
   template <class Visit>
   void ForEachPiece(const DrawCommand& text, const std::vector<Line>& lines, int screenHeight, Visit visit);
   void DrawSprite(const DrawCommand& text, const TextRun& run, float x, float baseline, const GlyphPose* pose);
+  // Closes the faces least recently used beyond kMostOpenFonts; only between texts, when no
+  // font is held.
+  void TrimFonts() { fonts_.Trim(); }
 
   SDL_Renderer* renderer_;
   ImageSource images_;
@@ -86,9 +146,13 @@ class SdlTextRenderer {
   bool ttfStarted_ = false;
   std::map<std::pair<std::string, bool>, Face> faces_;
   std::set<std::string> warnedFamilies_;
-  std::map<FontKey, TTF_Font*> fonts_;
-  std::map<TextureKey, Texture> textures_;
+  ByteBudgetCache<FontKey, TTF_Font*, ProbeOrder<FontProbe>> fonts_;
+  ByteBudgetCache<TextureKey, Texture, ProbeOrder<TextureProbe>> textures_;
+  // By the component that drew the text; what the layout depended on is kept with it and
+  // compared, so a component that went and another at its address are told apart.
+  ByteBudgetCache<const void*, KeptLayout> layouts_;
   long textsRasterised_ = 0;
+  long layoutsComputed_ = 0;
 };
 
 }  // namespace Engine

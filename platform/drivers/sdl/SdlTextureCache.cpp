@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/drivers/sdl/RasterSize.hpp"
 #include "platform/log/Log.hpp"
 
 namespace Engine {
@@ -47,40 +48,43 @@ size_t CountElements(const std::string& text) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot)
-    : renderer_(renderer), contentRoot_(std::move(contentRoot)) {}
+// What a file that could not be drawn costs in the cache (its key), so that images failing at
+// ever new sizes are bounded too.
+constexpr size_t kFailedEntryBytes = 256;
 
-SdlTextureCache::~SdlTextureCache() {
-  for (auto& [key, texture] : textures_) {
-    if (texture) SDL_DestroyTexture(texture);
-  }
-}
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes)
+    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(budgetBytes, [](SDL_Texture*& texture) {
+        if (texture) SDL_DestroyTexture(texture);
+      }) {}
 
 SDL_Texture* SdlTextureCache::Get(const std::string& image, int width, int height) {
   const bool svg = IsSvg(image);
   if (svg) {
-    width = std::clamp(width, 1, kLargestSvgSide);
-    height = std::clamp(height, 1, kLargestSvgSide);
+    width = std::min(RasterSize(std::clamp(width, 1, kLargestSvgSide)), kLargestSvgSide);
+    height = std::min(RasterSize(std::clamp(height, 1, kLargestSvgSide)), kLargestSvgSide);
   } else {
     width = 0;
     height = 0;
   }
-  auto key = std::make_tuple(image, width, height);
-  if (auto found = textures_.find(key); found != textures_.end()) return found->second;
+  if (SDL_Texture** found = textures_.Find(Probe(image, width, height))) return *found;
 
   // A file that failed stays null in the cache: it is reported once, not every frame.
   SDL_Texture* texture = nullptr;
+  size_t bytes = kFailedEntryBytes;
   if (SDL_Surface* surface = Load(image, svg, width, height)) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
     if (texture) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      bytes = TextureBytes(surface->w, surface->h);
       ++texturesRasterised_;
     } else {
       Log::Error("Could not make a texture of '" + image + "': " + SDL_GetError());
     }
+    SDL_FreeSurface(surface);
   }
-  textures_.emplace(std::move(key), texture);
+  textures_.Insert(Key(image, width, height), texture, bytes);
+  // The new texture is the most recently used: it stays, whatever goes.
+  textures_.Trim();
   return texture;
 }
 

@@ -2,37 +2,55 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+
+#include "platform/drivers/sdl/ByteBudgetCache.hpp"
 
 namespace Engine {
 
-// The textures of the images the draw list names, loaded once. A PNG is one texture; an SVG is
-// rasterised at the pixel size it is drawn at, once per size, so it stays sharp at any scale
-// without being rasterised again every frame.
+// The textures of the images the draw list names, kept for the frames that draw them again. A
+// PNG is one texture; an SVG is rasterised for the pixel size it is drawn at (rounded up to a
+// RasterSize step, so a sprite that grows or shrinks reuses a few rasterisations), so it stays
+// sharp at any scale without being rasterised again every frame. What is kept is held to a
+// budget of bytes: the images least recently drawn go first.
 class SdlTextureCache {
  public:
-  SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot);
-  ~SdlTextureCache();
+  // Every image the game draws through several stages at the default window takes about
+  // 6 MiB, at a phone's 1080 × 1920 about four times that: this keeps them all there.
+  static constexpr size_t kBudgetBytes = 32u * 1024 * 1024;
+
+  SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes = kBudgetBytes);
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
   // The texture of `image` (a path under the content root) for a quad whose whole image would
-  // be `width` × `height` pixels; null (logged once) when the file cannot be read.
+  // be `width` × `height` pixels; null (logged once while it is kept) when the file cannot be
+  // read. Valid until the next Get.
   SDL_Texture* Get(const std::string& image, int width, int height);
 
   // How many images were decoded or rasterised into a texture so far.
   long texturesRasterised() const { return texturesRasterised_; }
+  // Destroys every kept texture; one that is asked for again is made again. The renderer's
+  // owner calls it before destroying the renderer, which takes its textures with it.
+  void Clear() { textures_.Clear(); }
+  // What the kept textures cost, and how many there are.
+  size_t bytes() const { return textures_.bytes(); }
+  size_t size() const { return textures_.size(); }
 
  private:
+  // (image, width, height); width and height are 0 for images drawn at their own size.
+  using Key = std::tuple<std::string, int, int>;
+  using Probe = std::tuple<std::string_view, int, int>;
+
   SDL_Surface* Load(const std::string& image, bool svg, int width, int height) const;
 
   SDL_Renderer* renderer_;
   std::filesystem::path contentRoot_;
-  // (image, width, height); width and height are 0 for images drawn at their own size.
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+  ByteBudgetCache<Key, SDL_Texture*, ProbeOrder<Probe>> textures_;
   long texturesRasterised_ = 0;
 };
 

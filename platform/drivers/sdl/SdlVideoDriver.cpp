@@ -64,6 +64,7 @@ class SdlVideoDriver : public IVideoDriver {
     overlay_.reset();
 #endif
     Clipboard::SetCurrent(nullptr);
+    drawer_.ClearTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

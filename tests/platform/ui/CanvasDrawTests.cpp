@@ -155,3 +155,54 @@ TEST_F(CanvasDrawing, AChangeBetweenTwoDrawsShowsInTheSecond) {
   SetScreen(540, 960);
   EXPECT_FLOAT_EQ(firstCorner().x, 270 + 50 - 12.5f);
 }
+
+// A label keeps its parsed runs between frames: each change to what they are made of shows in
+// the next frame's command, and a group's alpha applies on top without sticking to what is kept.
+TEST_F(CanvasDrawing, ALabelChangedBetweenTwoFramesDrawsWhatItIsNow) {
+  Canvas* canvas = MakeCanvas("Hud");
+  auto* label = MakeBox(&canvas->gameObject(), "Label", {400, 100})->gameObject().AddComponent<Engine::Text>();
+  label->SetText("Gold <b>12</b>");
+  label->SetFontSize(40);
+  struct Run {
+    std::string text;
+    float size;
+    bool bold;
+    Engine::Color color;
+  };
+  auto runsNow = [&] {
+    DrawOf(*canvas);  // drawn once before: the second draw is the one that could be stale
+    const DrawList list = DrawOf(*canvas);
+    std::vector<Run> runs;
+    for (const Engine::TextRun& run : list.Commands().at(0).runs) runs.push_back({run.text, run.size, run.bold, run.color});
+    return runs;
+  };
+  auto expect = [&](const char* step, const std::vector<Run>& expected) {
+    const std::vector<Run> runs = runsNow();
+    ASSERT_EQ(runs.size(), expected.size()) << step;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      EXPECT_EQ(runs[i].text, expected[i].text) << step << ", run " << i;
+      EXPECT_FLOAT_EQ(runs[i].size, expected[i].size) << step << ", run " << i;
+      EXPECT_EQ(runs[i].bold, expected[i].bold) << step << ", run " << i;
+      EXPECT_EQ(runs[i].color, expected[i].color) << step << ", run " << i;
+    }
+  };
+  const Engine::Color white = Engine::Color::White();
+  const Engine::Color red{1, 0, 0, 1};
+  expect("first", {{"Gold ", 40, false, white}, {"12", 40, true, white}});
+  label->SetText("Gold <b>13</b>");
+  expect("text", {{"Gold ", 40, false, white}, {"13", 40, true, white}});
+  label->SetFontSize(30);
+  expect("size", {{"Gold ", 30, false, white}, {"13", 30, true, white}});
+  label->SetColor(red);
+  expect("colour", {{"Gold ", 30, false, red}, {"13", 30, true, red}});
+  auto* group = label->gameObject().AddComponent<CanvasGroup>();
+  group->SetAlpha(0.5f);
+  expect("group alpha", {{"Gold ", 30, false, {1, 0, 0, 0.5f}}, {"13", 30, true, {1, 0, 0, 0.5f}}});
+  group->SetAlpha(1);
+  expect("group alpha back", {{"Gold ", 30, false, red}, {"13", 30, true, red}});
+  label->SetRichText(false);
+  expect("plain", {{"Gold <b>13</b>", 30, false, red}});
+  label->SetRichText(true);
+  SetScreen(540, 960);
+  expect("half the screen", {{"Gold ", 15, false, red}, {"13", 15, true, red}});
+}
