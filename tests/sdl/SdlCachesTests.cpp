@@ -106,7 +106,7 @@ class SdlCachesTest : public Vantorel::Testing::SdlSceneFixture {
     run.text = text;
     run.color = Engine::Color::White();
     run.size = size;
-    command.runs.push_back(run);
+    command.runs = {run};
     command.font = "DejaVuSans";
     command.rect = Engine::Rect{10, 10, 400, 60};
     command.source = static_cast<const Engine::Object*>(source);

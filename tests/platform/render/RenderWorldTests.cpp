@@ -128,6 +128,13 @@ class CountingOverlay final : public Engine::IOverlayDrawer {
   int frame = 0;
 };
 
+// The command's runs with the first one edited: the runs a label builds anew when it changes.
+std::vector<Engine::TextRun> EditedFirstRun(const DrawCommand& command, void (*edit)(Engine::TextRun&)) {
+  std::vector<Engine::TextRun> runs = command.runs.vector();
+  edit(runs[0]);
+  return runs;
+}
+
 }  // namespace
 
 TEST_F(RenderTest, AFrameNobodyDrawsBuildsNoListAndReadingItBuildsTheLastFrameOnce) {
@@ -182,10 +189,10 @@ TEST_F(RenderTest, DrawListsAreEqualWhenTheyDrawTheSamePixelsWhoeverAskedForThem
       {"uv", [](DrawCommand& q, DrawCommand&) { q.uv = Engine::Rect{0, 0, 0.5f, 1}; }},
       {"corner", [](DrawCommand& q, DrawCommand&) { q.corners[2].x = 10.5f; }},
       {"colour", [](DrawCommand& q, DrawCommand&) { q.color.a = 0.5f; }},
-      {"skew", [](DrawCommand& q, DrawCommand&) { q.materialFloats["_OffsetX"] = 0.2f; }},
+      {"skew", [](DrawCommand& q, DrawCommand&) { q.materialFloats.Set("_OffsetX", 0.2f); }},
       {"clip", [](DrawCommand& q, DrawCommand&) { q.clip = Engine::Rect{0, 0, 5, 5}; }},
-      {"text", [](DrawCommand&, DrawCommand& t) { t.runs[0].text = "Hellp"; }},
-      {"run colour", [](DrawCommand&, DrawCommand& t) { t.runs[0].color.g = 0.9f; }},
+      {"text", [](DrawCommand&, DrawCommand& t) { t.runs = EditedFirstRun(t, [](Engine::TextRun& run) { run.text = "Hellp"; }); }},
+      {"run colour", [](DrawCommand&, DrawCommand& t) { t.runs = EditedFirstRun(t, [](Engine::TextRun& run) { run.color.g = 0.9f; }); }},
       {"font", [](DrawCommand&, DrawCommand& t) { t.font = "Bold"; }},
       {"alignment", [](DrawCommand&, DrawCommand& t) { t.alignment = Engine::TextAnchor::MiddleCenter; }},
       {"wrap", [](DrawCommand&, DrawCommand& t) { t.wrap = false; }},
