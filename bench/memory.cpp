@@ -131,7 +131,8 @@ void LabelsChangingEveryFrame(benchmark::State& state) {
     state.counters["rss_growth_from_start_MB"] = after - before;
   }
 }
-BENCHMARK(LabelsChangingEveryFrame)->Arg(36000)->Unit(benchmark::kSecond)->Iterations(1);
+// The figure is the 36,000-frame run; the 120-frame one is the brief run the test suite makes.
+BENCHMARK(LabelsChangingEveryFrame)->Arg(36000)->Arg(120)->Unit(benchmark::kSecond)->Iterations(1);
 
 // The stages the player has completed, over every chapter.
 int CompletedStages() {
@@ -152,7 +153,7 @@ int CompletedStages() {
 // (fewer than five when it ran out of frames: a long run's peak all the same).
 void PeakMemoryDrawingFiveStages(benchmark::State& state) {
   constexpr int kStages = 5;
-  constexpr long kMaxFrames = 60000;
+  const long maxFrames = state.range(0);
   Engine::ScopedLogCapture quiet;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vantorel-bench-memory-" + std::to_string(::getpid()));
@@ -179,7 +180,7 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
                                      Vantorel::GameBootstrap::MainThread::Leave);
         loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });
         game.Scenes().LoadSceneAsync("Scenes/Boot").Forget();
-        for (; frame < kMaxFrames && completed < kStages; ++frame) {
+        for (; frame < maxFrames && completed < kStages; ++frame) {
           clock.Advance(kFrame);
           loop.Step(kFrame);
           if (frame % 60 == 0 && GameServices::IsInitialized()) completed = CompletedStages();
@@ -195,7 +196,8 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
     state.counters["peak_rss_MB"] = PeakResidentMiB();
   }
 }
-BENCHMARK(PeakMemoryDrawingFiveStages)->Unit(benchmark::kSecond)->Iterations(1);
+// At most 60,000 frames for the figure; 120 frames for the test suite's brief run.
+BENCHMARK(PeakMemoryDrawingFiveStages)->Arg(60000)->Arg(120)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
