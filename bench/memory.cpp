@@ -185,6 +185,8 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
           loop.Step(kFrame);
           if (frame % 60 == 0 && GameServices::IsInitialized()) completed = CompletedStages();
         }
+        // As the executable ends: the quit while the game is whole, then the teardown.
+        loop.NotifyQuitting();
         GameServices::Clear();
       }
       GameServices::ExchangeState(std::move(previous));

@@ -44,6 +44,9 @@ class Launch {
     game_->Scenes().LoadSceneAsync("Scenes/Boot").Forget();
   }
   ~Launch() {
+    // As the executable ends: the quit first, while the game is whole (the save drains its queue
+    // then, and what its outcomes run still finds the screens), then the teardown.
+    loop_->NotifyQuitting();
     GameServices::Clear();
     game_.reset();
     loop_.reset();

@@ -32,7 +32,12 @@ bool HasWorkForNextFrame(Engine::FrameLoop& loop) {
   if (!provider) return false;
   try {
     auto database = std::dynamic_pointer_cast<BrannicGames::Database::SQLDatabase>(provider->GetDatabase());
-    return database && database->QueuedRequestCount() > 0;
+    if (!database || database->QueuedRequestCount() == 0) return false;
+    // Until the first screen the player waits for the save's reads anyway: the frame waits for the
+    // writer's request too, so the next frame delivers it instead of frames racing past it (a run
+    // of a set number of frames would end before start-up did).
+    database->WaitForTheWriter();
+    return true;
   } catch (const std::exception&) {
     return false;  // a save that cannot be opened has no work to wait for
   }

@@ -23,8 +23,9 @@ class FirstInteractiveScreen {
 };
 
 // Whether the next frame has start-up work waiting: a finished load or another thread's result
-// queued for the main thread, or requests in the save's queue (it runs one a frame). A frame
-// with none only waits on a clock or the network.
+// queued for the main thread, or requests in the save's queue (it delivers one a frame; this waits
+// for the writer to finish the one it holds, so the next frame has it). A frame with none only
+// waits on a clock or the network.
 bool HasWorkForNextFrame(Engine::FrameLoop& loop);
 
 }  // namespace Vantorel
