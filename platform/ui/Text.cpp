@@ -29,36 +29,16 @@ void Text::SetText(std::string text) {
   ++runsVersion_;
 }
 
-const std::vector<TextRun>& Text::ParsedRuns(float pixelsPerUnit) const {
-  const Color base = color();
-  if (parsed_.valid && parsed_.text == text_ && parsed_.richText == richText_ && parsed_.fontSize == fontSize_ &&
-      parsed_.pixelsPerUnit == pixelsPerUnit && parsed_.color == base) {
-    return parsed_.runs;
-  }
-  TextRun style;
-  style.color = base;
-  style.size = fontSize_ * pixelsPerUnit;
-  parsed_.runs.clear();
-  if (!richText_) {
-    if (!text_.empty()) {
-      style.text = text_;
-      parsed_.runs.push_back(std::move(style));
-    }
-  } else {
-    parsed_.runs = ParseRichText(text_, style, pixelsPerUnit);
-  }
-  parsed_.valid = true;
-  parsed_.text = text_;
-  parsed_.richText = richText_;
-  parsed_.fontSize = fontSize_;
-  parsed_.pixelsPerUnit = pixelsPerUnit;
-  parsed_.color = base;
-  return parsed_.runs;
-}
-
 std::vector<TextRun> Text::Runs(float pixelsPerUnit) const {
-  std::vector<TextRun> runs = ParsedRuns(pixelsPerUnit);
-  if (!richText_) return runs;
+  TextRun base;
+  base.color = color();
+  base.size = fontSize_ * pixelsPerUnit;
+  if (!richText_) {
+    if (text_.empty()) return {};
+    base.text = text_;
+    return {base};
+  }
+  std::vector<TextRun> runs = ParseRichText(text_, base, pixelsPerUnit);
   std::shared_ptr<TextSpriteAsset> defaultSprites;
   bool lookedForDefault = false;
   for (TextRun& run : runs) {

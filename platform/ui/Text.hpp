@@ -54,8 +54,9 @@ class Text final : public Graphic {
     ++runsVersion_;
   }
 
-  // The styled runs it draws at this many pixels per canvas unit, inline sprites resolved. The
-  // text is parsed again only when it, the size, the colour, richText or the scale changed.
+  // The styled runs it draws at this many pixels per canvas unit, inline sprites resolved. Drawing
+  // keeps them between frames (DrawnRuns) until the text, the size, the colour, richText, the
+  // sprite asset or the scale changed.
   std::vector<TextRun> Runs(float pixelsPerUnit = 1.0f) const;
 
   // Lays the text out again as it is drawn now (dropping the glyph poses) and keeps where each
@@ -74,20 +75,6 @@ class Text final : public Graphic {
   // Runs() with the groups' alpha multiplied in, kept from the last frame while nothing they are
   // made of changed, so an unchanged label neither parses nor allocates.
   SharedList<TextRun> DrawnRuns(float pixelsPerUnit, float alpha) const;
-
-  const std::vector<TextRun>& ParsedRuns(float pixelsPerUnit) const;
-
-  // The last parse and what it was made from: a label drawn every frame parses its rich text
-  // once, not once a frame.
-  struct Parsed {
-    bool valid = false;
-    std::string text;
-    bool richText = true;
-    float fontSize = 0;
-    float pixelsPerUnit = 0;
-    Color color;
-    std::vector<TextRun> runs;
-  };
 
   std::string text_;
   InternedString font_ = "DejaVuSans";
@@ -111,7 +98,6 @@ class Text final : public Graphic {
   mutable std::optional<RunsKey> drawnRunsKey_;
   mutable SharedList<TextRun> drawnRuns_;
 
-  mutable Parsed parsed_;
 };
 
 }  // namespace Engine
