@@ -8,7 +8,7 @@ namespace Vantorel {
 // that the game's content can name. The executable and the whole-game tests and benchmarks call
 // this function; the tests of a lower layer register that layer's part of the same lists
 // (game/LayerTypes.hpp), so every program reads content as the game does. A subsystem with new
-// types adds its registration to its layer there. Safe to call more than once.
+// types adds their registration to its installer's RegisterTypes. Safe to call more than once.
 void RegisterGameTypes(Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance());
 
 }  // namespace Vantorel

@@ -18,6 +18,13 @@ GameServices::State GameServices::ExchangeState(State next) { return std::exchan
 
 void GameServices::Clear() { Services().clear(); }
 
+std::vector<std::type_index> GameServices::RegisteredTypes() {
+  std::vector<std::type_index> types;
+  types.reserve(Services().size());
+  for (const auto& entry : Services()) types.push_back(entry.first);
+  return types;
+}
+
 Engine::Task<bool> GameServices::InitializationTask() { return InitializationTaskSource().GetTask(); }
 
 bool GameServices::IsInitialized() { return InitializationTaskSource().IsCompleted(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/async/Task.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
@@ -47,6 +48,10 @@ class GameServices {
 
   // Empties the registry; the initialisation task stays as it is.
   static void Clear();
+
+  // The types services stand under now, in no particular order: what the start-up's check
+  // compares with the installers' declarations.
+  static std::vector<std::type_index> RegisteredTypes();
 
   // Completes, with true, once start-up has registered everything.
   static Engine::Task<bool> InitializationTask();

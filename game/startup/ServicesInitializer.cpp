@@ -5,34 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/AppCoreInstaller.hpp"
 #include "app_core/app_updater/AppUpdateRequester.hpp"
-#include "app_core/connectivity/InternetConnection.hpp"
-#include "app_core/constants/GameConstants.hpp"
-#include "app_core/event_bus/QVEventManager.hpp"
-#include "app_core/logger/Logger.hpp"
-#include "app_core/package_versions/PackageVersionAccess.hpp"
+#include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle_view/run/SceneLoaderGameplayScreenFlow.hpp"
+#include "battle_view/BattleViewInstaller.hpp"
+#include "economy/EconomyInstaller.hpp"
 #include "economy/credits/ICredits.hpp"
-#include "economy/energy/EnergyService.hpp"
-#include "economy/gacha/pity/GachaService.hpp"
-#include "economy/gacha/pity/PityCountersConfig.hpp"
-#include "economy/player_level/PlayerLevelService.hpp"
-#include "economy/rewards/RewardStrategies.hpp"
-#include "economy/rewards/RewardsService.hpp"
-#include "economy/shop/Shop.hpp"
 #include "game/startup/GameRelatedMetaServicesInitializer.hpp"
 #include "game/startup/GameplayServicesInitializer.hpp"
-#include "game/startup/PrivacyConsentAccess.hpp"
+#include "meta_view/MetaViewInstaller.hpp"
 #include "meta_view/back_key/CoreBackKey.hpp"
-#include "meta_view/hub/HubSubScreensControllerService.hpp"
 #include "meta_view/startup/GameInitializationView.hpp"
-#include "persistence/database/DatabaseProvider.hpp"
-#include "persistence/database/PersistentData.hpp"
-#include "persistence/time/clocks/ClocksDatabase.hpp"
-#include "persistence/time/clocks/RealWorldClocks.hpp"
-#include "persistence/time/timers/Timer.hpp"
-#include "persistence/time/timers/TimerListener.hpp"
+#include "persistence/PersistenceInstaller.hpp"
+#include "persistence/database/IDatabaseProvider.hpp"
+#include "persistence/database/IPersistentData.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
@@ -45,28 +32,18 @@
 #include "platform/loop/Application.hpp"
 #include "platform/sdk/firebase/FirebaseAppSdk.hpp"
 #include "platform/storage/StoragePaths.hpp"
-#include "presentation/audio/AudioService.hpp"
-#include "presentation/audio/SoundLibrary.hpp"
-#include "presentation/screen_flow/BackKeyService.hpp"
-#include "presentation/screen_flow/BackKeyTrigger.hpp"
+#include "presentation/PresentationInstaller.hpp"
 #include "presentation/screen_flow/BundleResourcesProvider.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
-#include "presentation/screen_flow/SceneStackManager.hpp"
-#include "presentation/screen_flow/ScreenFlowController.hpp"
-#include "presentation/views/localization/LocalizationService.hpp"
-#include "services/analytics/AppAnalytics.hpp"
-#include "services/analytics/FirebaseAnalytics.hpp"
+#include "presentation/views/localization/ILocalization.hpp"
+#include "services/ServicesInstaller.hpp"
 #include "services/analytics/FirebaseInitializer.hpp"
 #include "services/analytics/GameAnalytics.hpp"
-#include "services/analytics/SingularAnalytics.hpp"
-#include "services/currency/CurrencyRateProvider.hpp"
+#include "services/analytics/IAppAnalytics.hpp"
 #include "services/notifications/LocalNotification.hpp"
 #include "services/privacy/PrivacyPolicyGDPR.hpp"
-#include "services/remote_config/RemoteConfig.hpp"
-#include "services/revenue/UserRevenueAnalyticsModule.hpp"
-#include "services/revenue/UserRevenueEventsConfig.hpp"
-#include "stages/cards/EconomyCardCredits.hpp"
-#include "stages/progression/ProgressionPersistenceService.hpp"
+#include "services/remote_config/IRemoteConfig.hpp"
+#include "stages/StagesInstaller.hpp"
 
 namespace ServicesInitializer {
 namespace {
@@ -78,13 +55,8 @@ bool& StartedFlag() {
   return started;
 }
 
-constexpr int kCurrencyRateCacheHours = 24;
-constexpr int kAudioInitialPoolSize = 50;
-constexpr int kAudioSnapshotHistory = 10;
-constexpr const char* kStartSnapshot = "Default";
 constexpr const char* kDefaultTable = "General";
 constexpr const char* kStartLanguage = "en";
-constexpr const char* kUserRevenueRangesKey = "user_revenue_ranges";
 constexpr const char* kSoftCurrency = "SoftCurrency";
 constexpr const char* kConsentPopup = "PrivacyPolicyGDPR";
 
@@ -140,9 +112,7 @@ Engine::Task<void> ServicesInitializer::Run() {
 }
 
 Engine::Task<std::shared_ptr<BrannicGames::ILogger>> ServicesInitializer::InitLogger() {
-  std::shared_ptr<BrannicGames::ILogger> logger = co_await BrannicGames::Logger::Create();
-  GameServices::RegisterService<BrannicGames::ILogger>(logger);
-  co_return logger;
+  co_return co_await Vantorel::AppCoreInstaller::InstallLogger();
 }
 
 Engine::Task<bool> ServicesInitializer::InitServices(std::shared_ptr<BrannicGames::ILogger> logger) {
@@ -201,25 +171,12 @@ Engine::Task<void> ServicesInitializer::InitGameServices(std::shared_ptr<Brannic
 
 Engine::Task<std::shared_ptr<BrannicGames::Firebase::IRemoteConfig>> ServicesInitializer::InitRemoteConfig(
     std::shared_ptr<BrannicGames::ILogger> logger) {
-  auto remoteConfig = std::make_shared<BrannicGames::Firebase::RemoteConfig>(logger);
-  co_await remoteConfig->Initialize();
-  // Bounded by the configuration's own time-out; its answer (fresh or default values) is not
-  // looked at here.
-  co_await remoteConfig->Initialized();
-  GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(remoteConfig);
-  co_return remoteConfig;
+  co_return co_await Vantorel::ServicesInstaller::InstallRemoteConfig(std::move(logger));
 }
 
 Engine::Task<std::shared_ptr<BrannicGames::Database::IDatabaseProvider>> ServicesInitializer::InitDatabaseService() {
   const auto path = (Engine::StoragePaths::PersistentDataPath() / DatabaseFileName).string();
-  // The migration records the build's package versions beside the application's own.
-  const auto packages = BrannicGames::PackageVersionAccess::LoadFromResources();
-  auto provider = std::make_shared<BrannicGames::Database::DatabaseProvider>(
-      DatabaseName, path, BrannicGames::Database::DataMigrationOptions::OnlyRegisterVersion, false,
-      BrannicGames::Database::MigrationVersions::OfRunningBuildAndPackages(packages.get()));
-  co_await provider->Initialized();
-  GameServices::RegisterService<BrannicGames::Database::IDatabaseProvider>(provider);
-  co_return provider;
+  co_return co_await Vantorel::PersistenceInstaller::InstallDatabase(DatabaseName, path);
 }
 
 Engine::Task<std::shared_ptr<BrannicGames::Localization::ILocalization>> ServicesInitializer::InitLocalizationService(
@@ -233,24 +190,16 @@ Engine::Task<std::shared_ptr<BrannicGames::Localization::ILocalization>> Service
     if (!self) throw std::logic_error("The start-up object is gone");
     localizationSettings_ = Engine::LocalizationSettings::Create(config, content);
   }
-  std::shared_ptr<BrannicGames::Localization::LocalizationService> localization =
-      co_await BrannicGames::Localization::LocalizationService::Create(databaseProvider, logger, kDefaultTable, {});
-  GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
-  localization->SetCurrentLanguage(kStartLanguage);
-  co_return localization;
+  co_return co_await Vantorel::PresentationInstaller::InstallLocalization(std::move(databaseProvider), std::move(logger),
+                                                                         kDefaultTable, kStartLanguage);
 }
 
 Engine::Task<std::shared_ptr<BrannicGames::IPersistentData>> ServicesInitializer::InitPersistentData(
     std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider) {
-  std::shared_ptr<BrannicGames::IPersistentData> persistentData =
-      co_await BrannicGames::PersistentData::Create(*databaseProvider, false);
-  GameServices::RegisterService<BrannicGames::IPersistentData>(persistentData);
-  co_return persistentData;
+  co_return co_await Vantorel::PersistenceInstaller::InstallPersistentData(std::move(databaseProvider));
 }
 
-void ServicesInitializer::InitEventManager() {
-  GameServices::RegisterService<Vantorel::IEventManager>(std::make_shared<Vantorel::QVEventManager>());
-}
+void ServicesInitializer::InitEventManager() { Vantorel::AppCoreInstaller::InstallEventManager(); }
 
 Engine::Task<void> ServicesInitializer::InitFirebaseServices(std::shared_ptr<BrannicGames::ILogger> logger) {
   Engine::Sdk::FirebaseAppSdk::SetLogLevel(Engine::Application::isDebugBuild() ? Engine::Sdk::FirebaseLogLevel::Verbose
@@ -265,14 +214,8 @@ Engine::Task<void> ServicesInitializer::InitFirebaseServices(std::shared_ptr<Bra
 Engine::Task<std::shared_ptr<BrannicGames::Analytics::IAnalytics>> ServicesInitializer::InitAnalytics(
     std::shared_ptr<BrannicGames::ILogger> logger, std::shared_ptr<BrannicGames::IPersistentData> persistentData,
     std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  auto firebase = std::make_shared<BrannicGames::Firebase::FirebaseAnalytics>(logger);
-  GameServices::RegisterService<BrannicGames::Firebase::FirebaseAnalytics>(firebase);
-  auto appAnalytics = std::make_shared<BrannicGames::Analytics::AppAnalytics>(logger);
-  appAnalytics->AddAnalyticsSystem({firebase});
-  auto singular = std::make_shared<BrannicGames::Analytics::SingularAnalytics>(logger, firebase);
-  appAnalytics->AddAnalyticsSystem({singular});
+  auto appAnalytics = Vantorel::ServicesInstaller::InstallAnalytics(logger);
   auto analytics = appAnalytics->Analytics();
-  GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
   Engine::Ref<ServicesInitializer> self(this);
   co_await ApplyStoredConsent(analytics, logger);
   if (!self) throw std::logic_error("The start-up object is gone");
@@ -291,8 +234,8 @@ Engine::Task<void> ServicesInitializer::ApplyStoredConsent(std::shared_ptr<Brann
   auto openPopup = [] {
     ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen(kConsentPopup, false).Forget();
   };
-  privacy_ = std::make_shared<BrannicGames::PrivacyPolicy::Providers::PrivacyPolicyGDPR>(
-      databaseProvider, lookUp, std::move(analytics), std::move(logger), openPopup);
+  privacy_ = Vantorel::ServicesInstaller::CreatePrivacy(databaseProvider, lookUp, std::move(analytics), std::move(logger),
+                                                       openPopup);
   co_await privacy_->ApplyStoredConsentToAnalytics();
 }
 
@@ -300,117 +243,73 @@ void ServicesInitializer::InitUserRevenueAnalytics(std::shared_ptr<BrannicGames:
                                                    std::shared_ptr<BrannicGames::IPersistentData> persistentData,
                                                    std::shared_ptr<BrannicGames::ILogger> logger,
                                                    std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  auto rates = std::make_shared<BrannicGames::Currency::CurrencyRateProvider>(
-      BrannicGames::Currency::CurrencyRateProvider::Dictionary{}, persistentData, logger, kCurrencyRateCacheHours);
-  auto eventsConfig = std::make_shared<BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig>(
-      remoteConfig->GetValue<BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig>(kUserRevenueRangesKey)
-          .value_or(BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig{}));
-  auto module = std::make_shared<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(
-      eventsConfig, rates, persistentData, appAnalytics->Analytics(), logger, nullptr);
-  GameServices::RegisterService<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(module);
+  Vantorel::ServicesInstaller::InstallUserRevenueAnalytics(std::move(appAnalytics), std::move(persistentData),
+                                                         std::move(logger), std::move(remoteConfig));
 }
 
 Engine::Task<void> ServicesInitializer::InitAudioService(
     std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
     std::shared_ptr<BrannicGames::ILogger> logger) {
-  auto library = co_await Engine::ContentDatabase::Current()->LoadAssetAsync<BrannicGames::Configs::SoundLibrary>(
-      SoundLibraryAddress);
-  std::shared_ptr<BrannicGames::IAudioService> audio = co_await BrannicGames::AudioService::Create(
-      *databaseProvider, logger, library, kStartSnapshot, kAudioInitialPoolSize, kAudioSnapshotHistory);
-  GameServices::RegisterService<BrannicGames::IAudioService>(audio);
+  co_await Vantorel::PresentationInstaller::InstallAudio(std::move(databaseProvider), std::move(logger), SoundLibraryAddress);
 }
 
 void ServicesInitializer::InitGDPRService() {
   // Made over the database, the localisation, the analytics facade and the logger before the
   // analytics back-ends started (ApplyStoredConsent); registered here, at its place in the order.
-  GameServices::RegisterService<BrannicGames::PrivacyPolicy::Providers::IPrivacyPolicyGDPR>(privacy_);
-  GameServices::RegisterService<BrannicGames::PrivacyPolicy::IPrivacyProvider>(privacy_);
-  GameServices::RegisterService<Vantorel::IConsentAccess>(std::make_shared<PrivacyConsentAccess>(privacy_));
+  Vantorel::ServicesInstaller::InstallPrivacy(privacy_);
+  Vantorel::MetaViewInstaller::InstallConsentAccess(privacy_);
 }
 
 Engine::Task<void> ServicesInitializer::InitRealWorldClocks(
     std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider) {
-  auto* listener = gameObject().AddComponent<BrannicGames::TimerListener>();
-  GameServices::RegisterService<BrannicGames::Timer>(std::make_shared<BrannicGames::Timer>(*listener));
-  auto clocksDatabase = std::make_shared<BrannicGames::Persistence::ClocksDatabase>(databaseProvider->GetDatabase());
-  std::shared_ptr<BrannicGames::Clock::IRealWorldClocks> clocks =
-      co_await BrannicGames::Clock::RealWorldClocks::Create(*listener, clocksDatabase);
-  GameServices::RegisterService<BrannicGames::Clock::IRealWorldClocks>(clocks);
+  // The timers' listener goes on the start-up object, so it too survives scene loads.
+  co_await Vantorel::PersistenceInstaller::InstallClocks(gameObject(), std::move(databaseProvider));
 }
 
 void ServicesInitializer::InitScreenManagementServices() {
-  auto backKey = std::make_shared<Vantorel::BackKeyService>();
-  GameServices::RegisterService<Vantorel::IBackKeyService>(backKey);
-  auto* scenes = Engine::SceneManager::Current();
-  bundles_ = std::make_shared<BrannicGames::AssetBundleSimplified::BundleResourcesProvider>(
-      *Engine::ContentDatabase::Current(), *scenes);
-  auto stack = std::make_shared<BrannicGames::ScreenFlow::SceneStackManager>(*bundles_, *scenes);
-  auto controller = std::make_shared<BrannicGames::ScreenFlow::ScreenFlowController>(stack, backKey);
-  GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(controller);
-  controller->PushBackButtonAction(
+  bundles_ = Vantorel::PresentationInstaller::InstallScreenManagement(
       Vantorel::BackKeyAction::Function(&Vantorel::View::CoreBackKey::CoreBackKey::BackButtonPressed));
-  BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger::CreateBackKeyTriggerObject(*scenes, controller);
-  // The hub's panels, for the screen flow's hub screens and for the back key.
-  auto hub = std::make_shared<Vantorel::View::HUB::HubSubScreensControllerService>();
-  GameServices::RegisterService<Vantorel::IHubSubScreensController>(hub);
-  GameServices::RegisterService<Vantorel::IHubCurrentPanel>(hub);
-  // The gameplay states sit below the screen flow and open their popups through this.
-  GameServices::RegisterService<Vantorel::IGameplayScreenFlow>(std::make_shared<Vantorel::SceneLoaderGameplayScreenFlow>());
+  Vantorel::MetaViewInstaller::InstallHub();
+  Vantorel::BattleViewInstaller::InstallGameplayScreenFlow();
 }
 
 void ServicesInitializer::InitProgressionPersistenceService(
     std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider) {
-  GameServices::RegisterService<ProgressionSystem::IProgressionPersistenceService>(
-      ProgressionSystem::ProgressionPersistenceService::Create(*databaseProvider));
+  Vantorel::StagesInstaller::InstallProgressionPersistence(std::move(databaseProvider));
 }
 
 std::shared_ptr<Vantorel::GameAnalytics> ServicesInitializer::InitGameAnalytics(
     std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
     std::shared_ptr<BrannicGames::IPersistentData> persistentData) {
-  auto gameAnalytics = std::make_shared<Vantorel::GameAnalytics>(analytics, persistentData);
-  GameServices::RegisterService<Vantorel::GameAnalytics>(gameAnalytics);
-  return gameAnalytics;
+  return Vantorel::ServicesInstaller::InstallGameAnalytics(std::move(analytics), std::move(persistentData));
 }
 
 Engine::Task<void> ServicesInitializer::InitShopAndCredits(
     std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
     std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics, std::shared_ptr<BrannicGames::ILogger> logger) {
-  auto connection = std::make_shared<BrannicGames::Internet::InternetConnection>(logger);
-  std::vector<std::shared_ptr<BrannicGames::Shop::IBuyStrategy>> strategies{
-      std::make_shared<Vantorel::SingleCollectRewardStrategy>(),
-      std::make_shared<Vantorel::UnlimitedCollectRewardStrategy>()};
-  std::shared_ptr<BrannicGames::Shop::Shop> shop =
-      co_await BrannicGames::Shop::Shop::Create(databaseProvider, analytics, logger, nullptr, std::move(strategies));
-  GameServices::RegisterService<BrannicGames::Shop::IShop>(shop);
-  GameServices::RegisterService<BrannicGames::ICredits>(shop);
-  // The unit cards are battle types below the economy: they pay through this view of the credits.
-  GameServices::RegisterService<Vantorel::ICardCredits>(std::make_shared<Vantorel::EconomyCardCredits>(shop));
-  ConfigureEventToSetCurrentWalletUserProperty(*shop);
+  std::shared_ptr<BrannicGames::ICredits> credits =
+      co_await Vantorel::EconomyInstaller::InstallShopAndCredits(std::move(databaseProvider), std::move(analytics),
+                                                                 std::move(logger));
+  Vantorel::StagesInstaller::InstallCardCredits(credits);
+  ConfigureEventToSetCurrentWalletUserProperty(*credits);
 }
 
 Engine::Task<void> ServicesInitializer::InitEnergy(std::shared_ptr<BrannicGames::ILogger> logger) {
-  std::shared_ptr<Energy::IEnergyService> energy = co_await Energy::EnergyService::Create(logger);
-  GameServices::RegisterService<Energy::IEnergyService>(energy);
+  co_await Vantorel::EconomyInstaller::InstallEnergy(std::move(logger));
 }
 
 Engine::Task<void> ServicesInitializer::InitGacha(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
                                                   std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig,
                                                   std::shared_ptr<BrannicGames::ILogger> logger) {
-  auto config = co_await Engine::ContentDatabase::Current()->LoadAssetAsync<BrannicGames::Gacha::PitySystem::PityCountersConfig>(
-      Constants::GameConstants::Gacha::PityCountersConfigKey);
-  std::shared_ptr<BrannicGames::Gacha::IGachaService> gacha =
-      co_await BrannicGames::Gacha::GachaService::Create(config, databaseProvider, remoteConfig, logger);
-  GameServices::RegisterService<BrannicGames::Gacha::IGachaService>(gacha);
+  co_await Vantorel::EconomyInstaller::InstallGacha(std::move(databaseProvider), std::move(remoteConfig), std::move(logger));
 }
 
 Engine::Task<void> ServicesInitializer::InitRewards() {
-  auto rewards = co_await Vantorel::RewardsService::Create();
-  GameServices::RegisterService<Vantorel::IRewardsService>(rewards);
+  co_await Vantorel::EconomyInstaller::InstallRewards();
 }
 
 Engine::Task<void> ServicesInitializer::InitPlayerLevel(std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
-  auto playerLevel = co_await Mvp::PlayerLevel::PlayerLevelService::Create(remoteConfig);
-  GameServices::RegisterService<Mvp::PlayerLevel::IPlayerLevelService>(playerLevel);
+  co_await Vantorel::EconomyInstaller::InstallPlayerLevel(std::move(remoteConfig));
 }
 
 void ServicesInitializer::ConfigureEventToSetCurrentWalletUserProperty(BrannicGames::ICredits& credits) {

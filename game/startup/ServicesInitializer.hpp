@@ -43,7 +43,8 @@ namespace ServicesInitializer {
 
 // The component on the first scene's object that creates every service of the game, one after
 // the other, registers each in GameServices, reports progress for the start-up view and marks
-// the locator initialised at the end. Nothing runs in parallel and nothing is retried: a step
+// the locator initialised at the end. Each step calls the installer of the subsystem that owns
+// the service (StartupInstallers lists them); the order of the steps is the order of start-up. Nothing runs in parallel and nothing is retried: a step
 // that throws ends the sequence there, with the error in the engine log and handed to the
 // start-up failure event, and the locator stays uninitialised.
 class ServicesInitializer : public Engine::Behaviour {

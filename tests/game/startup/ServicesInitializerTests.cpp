@@ -15,6 +15,7 @@
 #include "economy/shop/IBuyStrategy.hpp"
 #include "economy/shop/Shop.hpp"
 #include "game/startup/ServicesInitializer.hpp"
+#include "game/startup/StartupInstallers.hpp"
 #include "persistence/database/IDatabase.hpp"
 #include "persistence/database/IDatabaseProvider.hpp"
 #include "persistence/database/migration/DataMigrationDao.hpp"
@@ -39,6 +40,7 @@
 #include "services/remote_config/IRemoteConfig.hpp"
 #include "stages/progression/IChapterService.hpp"
 #include "services/revenue/UserRevenueAnalyticsModule.hpp"
+#include "tests/game/startup/InstallerChecks.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TaskFailure.hpp"
@@ -184,6 +186,16 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
   // Registered by class only: none of their interfaces finds them.
   EXPECT_EQ(GameServices::GetService<BrannicGames::Analytics::IAnalyticsSystem>(), nullptr);
   EXPECT_EQ(GameServices::GetService<BrannicGames::ITimerFactory>(), nullptr);
+}
+
+// Every service start-up leaves in the locator comes from the one installer that declares it,
+// and every service an installer declares is there: the declarations are what start-up does.
+TEST_F(StartupTest, EveryRegisteredServiceIsDeclaredByTheInstallerThatRegistersIt) {
+  AddStartupObject();
+  ASSERT_TRUE(StepUntilInitialized()) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
+  const auto installers = ::ServicesInitializer::StartupInstallers();
+  EXPECT_THAT(RegistrationProblems(installers, GameServices::RegisteredTypes()), ::testing::IsEmpty());
+  EXPECT_THAT(DeclarationProblems(installers), ::testing::IsEmpty());
 }
 
 // A fresh save file records the application's version and each shipped package's, so a later

@@ -1,4 +1,4 @@
-#include "game/startup/PrivacyConsentAccess.hpp"
+#include "meta_view/startup/PrivacyConsentAccess.hpp"
 
 #include <stdexcept>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "services/privacy/ConsentStatus.hpp"
 #include "services/privacy/IPrivacyProvider.hpp"
 
-namespace ServicesInitializer {
+namespace Vantorel {
 namespace {
 
 Engine::Task<Vantorel::ConsentAnswer> ReadAnswer(std::shared_ptr<BrannicGames::PrivacyPolicy::IPrivacyProvider> provider) {
@@ -38,4 +38,4 @@ void PrivacyConsentAccess::ShowTermsOfService() { Vantorel::View::GDPR::TermsOfS
 
 void PrivacyConsentAccess::ShowPrivacyPolicy() { Vantorel::View::GDPR::TermsOfServiceAndPrivacyPolicy::ShowPrivacyPolicy(); }
 
-}  // namespace ServicesInitializer
+}  // namespace Vantorel

@@ -8,10 +8,10 @@ namespace BrannicGames::PrivacyPolicy {
 class IPrivacyProvider;
 }
 
-namespace ServicesInitializer {
+namespace Vantorel {
 
 // The start-up view and the settings popup reach the privacy provider through this: the
-// services may not include the screens, so start-up joins the two.
+// services may not include the screens, so the screens join the two.
 class PrivacyConsentAccess final : public Vantorel::IConsentAccess {
  public:
   explicit PrivacyConsentAccess(std::shared_ptr<BrannicGames::PrivacyPolicy::IPrivacyProvider> provider);
@@ -25,4 +25,4 @@ class PrivacyConsentAccess final : public Vantorel::IConsentAccess {
   std::shared_ptr<BrannicGames::PrivacyPolicy::IPrivacyProvider> provider_;
 };
 
-}  // namespace ServicesInitializer
+}  // namespace Vantorel
