@@ -11,8 +11,8 @@
 
 #include "app_core/AppCoreTypes.hpp"
 #include "battle/BattleTypes.hpp"
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "battle_view/board/BoardTypes.hpp"
 #include "battle_view/cards/CardViewTypes.hpp"
 #include "battle_view/units/UnitViewTypes.hpp"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/abilities/IAbility.hpp"
+#include "battle/combat_actions/IAbility.hpp"
 #include "battle/entities/Entity.hpp"
 #include "platform/log/Log.hpp"
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app_core/utilities/TimeUtils.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/async/Async.hpp"
 

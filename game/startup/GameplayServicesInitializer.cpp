@@ -1,7 +1,7 @@
 #include "game/startup/GameplayServicesInitializer.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/entities/EntityService.hpp"
+#include "battle/units/EntityService.hpp"
 #include "battle_view/units/AbilityViewService.hpp"
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle/units/BoardUnitsService.hpp"

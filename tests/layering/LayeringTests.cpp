@@ -58,7 +58,7 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
         "#include <stages/grid/GridController.hpp>\n"
         "#include \"tests/support/EngineHost.hpp\"\n");
   Write(tree.Path() / "platform/core/Object.hpp", "#pragma once\n\n#include \"app_core/AppCoreTypes.hpp\"\n");
-  Write(tree.Path() / "stages/Stage.cpp", "#include \"battle/stage_link/UnitCard.hpp\"\n");
+  Write(tree.Path() / "stages/Stage.cpp", "#include \"battle/cards/UnitCard.hpp\"\n");
   // Outside the layers: not read at all.
   Write(tree.Path() / "tests/battle/UnitTests.cpp", "#include \"stages/cards/UnitCard.hpp\"\n");
   Write(tree.Path() / "battle/units/notes.txt", "#include \"stages/cards/UnitCard.hpp\"\n");
