@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "battle/combat_actions/IAbility.hpp"
-#include "battle/entities/Entity.hpp"
 #include "platform/log/Log.hpp"
 
 namespace Vantorel::Core::CombatActions {

@@ -182,9 +182,9 @@ class BoardUnit final : public Entities::Entity,
 
   // --- Fight ---
   // Pauses the AI; unless activeFeedback (a movement the unit makes itself), state Stun.
-  void PauseAI(bool activeFeedback);
+  void PauseAI(bool activeFeedback) override;
   // State Idle, then the AI goes on.
-  void UnpauseAI();
+  void UnpauseAI() override;
   // False when the unit is not a valid target (already being moved, or dead); else the unit
   // is untargetable and paused while the strategy moves it, then true.
   Engine::Task<bool> ForceMovementBehaviour(std::shared_ptr<BoardUnitMovementStrategy> strategy, bool isSelfInflicted);
