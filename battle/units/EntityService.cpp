@@ -5,7 +5,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "battle/entities/Entity.hpp"
-#include "battle/stage_link/GridController.hpp"
+#include "battle/stage_link/GridControllerLocator.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/ObjectTemplate.hpp"
@@ -44,7 +44,7 @@ Entity* EntityService::SpawnAbilityEntity(Engine::Vector3 position, Engine::Tran
 }
 
 Units::BoardUnit* EntityService::SpawnBoardUnitEntity(Engine::Vector2Int gridIndex, Engine::Transform* parent) {
-  auto grid = GridController::Instance();
+  auto grid = GridControllerLocator::Instance();
   const Engine::Vector3 cellCentre = grid->FromCellIndexToCellCenterWorldPosition(gridIndex);
   Engine::GameObject* spawned = boardUnitTemplate_->Instantiate(parent, cellCentre);
   return RequireComponent<Units::BoardUnit>(spawned, "board-unit", "BoardUnit");

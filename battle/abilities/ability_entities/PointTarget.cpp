@@ -1,6 +1,6 @@
 #include "battle/abilities/ability_entities/PointTarget.hpp"
 
-#include "battle/stage_link/GridController.hpp"
+#include "battle/stage_link/GridControllerLocator.hpp"
 
 namespace Vantorel::Core::Units::AI {
 namespace {
@@ -32,7 +32,7 @@ Engine::Vector2 PointTarget::Direction(Engine::Vector2 from, Engine::Vector2 to)
 }
 
 Engine::Vector2 PointTarget::ClampInsideGrid(Engine::Vector2 point) {
-  const auto [maximum, minimum] = GridController::Instance()->GetGridLimitsInWorldPosition();
+  const auto [maximum, minimum] = GridControllerLocator::Instance()->GetGridLimitsInWorldPosition();
   return {Clamp(point.x, minimum.x, maximum.x), Clamp(point.y, minimum.y, maximum.y)};
 }
 

@@ -6,10 +6,11 @@
 
 namespace Vantorel {
 
-// Access to the grid controller registered in the service locator.
-class GridController {
+// Access to the grid controller registered in the service locator. Not the board's grid
+// component (battle_view), which registers itself there.
+class GridControllerLocator {
  public:
-  GridController() = delete;
+  GridControllerLocator() = delete;
 
   // std::runtime_error "GridController Singleton - There is no IGridController registered!"
   // when none is.

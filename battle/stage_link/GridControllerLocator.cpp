@@ -1,4 +1,4 @@
-#include "battle/stage_link/GridController.hpp"
+#include "battle/stage_link/GridControllerLocator.hpp"
 
 #include <stdexcept>
 
@@ -6,7 +6,7 @@
 
 namespace Vantorel {
 
-std::shared_ptr<IGridController> GridController::Instance() {
+std::shared_ptr<IGridController> GridControllerLocator::Instance() {
   std::shared_ptr<IGridController> gridController;
   if (!TryGetInstance(gridController)) {
     throw std::runtime_error("GridController Singleton - There is no IGridController registered!");
@@ -14,7 +14,7 @@ std::shared_ptr<IGridController> GridController::Instance() {
   return gridController;
 }
 
-bool GridController::TryGetInstance(std::shared_ptr<IGridController>& gridController) {
+bool GridControllerLocator::TryGetInstance(std::shared_ptr<IGridController>& gridController) {
   gridController = ServiceLocator::GameServices::GetService<IGridController>();
   return gridController != nullptr;
 }
