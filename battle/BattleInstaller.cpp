@@ -1,6 +1,6 @@
 #include "battle/BattleInstaller.hpp"
 
-#include "battle/entities/EntityService.hpp"
+#include "battle/units/EntityService.hpp"
 #include "battle/entities/IEntityService.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"

@@ -4,8 +4,8 @@
 
 #include "app_core/service_locator/InstallerDeclaration.hpp"
 #include "battle/BattleTypes.hpp"
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/TypeRegistry.hpp"
 

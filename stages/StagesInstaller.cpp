@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app_core/logger/ILogger.hpp"
-#include "battle/stage_link/ICardCredits.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardCredits.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "battle/stage_link/IStageService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "economy/credits/ICredits.hpp"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app_core/metadata/Metadata.hpp"
-#include "battle/abilities/IAbility.hpp"
+#include "battle/combat_actions/IAbility.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"

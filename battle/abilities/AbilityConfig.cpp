@@ -8,8 +8,8 @@
 #include "battle/abilities/DirectAbility.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "battle/abilities/TargetMovementAbility.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/effects/Effect.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/text/Format.hpp"
 
 namespace Vantorel {

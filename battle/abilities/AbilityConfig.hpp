@@ -8,8 +8,8 @@
 #include "battle/abilities/AbilityCasterMovementArgs.hpp"
 #include "battle/abilities/AbilityTargetMovementArgs.hpp"
 #include "battle/abilities/AbilityType.hpp"
-#include "battle/abilities/IAbilityConfig.hpp"
-#include "battle/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/combat_actions/IAbilityConfig.hpp"
 #include "battle/effects/EffectArgs.hpp"
 #include "platform/content/Asset.hpp"
 

@@ -1,7 +1,7 @@
 #include "battle/abilities/AbilityTypes.hpp"
 
 #include "battle/abilities/AbilityConfig.hpp"
-#include "battle/ability_entities/AbilityEntity.hpp"
+#include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugDrawerTypes.hpp"
 #include "battle/effects/EffectTypes.hpp"
 

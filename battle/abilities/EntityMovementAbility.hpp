@@ -4,7 +4,7 @@
 
 #include "battle/abilities/Ability.hpp"
 #include "battle/abilities/BoardUnitMovementType.hpp"
-#include "battle/ability_entities/MovementTarget.hpp"
+#include "battle/abilities/ability_entities/MovementTarget.hpp"
 
 namespace Vantorel::Core::Units {
 class BoardUnit;

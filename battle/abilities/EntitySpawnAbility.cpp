@@ -2,11 +2,11 @@
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/ability_entities/AbilityEntity.hpp"
-#include "battle/ability_entities/EntitySpawnStrategy.hpp"
-#include "battle/effects/BattleServices.hpp"
+#include "battle/abilities/ability_entities/AbilityEntity.hpp"
+#include "battle/abilities/ability_entities/EntitySpawnStrategy.hpp"
 #include "battle/effects/Effect.hpp"
 #include "battle/entities/IEntityService.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/text/Format.hpp"
 
 namespace Vantorel {

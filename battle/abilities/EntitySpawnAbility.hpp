@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/abilities/Ability.hpp"
-#include "battle/ability_entities/AbilityEntityArgs.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/teams/Teams.hpp"
 
 namespace Vantorel {
 

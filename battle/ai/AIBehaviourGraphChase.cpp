@@ -6,7 +6,7 @@
 #include "battle/ai/AIBehaviourGraph.hpp"
 #include "battle/ai/VectorHelper.hpp"
 #include "battle/combat_actions/CombatAction.hpp"
-#include "battle/units/BattleLogger.hpp"
+#include "battle/locator/BattleLogger.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/loop/Time.hpp"

@@ -10,8 +10,8 @@
 #include "battle/attributes/IAttribute.hpp"
 #include "battle/attributes/IAttributesController.hpp"
 #include "battle/attributes/ICompoundAttribute.hpp"
-#include "battle/entities/Teams.hpp"
 #include "battle/stage_link/IStageService.hpp"
+#include "battle/teams/Teams.hpp"
 
 namespace Vantorel::Core::Attributes {
 

@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/abilities/IAbility.hpp"
-#include "battle/entities/Entity.hpp"
+#include "battle/combat_actions/IAbility.hpp"
 #include "platform/log/Log.hpp"
 
 namespace Vantorel::Core::CombatActions {

@@ -6,7 +6,7 @@
 #include "battle/combat_actions/TargetingAttributeScope.hpp"
 #include "battle/combat_actions/TargetingPreference.hpp"
 #include "battle/combat_actions/TargetingType.hpp"
-#include "battle/entities/RelativeTeams.hpp"
+#include "battle/teams/RelativeTeams.hpp"
 #include "platform/content/Asset.hpp"
 
 namespace Vantorel::Core::CombatActions {

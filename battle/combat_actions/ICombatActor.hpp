@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 
 namespace Vantorel::Core::CombatActions {
 

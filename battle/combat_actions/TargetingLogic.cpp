@@ -1,7 +1,7 @@
 #include "battle/combat_actions/TargetingLogic.hpp"
 
 #include "battle/combat_actions/CombatActionConfig.hpp"
-#include "battle/entities/TeamsUtils.hpp"
+#include "battle/teams/TeamsUtils.hpp"
 
 namespace Vantorel::Core::CombatActions {
 

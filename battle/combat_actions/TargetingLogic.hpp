@@ -5,8 +5,8 @@
 #include "battle/combat_actions/TargetingAttributeScope.hpp"
 #include "battle/combat_actions/TargetingPreference.hpp"
 #include "battle/combat_actions/TargetingType.hpp"
-#include "battle/entities/RelativeTeams.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/RelativeTeams.hpp"
+#include "battle/teams/Teams.hpp"
 
 namespace Vantorel::Core::CombatActions {
 

@@ -2,8 +2,8 @@
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "battle/attributes/IAttributesController.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/locator/BattleServices.hpp"
 
 namespace Vantorel::Core::Effects {
 

@@ -4,10 +4,10 @@
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/effects/IEffectTarget.hpp"
 #include "battle/entities/Entity.hpp"
 #include "battle/entities/EntityExtension.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/text/Format.hpp"
 
 namespace Vantorel::Core::Effects {

@@ -1,6 +1,6 @@
 #include "battle/effects/EncounterBoundEffect.hpp"
 
-#include "battle/effects/BattleServices.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
 
 namespace Vantorel::Core::Effects {

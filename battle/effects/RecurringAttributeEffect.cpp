@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "app_core/utilities/TimeUtils.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/effects/EffectApplicationTypeExtensions.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/async/Async.hpp"
 
 namespace Vantorel::Core::Effects {

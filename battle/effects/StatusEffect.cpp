@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app_core/utilities/TimeUtils.hpp"
-#include "battle/effects/BattleServices.hpp"
+#include "battle/effects/IEffectTarget.hpp"
 #include "battle/entities/Entity.hpp"
-#include "battle/units/BoardUnit.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/async/Async.hpp"
 
 namespace Vantorel::Core::Effects {
@@ -67,7 +67,7 @@ void StatusEffect::BeginBehaviours() {
   const StatusEffectMovementType movement = config().movementType;
   RequireKnownMovement(movement);
   if (movement == StatusEffectMovementType::Stationary) {
-    if (auto* unit = dynamic_cast<Units::BoardUnit*>(target_.Get())) unit->PauseAI(false);
+    if (auto* unit = dynamic_cast<IEffectTarget*>(target_.Get())) unit->PauseAI(false);
   }
 }
 
@@ -77,7 +77,7 @@ void StatusEffect::EndBehaviours() {
   const StatusEffectMovementType movement = config().movementType;
   RequireKnownMovement(movement);
   if (movement == StatusEffectMovementType::Stationary) {
-    if (auto* unit = dynamic_cast<Units::BoardUnit*>(target_.Get())) unit->UnpauseAI();
+    if (auto* unit = dynamic_cast<IEffectTarget*>(target_.Get())) unit->UnpauseAI();
   }
   SendEffectFinishedEvent();
 }

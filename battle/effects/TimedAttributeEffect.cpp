@@ -4,9 +4,9 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/utilities/TimeUtils.hpp"
 #include "battle/attributes/IAttributesController.hpp"
-#include "battle/effects/BattleServices.hpp"
 #include "battle/effects/EffectApplicationTypeExtensions.hpp"
 #include "battle/entities/Entity.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/text/Format.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/combat_actions/ICombatActor.hpp"
-#include "battle/units/ai/ITarget.hpp"
+#include "battle/entities/ITarget.hpp"
 #include "platform/core/Behaviour.hpp"
 
 namespace Vantorel::Core::Entities {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/entities/Teams.hpp"
 #include "battle/stage_link/UnitRoles.hpp"
+#include "battle/teams/Teams.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/events/Event.hpp"
 

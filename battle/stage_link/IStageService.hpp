@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/events/Event.hpp"
 

@@ -16,11 +16,11 @@
 #include "battle/attributes/ICompoundAttributeController.hpp"
 #include "battle/attributes/IHasAttributes.hpp"
 #include "battle/combat_actions/CombatAction.hpp"
-#include "battle/combat_actions/CombatActionController.hpp"
 #include "battle/effects/IEffectTarget.hpp"
 #include "battle/entities/Entity.hpp"
 #include "battle/units/BoardUnitMovementStrategy.hpp"
 #include "battle/units/BoardUnitSpawnOrigin.hpp"
+#include "battle/units/CombatActionController.hpp"
 #include "battle/units/UnitDirection.hpp"
 #include "battle/units/UnitStates.hpp"
 #include "battle/units/ai/IAI.hpp"
@@ -182,9 +182,9 @@ class BoardUnit final : public Entities::Entity,
 
   // --- Fight ---
   // Pauses the AI; unless activeFeedback (a movement the unit makes itself), state Stun.
-  void PauseAI(bool activeFeedback);
+  void PauseAI(bool activeFeedback) override;
   // State Idle, then the AI goes on.
-  void UnpauseAI();
+  void UnpauseAI() override;
   // False when the unit is not a valid target (already being moved, or dead); else the unit
   // is untargetable and paused while the strategy moves it, then true.
   Engine::Task<bool> ForceMovementBehaviour(std::shared_ptr<BoardUnitMovementStrategy> strategy, bool isSelfInflicted);

@@ -8,9 +8,9 @@
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "battle/effects/Effect.hpp"
 #include "battle/entities/EntityExtension.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "battle/units/IBoardUnitsService.hpp"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 #include "battle/units/BoardUnitDeregistrationOrigin.hpp"
 #include "battle/units/BoardUnitSpawnOrigin.hpp"
 #include "platform/async/Task.hpp"

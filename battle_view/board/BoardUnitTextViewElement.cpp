@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app_core/display/NumericDisplayUtils.hpp"
-#include "battle/stage_link/PlayerUnitCardProgression.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
-#include "battle/units/BattleLogger.hpp"
+#include "battle/cards/PlayerUnitCardProgression.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
+#include "battle/locator/BattleLogger.hpp"
 #include "battle/units/ai/AIState.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"

@@ -7,7 +7,7 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/GridController.hpp"
+#include "battle/stage_link/GridControllerLocator.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
@@ -61,10 +61,10 @@ bool GridController::GridQuadBorders::IsPositionInsideBorders(Engine::Vector2Int
          p.y <= topRightPosition.y;
 }
 
-std::shared_ptr<IGridController> GridController::Instance() { return Vantorel::GridController::Instance(); }
+std::shared_ptr<IGridController> GridController::Instance() { return Vantorel::GridControllerLocator::Instance(); }
 
 bool GridController::TryGetInstance(std::shared_ptr<IGridController>& gridController) {
-  return Vantorel::GridController::TryGetInstance(gridController);
+  return Vantorel::GridControllerLocator::TryGetInstance(gridController);
 }
 
 void GridController::SetInstance(std::shared_ptr<IGridController> newValue) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Ref.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/stage_link/Factions.hpp"
+#include "battle/cards/Factions.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"
 #include "presentation/views/common/View.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/stage_link/Factions.hpp"
+#include "battle/cards/Factions.hpp"
 #include "battle/stage_link/UnitRoles.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/math/Color.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/stage_link/Rarities.hpp"
+#include "battle/cards/Rarities.hpp"
 #include "platform/core/Ref.hpp"
 #include "presentation/views/common/View.hpp"
 #include "presentation/views/helpers/ImageSpriteSwitcher.hpp"

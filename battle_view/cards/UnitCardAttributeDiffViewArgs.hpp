@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 
 namespace Vantorel::CardViews {
 

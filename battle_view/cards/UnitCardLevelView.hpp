@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "presentation/views/common/TextView.hpp"
 
 namespace Vantorel::CardViews {

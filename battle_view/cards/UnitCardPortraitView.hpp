@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"
 #include "presentation/views/common/View.hpp"

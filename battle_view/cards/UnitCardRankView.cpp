@@ -1,7 +1,7 @@
 #include "battle_view/cards/UnitCardRankView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "platform/content/FieldReader.hpp"
 
 namespace Vantorel::CardViews {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "platform/core/Ref.hpp"
 #include "presentation/views/common/View.hpp"
 #include "presentation/views/helpers/ImageSpriteSwitcher.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/stage_link/Rarities.hpp"
+#include "battle/cards/Rarities.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle_view/cards/UnitCardAttributeDiffView.hpp"
 #include "battle_view/cards/UnitCardAttributeView.hpp"
 #include "platform/core/Ref.hpp"

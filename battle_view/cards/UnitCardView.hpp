@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle_view/cards/FactionView.hpp"
 #include "battle_view/cards/UnitCardLevelView.hpp"
 #include "battle_view/cards/UnitCardPortraitView.hpp"

@@ -1,7 +1,7 @@
 #include "battle_view/units/AbilityEntityView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/ability_entities/AbilityEntity.hpp"
+#include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle_view/units/AbilityViewMetadata.hpp"
 #include "battle_view/units/AbilityVisual.hpp"
 #include "battle_view/units/IAbilityViewService.hpp"

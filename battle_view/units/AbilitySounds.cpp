@@ -1,7 +1,7 @@
 #include "battle_view/units/AbilitySounds.hpp"
 
-#include "battle/abilities/IAbility.hpp"
 #include "battle/combat_actions/CombatAction.hpp"
+#include "battle/combat_actions/IAbility.hpp"
 
 namespace Vantorel::View::Abilities {
 

@@ -4,7 +4,7 @@
 
 #include "battle/abilities/Ability.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
-#include "battle/ability_entities/AbilityEntity.hpp"
+#include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle_view/units/AbilityViewMetadata.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"

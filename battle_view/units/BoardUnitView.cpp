@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
@@ -13,7 +14,6 @@
 #include "platform/async/Async.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Time.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
 
 namespace Vantorel::View::Units {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app_core/metadata/Metadata.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 #include "platform/async/Task.hpp"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/gacha/unit_card/GachaRemoteConfigs.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"

@@ -1,7 +1,7 @@
 #include "meta_view/badges/CardNotificationIconView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "platform/content/FieldReader.hpp"
 
 namespace Vantorel::View::HUB {

@@ -1,6 +1,6 @@
 #include "meta_view/badges/NotificationIconView.hpp"
 
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "meta_view/badges/BadgeConditions.hpp"
 #include "platform/content/FieldReader.hpp"

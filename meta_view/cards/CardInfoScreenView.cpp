@@ -5,7 +5,7 @@
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/cards/RankUpPopupView.hpp"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/stage_link/IncreaseStatus.hpp"
+#include "battle/cards/IncreaseStatus.hpp"
 #include "meta_view/badges/CardNotificationIconView.hpp"
 #include "meta_view/cards/InfoCardView.hpp"
 #include "meta_view/credits/CreditValueInjectableBehaviourView.hpp"

@@ -6,7 +6,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"

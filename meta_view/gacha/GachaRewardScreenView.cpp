@@ -1,7 +1,7 @@
 #include "meta_view/gacha/GachaRewardScreenView.hpp"
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "battle_view/cards/UnitCardView.hpp"
 #include "economy/gacha/unit_card/UnitCardGachaResultEntry.hpp"
 #include "meta_view/gacha/GachaLog.hpp"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/Rarities.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/Rarities.hpp"
 #include "battle_view/cards/UnitCardView.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/gacha/GachaBoxValidation.hpp"

@@ -1,7 +1,7 @@
 #include "qa_tools/cheats/BoardUnitQATools.hpp"
 
 #include "battle/attributes/AttributeType.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "battle_view/board/BoardUnitViewElement.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/text/Format.hpp"

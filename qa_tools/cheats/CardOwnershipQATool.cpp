@@ -1,7 +1,7 @@
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/text/Format.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "meta_view/cards/CardProgressionChangerDebugView.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "qa_tools/cheats/CheatSupport.hpp"

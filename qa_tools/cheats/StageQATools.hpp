@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/entities/Teams.hpp"
+#include "battle/teams/Teams.hpp"
 #include "platform/async/Task.hpp"
 
 namespace QATools {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/stage_link/CardLevelConfig.hpp"
-#include "battle/stage_link/CardRankConfig.hpp"
+#include "battle/cards/CardLevelConfig.hpp"
+#include "battle/cards/CardRankConfig.hpp"
 
 namespace Vantorel {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
-#include "battle/stage_link/ICardCredits.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
+#include "battle/cards/ICardCredits.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "stages/cards/CardProgressionRemoteConfig.hpp"
 
 namespace Vantorel {

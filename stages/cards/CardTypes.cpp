@@ -1,7 +1,7 @@
 #include "stages/cards/CardTypes.hpp"
 
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 
 namespace Vantorel {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/stage_link/ICardCredits.hpp"
+#include "battle/cards/ICardCredits.hpp"
 #include "economy/credits/ICredits.hpp"
 
 namespace Vantorel {

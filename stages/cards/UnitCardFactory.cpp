@@ -5,7 +5,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardCredits.hpp"
+#include "battle/cards/ICardCredits.hpp"
 #include "platform/text/Format.hpp"
 #include "stages/cards/CardProgressionDao.hpp"
 #include "stages/progression/GenericLevel.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "platform/async/Task.hpp"
 
 namespace Vantorel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/entities/Teams.hpp"
 #include "battle/stage_link/UnitRoles.hpp"
+#include "battle/teams/Teams.hpp"
 #include "platform/render/Tile.hpp"
 
 namespace Vantorel {

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "battle/entities/Teams.hpp"
 #include "battle/stage_link/UnitRoles.hpp"
+#include "battle/teams/Teams.hpp"
 #include "stages/grid/DataTile.hpp"
 
 namespace Vantorel {

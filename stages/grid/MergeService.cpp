@@ -4,7 +4,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
 #include "battle/stage_link/IGridController.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"

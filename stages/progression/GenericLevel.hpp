@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/ILevel.hpp"
 #include "persistence/database/SaveAction.hpp"
-#include "battle/stage_link/ILevel.hpp"
 #include "platform/async/Task.hpp"
 #include "stages/progression/CappedIntProgression.hpp"
 #include "stages/progression/IProgressionPersistenceService.hpp"

@@ -1,6 +1,6 @@
 #include "stages/run/BoardUnitConfigs.hpp"
 
-#include "battle/stage_link/EnemyUnitCardProgression.hpp"
+#include "battle/cards/EnemyUnitCardProgression.hpp"
 #include "platform/content/FieldReader.hpp"
 
 namespace Vantorel {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
-#include "battle/stage_link/PlayerUnitCardProgressionArgs.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
-#include "battle/stage_link/UnitCardProgression.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
+#include "battle/cards/PlayerUnitCardProgressionArgs.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
+#include "battle/cards/UnitCardProgression.hpp"
 #include "platform/core/Vector.hpp"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
 
 namespace Vantorel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app_core/data_structures/MultiBaseInt.hpp"
-#include "battle/stage_link/RoomProfileEnum.hpp"
+#include "battle/cards/RoomProfileEnum.hpp"
 #include "platform/content/Asset.hpp"
 
 namespace Vantorel {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
 #include "platform/content/Asset.hpp"
 #include "stages/run/EncounterConfig.hpp"
 #include "stages/run/RoomProfileConfig.hpp"

@@ -7,8 +7,8 @@
 
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
-#include "battle/stage_link/CardDeck.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
+#include "battle/cards/CardDeck.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Ref.hpp"

@@ -7,7 +7,7 @@
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/ContentDatabase.hpp"

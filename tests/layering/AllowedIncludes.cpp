@@ -41,6 +41,28 @@ const FolderSet& UnlayeredFolders() {
   return folders;
 }
 
+// The layers above the battle that may reach only part of it. The economy hands out unit cards
+// and needs nothing else of the battle.
+const std::map<std::string, FolderSet, std::less<>>& BattleFoldersOpenTo() {
+  static const std::map<std::string, FolderSet, std::less<>> open = {
+      {"economy", {"battle/cards"}},
+  };
+  return open;
+}
+
+std::string_view TopOf(std::string_view layer) { return layer.substr(0, layer.find('/')); }
+
+bool BattleFolderMayInclude(std::string_view from, std::string_view to) {
+  // The battle's own registration sees every sub-folder; no sub-folder sees it.
+  if (from == "battle") return true;
+  if (to == "battle") return false;
+  const auto& order = BattleFolders();
+  const auto fromAt = std::find(order.begin(), order.end(), from);
+  const auto toAt = std::find(order.begin(), order.end(), to);
+  // A sub-folder without a row is held apart until it is given one.
+  return fromAt != order.end() && toAt != order.end() && toAt < fromAt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& LayeredFolders() {
@@ -52,12 +74,59 @@ const std::vector<std::string>& LayeredFolders() {
   return folders;
 }
 
+const std::vector<std::string>& BattleFolders() {
+  static const std::vector<std::string> folders = {
+      // What the rest is built on, knowing nothing of the game: observable values and their
+      // modifiers, the behaviour-graph runtime, the debug shapes, the team enumerations.
+      "battle/stats",
+      "battle/graph",
+      "battle/debug",
+      "battle/teams",
+      // The stage contracts: the stage run and the grid as the battle sees them.
+      "battle/stage_link",
+      // The rules: attribute tables, combat actions with their configurations and targeting,
+      // and the ability interfaces a combat action casts.
+      "battle/attributes",
+      "battle/combat_actions",
+      // The battle's look-ups in the service locator (its logger, whether a fight is on, the
+      // stage run), which the rules do without.
+      "battle/locator",
+      // The card domain: cards, decks, their progression; all the economy sees of the battle.
+      "battle/cards",
+      // The simulation: entities, the effects on them, board units, running abilities, the AI.
+      "battle/entities",
+      "battle/effects",
+      "battle/units",
+      "battle/abilities",
+      "battle/ai",
+  };
+  return folders;
+}
+
+std::string LayerOf(std::string_view path) {
+  const size_t slash = path.find('/');
+  if (slash == std::string_view::npos || path.substr(0, slash) != "battle") return std::string(path.substr(0, slash));
+  const size_t next = path.find('/', slash + 1);
+  if (next == std::string_view::npos) return "battle";
+  return std::string(path.substr(0, next));
+}
+
 bool MayInclude(std::string_view from, std::string_view to) {
   if (from == to) return true;
-  const auto rules = Allowed().find(from);
-  if (rules == Allowed().end()) return true;
-  const bool isTreeFolder = Allowed().contains(to) || UnlayeredFolders().contains(to);
-  return !isTreeFolder || rules->second.contains(to);
+  const std::string_view fromTop = TopOf(from);
+  const std::string_view toTop = TopOf(to);
+  if (fromTop == "battle" && toTop == "battle") return BattleFolderMayInclude(from, to);
+  if (fromTop != toTop) {
+    const auto rules = Allowed().find(fromTop);
+    if (rules == Allowed().end()) return true;
+    const bool isTreeFolder = Allowed().contains(toTop) || UnlayeredFolders().contains(toTop);
+    if (isTreeFolder && !rules->second.contains(toTop)) return false;
+  }
+  if (toTop == "battle" && to != "battle") {
+    const auto open = BattleFoldersOpenTo().find(fromTop);
+    if (open != BattleFoldersOpenTo().end()) return open->second.contains(to);
+  }
+  return true;
 }
 
 }  // namespace Vantorel::Testing::Layering

@@ -10,9 +10,18 @@ namespace Vantorel::Testing::Layering {
 // subsystems. Other folders (apps, tests, bench, tools) may include anything.
 const std::vector<std::string>& LayeredFolders();
 
-// Whether a source under the top-level folder `from` may include a header under the top-level
-// folder `to`. A name that is none of the tree's top-level folders (a system or package
-// header) is never a crossing.
+// The battle's sub-folders as layers of their own ("battle/units"), lowest first: each may
+// include only those before it, so none of them include each other in a ring.
+const std::vector<std::string>& BattleFolders();
+
+// The layer of a file or an included header, from its path below the root: its top-level
+// folder, or within the battle its sub-folder ("battle/units/ai/IAI.hpp" is "battle/units"). A
+// file directly in battle/ is "battle": the battle's own registration, above its sub-folders.
+std::string LayerOf(std::string_view path);
+
+// Whether a source in the layer `from` may include a header in the layer `to` (both as
+// LayerOf names them; a bare top-level folder stands for any of its files). A name that is none
+// of the tree's top-level folders (a system or package header) is never a crossing.
 bool MayInclude(std::string_view from, std::string_view to);
 
 }  // namespace Vantorel::Testing::Layering

@@ -27,10 +27,11 @@ const std::regex& IncludeLine() {
 
 std::string TopFolder(const std::string& path) { return path.substr(0, path.find('/')); }
 
-void ScanFile(const fs::path& root, const fs::path& file, const std::string& from, ScanResult& result) {
+void ScanFile(const fs::path& root, const fs::path& file, ScanResult& result) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file.string());
   const std::string relative = fs::relative(file, root).generic_string();
+  const std::string from = LayerOf(relative);
   std::string text;
   int lineNumber = 0;
   while (std::getline(in, text)) {
@@ -39,8 +40,14 @@ void ScanFile(const fs::path& root, const fs::path& file, const std::string& fro
     if (!std::regex_search(text, match, IncludeLine())) continue;
     const std::string included = match[1].str();
     if (included.find('/') == std::string::npos) continue;
-    const std::string to = TopFolder(included);
-    if (!MayInclude(from, to)) result.forbidden.push_back({relative, lineNumber, from, to, included});
+    const std::string to = LayerOf(included);
+    if (MayInclude(from, to)) continue;
+    // An edge between top-level folders is named by them; one inside the battle, or into a part
+    // of it its caller may not see, by the sub-folders.
+    const std::string fromTop = TopFolder(from);
+    const std::string toTop = TopFolder(to);
+    const bool topEdge = fromTop != toTop && !MayInclude(fromTop, toTop);
+    result.forbidden.push_back({relative, lineNumber, topEdge ? fromTop : from, topEdge ? toTop : to, included});
   }
   ++result.filesScanned;
 }
@@ -62,7 +69,7 @@ ScanResult ScanLayeredFolders(const fs::path& root) {
     }
     // Directory order differs between file systems; the report should not.
     std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) ScanFile(root, file, folder, result);
+    for (const fs::path& file : files) ScanFile(root, file, result);
   }
   return result;
 }

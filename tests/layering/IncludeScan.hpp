@@ -10,11 +10,12 @@ namespace Vantorel::Testing::Layering {
 struct ForbiddenInclude {
   std::string file;      // relative to the source root, with '/'
   int line = 0;          // 1-based
-  std::string from;      // the file's top-level folder
-  std::string to;        // the included header's top-level folder
+  std::string from;      // the file's top-level folder, or its battle sub-folder for an edge inside the battle
+  std::string to;        // the included header's, named the same way
   std::string included;  // the header as written
 
   // battle/units/BoardUnit.cpp:22: battle may not include stages: #include "stages/cards/UnitCard.hpp"
+  // battle/cards/UnitCard.cpp:9: battle/cards may not include battle/units: #include "battle/units/BoardUnit.hpp"
   std::string Describe() const;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -58,7 +59,7 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
         "#include <stages/grid/GridController.hpp>\n"
         "#include \"tests/support/EngineHost.hpp\"\n");
   Write(tree.Path() / "platform/core/Object.hpp", "#pragma once\n\n#include \"app_core/AppCoreTypes.hpp\"\n");
-  Write(tree.Path() / "stages/Stage.cpp", "#include \"battle/stage_link/UnitCard.hpp\"\n");
+  Write(tree.Path() / "stages/Stage.cpp", "#include \"battle/cards/UnitCard.hpp\"\n");
   // Outside the layers: not read at all.
   Write(tree.Path() / "tests/battle/UnitTests.cpp", "#include \"stages/cards/UnitCard.hpp\"\n");
   Write(tree.Path() / "battle/units/notes.txt", "#include \"stages/cards/UnitCard.hpp\"\n");
@@ -75,6 +76,111 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
                 "battle/units/Unit.cpp:8: battle may not include tests: #include \"tests/support/EngineHost.hpp\"",
                 "platform/core/Object.hpp:3: platform may not include app_core: #include \"app_core/AppCoreTypes.hpp\"",
             }));
+}
+
+TEST(Layering, IncludesInsideTheBattleAndIntoItAreNamedByTheBattleSubFolders) {
+  TempFolder tree;
+  Write(tree.Path() / "battle/cards/UnitCard.cpp",
+        "#include \"battle/cards/UnitCard.hpp\"\n"
+        "#include \"battle/combat_actions/CombatAction.hpp\"\n"
+        "#include \"battle/units/BoardUnit.hpp\"\n");
+  Write(tree.Path() / "battle/units/ai/IAI.hpp", "#include \"battle/ai/AIBehaviourGraph.hpp\"\n");
+  Write(tree.Path() / "battle/ai/AIBehaviourGraph.cpp",
+        "#include \"battle/units/ai/IAI.hpp\"\n#include \"stages/run/StageService.hpp\"\n");
+  Write(tree.Path() / "battle/stats/Value.hpp", "#include \"battle/BattleTypes.hpp\"\n");
+  Write(tree.Path() / "battle/BattleTypes.cpp", "#include \"battle/ai/UnitAITypes.hpp\"\n");
+  // A sub-folder nobody placed yet.
+  Write(tree.Path() / "battle/loot/Drop.cpp", "#include \"battle/stats/Value.hpp\"\n");
+  Write(tree.Path() / "economy/gacha/Entry.cpp",
+        "#include \"battle/cards/UnitCardConfig.hpp\"\n#include \"battle/units/BoardUnit.hpp\"\n");
+  Write(tree.Path() / "stages/run/Summon.cpp", "#include \"battle/units/BoardUnit.hpp\"\n");
+
+  const ScanResult result = ScanLayeredFolders(tree.Path());
+
+  EXPECT_EQ(result.filesScanned, 8);
+  EXPECT_EQ(Describe(result),
+            (std::vector<std::string>{
+                "battle/ai/AIBehaviourGraph.cpp:2: battle may not include stages: #include \"stages/run/StageService.hpp\"",
+                "battle/cards/UnitCard.cpp:3: battle/cards may not include battle/units: "
+                "#include \"battle/units/BoardUnit.hpp\"",
+                "battle/loot/Drop.cpp:1: battle/loot may not include battle/stats: #include \"battle/stats/Value.hpp\"",
+                "battle/stats/Value.hpp:1: battle/stats may not include battle: #include \"battle/BattleTypes.hpp\"",
+                "battle/units/ai/IAI.hpp:1: battle/units may not include battle/ai: #include \"battle/ai/AIBehaviourGraph.hpp\"",
+                "economy/gacha/Entry.cpp:2: economy may not include battle/units: #include \"battle/units/BoardUnit.hpp\"",
+            }));
+}
+
+TEST(Layering, EachBattleSubFolderMayIncludeOnlyThoseBelowIt) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool allowed;
+  };
+  const Case cases[] = {
+      // The stage contracts sit under the rules, the rules under the cards, the cards under the
+      // simulation.
+      {"battle/stage_link", "battle/teams", true},
+      {"battle/stage_link", "battle/cards", false},
+      {"battle/stage_link", "battle/units", false},
+      {"battle/attributes", "battle/stage_link", true},
+      {"battle/attributes", "battle/stats", true},
+      {"battle/attributes", "battle/locator", false},
+      {"battle/combat_actions", "battle/attributes", true},
+      {"battle/combat_actions", "battle/entities", false},
+      {"battle/cards", "battle/combat_actions", true},
+      {"battle/cards", "battle/locator", true},
+      {"battle/cards", "battle/entities", false},
+      {"battle/cards", "battle/units", false},
+      {"battle/entities", "battle/cards", true},
+      {"battle/entities", "battle/effects", false},
+      {"battle/effects", "battle/entities", true},
+      {"battle/effects", "battle/units", false},
+      {"battle/units", "battle/cards", true},
+      {"battle/units", "battle/abilities", false},
+      {"battle/abilities", "battle/units", true},
+      {"battle/abilities", "battle/ai", false},
+      {"battle/ai", "battle/units", true},
+      {"battle/ai", "battle/graph", true},
+      {"battle/stats", "battle/graph", false},
+      {"battle/teams", "battle/attributes", false},
+      // The battle's own registration sees every sub-folder and none sees it; an unknown
+      // sub-folder is held apart both ways.
+      {"battle", "battle/ai", true},
+      {"battle/ai", "battle", false},
+      {"battle/loot", "battle/stats", false},
+      {"battle/ai", "battle/loot", false},
+      {"battle/units", "battle/units", true},
+      // From outside: the economy sees the cards only; the layers above the battle see all of it.
+      {"economy", "battle/cards", true},
+      {"economy", "battle/units", false},
+      {"economy", "battle/stage_link", false},
+      {"stages", "battle/units", true},
+      {"battle_view", "battle/ai", true},
+      {"battle/units", "stages", false},
+      {"presentation", "battle/cards", false},
+      {"battle/cards", "economy", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+  }
+  EXPECT_EQ(LayerOf("battle/units/ai/IAI.hpp"), "battle/units");
+  EXPECT_EQ(LayerOf("battle/BattleTypes.hpp"), "battle");
+  EXPECT_EQ(LayerOf("stages/run/StageService.hpp"), "stages");
+  EXPECT_EQ(LayerOf("nlohmann/json.hpp"), "nlohmann");
+}
+
+// A sub-folder added without a row includes nothing of the battle and nothing includes it; a
+// row left behind by a removed folder would let a new folder of that name in unplaced.
+TEST(Layering, EveryBattleSubFolderHasARowAndEveryRowAFolder) {
+  const fs::path battle = SourceRoot() / "battle";
+  std::vector<std::string> onDisk;
+  for (const auto& entry : fs::directory_iterator(battle)) {
+    if (entry.is_directory()) onDisk.push_back("battle/" + entry.path().filename().generic_string());
+  }
+  std::sort(onDisk.begin(), onDisk.end());
+  std::vector<std::string> rows = BattleFolders();
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(onDisk, rows);
 }
 
 TEST(Layering, EachLayerMayIncludeOnlyThoseBelowIt) {

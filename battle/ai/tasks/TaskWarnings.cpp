@@ -1,7 +1,7 @@
 #include "battle/ai/tasks/TaskWarnings.hpp"
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/units/BattleLogger.hpp"
+#include "battle/locator/BattleLogger.hpp"
 
 namespace Vantorel::Core::Units::AI::Tasks {
 

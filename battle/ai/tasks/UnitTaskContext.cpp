@@ -2,7 +2,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/units/BattleLogger.hpp"
+#include "battle/locator/BattleLogger.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/core/GameObject.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/effects/BattleServices.hpp"
+#include "battle/locator/BattleServices.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 

@@ -6,7 +6,7 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/log/Log.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "economy/gacha/GachaResultEntry.hpp"
 #include "platform/content/AssetReference.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/abilities/EntitySpawnAbility.hpp"
-#include "battle/ability_entities/DurationAbilityEntityLifetimeStrategy.hpp"
+#include "battle/abilities/ability_entities/DurationAbilityEntityLifetimeStrategy.hpp"
 #include "tests/battle/abilities/AbilityWorld.hpp"
 
 namespace Vantorel::Testing::Abilities {

@@ -4,7 +4,7 @@
 
 #include "battle/abilities/AbilityConfig.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
-#include "battle/ability_entities/AbilityEntity.hpp"
+#include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugCircleDrawer.hpp"
 #include "battle/debug/DebugSquareDrawer.hpp"
 #include "platform/core/GameObject.hpp"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/IAbility.hpp"
 #include "battle/attributes/ICompoundAttributeController.hpp"
 #include "battle/combat_actions/CombatAction.hpp"
 #include "battle/combat_actions/CombatActionConfig.hpp"
-#include "battle/combat_actions/CombatActionController.hpp"
+#include "battle/combat_actions/IAbility.hpp"
 #include "battle/combat_actions/TargetingLogic.hpp"
+#include "battle/units/CombatActionController.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/text/EnumNames.hpp"
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle/entities/EntityExtension.hpp"
-#include "battle/entities/EntityService.hpp"
-#include "battle/entities/TeamsUtils.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/teams/TeamsUtils.hpp"
 #include "battle/units/BoardUnit.hpp"
+#include "battle/units/EntityService.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "tests/battle/units/UnitWorld.hpp"

@@ -7,9 +7,9 @@
 
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
-#include "battle/entities/EntityService.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
+#include "battle/units/EntityService.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/navigation/AgentSystem.hpp"
 #include "tests/support/EngineHost.hpp"

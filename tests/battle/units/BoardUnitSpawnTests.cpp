@@ -6,10 +6,10 @@
 
 #include "app_core/feedbacks/ManualEventFeedback.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle/entities/EntityExtension.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
 #include "battle/stage_link/IGridController.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "tests/battle/units/UnitWorld.hpp"
 
 using Vantorel::BoardUnitArgs;

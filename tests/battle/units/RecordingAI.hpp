@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/combat_actions/CombatActionController.hpp"
 #include "battle/graph/GraphContainer.hpp"
 #include "battle/units/BoardUnit.hpp"
+#include "battle/units/CombatActionController.hpp"
 #include "battle/units/ai/IAI.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 

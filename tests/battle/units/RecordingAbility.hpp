@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/IAbility.hpp"
-#include "battle/abilities/IAbilityConfig.hpp"
+#include "battle/combat_actions/IAbility.hpp"
+#include "battle/combat_actions/IAbilityConfig.hpp"
 #include "battle/entities/Entity.hpp"
 #include "platform/content/Asset.hpp"
 #include "platform/content/FieldReader.hpp"

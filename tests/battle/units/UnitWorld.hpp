@@ -11,10 +11,10 @@
 
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
-#include "battle/entities/EntityService.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/UnitCardProgression.hpp"
+#include "battle/units/EntityService.hpp"
 #include "tests/support/battle/GridWithoutPlacement.hpp"
-#include "battle/stage_link/UnitCardProgression.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/content/Asset.hpp"

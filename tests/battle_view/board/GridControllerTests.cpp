@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "tests/battle_view/board/GridFixture.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "app_core/constants/GameConstants.hpp"
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
 #include "battle_view/board/GridController.hpp"
 #include "platform/content/ContentDatabase.hpp"

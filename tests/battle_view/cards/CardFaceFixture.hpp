@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ILevel.hpp"
-#include "battle/stage_link/UnitCard.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/ILevel.hpp"
+#include "battle/cards/UnitCard.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "tests/support/EngineHost.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "battle_view/cards/FactionView.hpp"
 #include "battle_view/cards/UnitCardPortraitView.hpp"
 #include "battle_view/cards/UnitCardViewService.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/UnitCard.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/UnitCard.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "stages/run/ISummonService.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/CardDeck.hpp"
+#include "battle/cards/CardDeck.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle/stage_link/IGridController.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/GridController.hpp"
 #include "battle_view/board/SummonUnitCardView.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/CardDeck.hpp"
+#include "battle/cards/CardDeck.hpp"
 #include "battle_view/board/BoardUnitCanvasView.hpp"
 #include "battle_view/board/GridController.hpp"
 #include "battle_view/board/SummonUnitCardView.hpp"

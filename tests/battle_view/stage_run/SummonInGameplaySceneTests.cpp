@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/cards/UnitCard.hpp"
 #include "battle/stage_link/IGridController.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/CurrentRoomTextSetter.hpp"
 #include "battle_view/board/StageProgressionView.hpp"

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle_view/units/IUnitsViewService.hpp"
 #include "tests/support/battle/FlatProgression.hpp"

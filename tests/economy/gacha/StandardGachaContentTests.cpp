@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "economy/gacha/GachaBoxConfig.hpp"
 #include "economy/gacha/pity/PityCountersConfig.hpp"
 #include "economy/gacha/pity/PityCountersConstants.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "battle_view/cards/UnitCardViewService.hpp"
 #include "economy/gacha/GachaBoxConfig.hpp"
 #include "economy/gacha/pity/IGachaService.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "meta_view/badges/CardNotificationIconView.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"

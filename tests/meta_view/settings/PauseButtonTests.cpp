@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "meta_view/settings/PauseGameplayButtonView.hpp"

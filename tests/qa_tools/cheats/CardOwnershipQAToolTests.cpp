@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 #include "platform/log/Log.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
 #include "qa_tools/cheats/CardCreditQATool.hpp"
 #include "qa_tools/cheats/CardOwnershipQATool.hpp"
 #include "qa_tools/cheats/CardProgressionQATools.hpp"

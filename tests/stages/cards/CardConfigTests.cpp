@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/stage_link/EnemyCardDeckConfig.hpp"
+#include "battle/cards/EnemyCardDeckConfig.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 

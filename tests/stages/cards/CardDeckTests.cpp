@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/stage_link/CardDeck.hpp"
+#include "battle/cards/CardDeck.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 

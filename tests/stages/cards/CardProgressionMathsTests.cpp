@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/attributes/AttributeType.hpp"
-#include "battle/stage_link/EnemyUnitCardProgression.hpp"
-#include "battle/stage_link/PlayerUnitCardProgression.hpp"
-#include "battle/stage_link/PlayerUnitCardProgressionArgs.hpp"
+#include "battle/cards/EnemyUnitCardProgression.hpp"
+#include "battle/cards/PlayerUnitCardProgression.hpp"
+#include "battle/cards/PlayerUnitCardProgressionArgs.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/attributes/AttributeType.hpp"
-#include "battle/stage_link/EnemyUnitCardProgression.hpp"
+#include "battle/cards/EnemyUnitCardProgression.hpp"
 #include "platform/log/Log.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"
 #include "services/remote_config/RemoteConfigValidator.hpp"

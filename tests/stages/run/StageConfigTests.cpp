@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitsService.hpp"
 #include "platform/core/GameObject.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "battle/cards/UnitCard.hpp"
 #include "battle/stage_link/IGridController.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "stages/run/EncounterConfig.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "platform/async/Scheduler.hpp"
-#include "battle/stage_link/ICardService.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 #include "stages/run/EncounterConfig.hpp"

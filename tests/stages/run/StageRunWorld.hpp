@@ -6,8 +6,8 @@
 
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
-#include "battle/entities/EntityService.hpp"
 #include "battle/units/BoardUnitsService.hpp"
+#include "battle/units/EntityService.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/log/Log.hpp"
 #include "stages/cards/CardService.hpp"

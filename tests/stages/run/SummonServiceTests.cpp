@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "battle/cards/UnitCard.hpp"
 #include "battle/stage_link/IGridController.hpp"
-#include "battle/stage_link/UnitCard.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"

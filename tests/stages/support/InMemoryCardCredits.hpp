@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/ICardCredits.hpp"
+#include "battle/cards/ICardCredits.hpp"
 
 namespace StagesTests {
 

@@ -1,7 +1,7 @@
 #include "tests/stages/support/StagesTestBed.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/ICardCredits.hpp"
+#include "battle/cards/ICardCredits.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "stages/progression/ProgressionPersistenceService.hpp"
 #include "tests/support/battle/RecordingStageService.hpp"

@@ -5,11 +5,11 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
-#include "battle/entities/EntityService.hpp"
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 #include "battle/stage_link/IGridController.hpp"
 #include "battle/stage_link/IStageService.hpp"
 #include "battle/units/BoardUnitsService.hpp"
+#include "battle/units/EntityService.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
 #include "tests/support/EngineHost.hpp"
 

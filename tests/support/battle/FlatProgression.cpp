@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/attributes/AttributesController.hpp"
-#include "battle/stage_link/UnitCardConfig.hpp"
+#include "battle/cards/UnitCardConfig.hpp"
 
 namespace Vantorel::Testing {
 

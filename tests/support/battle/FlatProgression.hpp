@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app_core/logger/ILogger.hpp"
-#include "battle/entities/Teams.hpp"
+#include "battle/cards/UnitCardProgression.hpp"
 #include "battle/stage_link/IStageService.hpp"
-#include "battle/stage_link/UnitCardProgression.hpp"
+#include "battle/teams/Teams.hpp"
 
 namespace Vantorel::Testing {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle/stage_link/BoardUnitArgs.hpp"
-#include "battle/stage_link/UnitCard.hpp"
+#include "battle/cards/BoardUnitArgs.hpp"
+#include "battle/cards/UnitCard.hpp"
 #include "battle_view/units/AbilityViewService.hpp"
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "platform/core/GameObject.hpp"

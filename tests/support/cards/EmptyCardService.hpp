@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage_link/ICardService.hpp"
+#include "battle/cards/ICardService.hpp"
 
 namespace Vantorel::Testing {
 

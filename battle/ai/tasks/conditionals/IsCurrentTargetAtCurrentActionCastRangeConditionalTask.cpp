@@ -4,7 +4,7 @@
 #include "battle/ai/VectorHelper.hpp"
 #include "battle/ai/tasks/TaskWarnings.hpp"
 #include "battle/combat_actions/CombatAction.hpp"
-#include "battle/units/BattleLogger.hpp"
+#include "battle/locator/BattleLogger.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "platform/core/GameObject.hpp"
 
