@@ -171,6 +171,13 @@ TEST_F(SparedPixelsTest, ClippingTrianglesToTheVisibleTexelsDrawsExactlyTheSameP
     const float degrees = -170.0f + 31.7f * static_cast<float>(i);
     add(Quad("Patch.png", 20.3f + 25.0f * static_cast<float>(i), 200.6f, 48.0f, 40.0f, degrees, i % 3 == 1));
   }
+  // A sweep of angles, sizes and sub-pixel places, where SDL's rounding of vertices and texels
+  // falls every way.
+  for (int i = 0; i < 160; ++i) {
+    const float f = static_cast<float>(i);
+    add(Quad("Patch.png", std::fmod(13.37f * f, 300.0f) + 10.0f, std::fmod(7.91f * f, 220.0f) + 10.0f,
+             14.0f + std::fmod(5.3f * f, 60.0f), 11.0f + std::fmod(3.7f * f, 50.0f), 7.3f * f, i % 2 == 0));
+  }
   add(Quad("Patch.png", 40.5f, 130.25f, 48.0f, 40.0f, 0.0f, /*mirrored=*/true));   // upright, mirrored
   add(Quad("Patch.png", 140.0f, 120.0f, 240.0f, 200.0f, 12.0f));                    // ten times larger
   add(Quad("Patch.png", 95.7f, 40.2f, 12.0f, 10.0f, 20.0f));                        // half the size

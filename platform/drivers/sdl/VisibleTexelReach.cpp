@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -14,10 +15,21 @@ constexpr float kParallelogramSlack = 0.01f;
 // texture's far edges, then samples floor(the texels interpolated at the pixel's centre). So a
 // pixel whose sample shows lies under 1 pixel from a point of the exact quad whose exact texel
 // coordinate is at most 2 texels past the visible texels' far edge, and never before their near
-// edge. The reach is that region of the quad, widened by the pixel and by one spare pixel for
-// rounding in floats.
+// edge. Truncation moves a vertex at or past 0 towards 0 only, so with every corner there the
+// pixel lies at or before that point, never past it.
 constexpr float kFarTexels = 2.0f;
-constexpr int kSparePixels = 1;
+// Room for rounding in floats (pixels).
+constexpr float kSlack = 1e-3f;
+
+// The pixels (SDL's, either axis) whose centre lies within [low - 1, high] (`oneSided`) or
+// (low - 1, high + 1): from the first to one past the last.
+std::pair<int, int> PixelsWithin(float low, float high, bool oneSided) {
+  low -= kSlack;
+  high += kSlack;
+  const int first = static_cast<int>(std::floor(low - 1.5f)) + 1;
+  const int last = static_cast<int>(std::floor(oneSided ? high - 0.5f : high + 0.5f));
+  return {first, last + 1};
+}
 
 }  // namespace
 
@@ -66,17 +78,20 @@ VisibleTexelReach ReachOfVisibleTexels(const std::array<Vector2, 4>& corners, co
     low = std::min(low, end.y);
     high = std::max(high, end.y);
   }
-  // A pixel whose centre is under 1 from [left, right] is one from floor(left) - 1 to ceil(right).
   const float top = static_cast<float>(targetHeight) - high;
   const float bottom = static_cast<float>(targetHeight) - low;
   if (!(std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom))) return {};
   // Far past any target: left to SDL's own clipping rather than converted.
   constexpr float kFar = 1 << 24;
   if (left < -kFar || right > kFar || top < -kFar || bottom > kFar) return {};
-  const int x0 = static_cast<int>(std::floor(left)) - 1 - kSparePixels;
-  const int x1 = static_cast<int>(std::ceil(right)) + 1 + kSparePixels;
-  const int y0 = static_cast<int>(std::floor(top)) - 1 - kSparePixels;
-  const int y1 = static_cast<int>(std::ceil(bottom)) + 1 + kSparePixels;
+  bool atOrPastZeroX = true;
+  bool atOrPastZeroY = true;
+  for (const Vector2& corner : corners) {
+    atOrPastZeroX = atOrPastZeroX && corner.x >= 0;
+    atOrPastZeroY = atOrPastZeroY && static_cast<float>(targetHeight) - corner.y >= 0;
+  }
+  const auto [x0, x1] = PixelsWithin(left, right, atOrPastZeroX);
+  const auto [y0, y1] = PixelsWithin(top, bottom, atOrPastZeroY);
   return {VisibleTexelReach::Kind::Within, SDL_Rect{x0, y0, x1 - x0, y1 - y0}};
 }
 
