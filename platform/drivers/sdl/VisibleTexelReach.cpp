@@ -47,7 +47,7 @@ VisibleTexelReach ReachOfVisibleTexels(const std::array<Vector2, 4>& corners, co
   if (!(std::abs(opposite.x - corners[2].x) <= kParallelogramSlack && std::abs(opposite.y - corners[2].y) <= kParallelogramSlack))
     return {};
   // SDL may draw a rectangle with level and plumb sides as a scaled copy, whose sampling a clip
-  // would shift: the bound above holds for triangles only.
+  // would shift: the reach is worked out for triangles only.
   const auto near = [](float a, float b) { return std::abs(a - b) <= 1e-3f; };
   const bool level = near(corners[0].y, corners[1].y) && near(corners[0].x, corners[3].x);
   const bool plumb = near(corners[0].x, corners[1].x) && near(corners[0].y, corners[3].y);
