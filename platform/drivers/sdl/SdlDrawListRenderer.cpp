@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/drivers/sdl/VisibleTexelReach.hpp"
 #include "platform/render/QuadSkew.hpp"
 
 namespace Engine {
@@ -87,6 +88,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
 }
 
 void SdlDrawListRenderer::SetClip(const DrawCommand& command, int screenHeight) {
+  clip_.reset();
   if (!command.clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -99,11 +101,12 @@ void SdlDrawListRenderer::SetClip(const DrawCommand& command, int screenHeight) 
   // An empty clip would mean "no clip" to SDL; a clip of nothing hides everything instead.
   SDL_Rect rect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
   if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};
+  clip_ = rect;
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlDrawListRenderer::DrawQuad(const DrawCommand& quad, int screenHeight) {
-  SDL_Texture* texture = nullptr;
+  SdlTextureCache::Image image;
   if (!quad.image.empty()) {
     // The size the whole image would have on screen at this quad's scale: an SVG is rasterised
     // for it.
@@ -111,17 +114,60 @@ void SdlDrawListRenderer::DrawQuad(const DrawCommand& quad, int screenHeight) {
     const float uvHeight = std::max(std::abs(quad.uv.height), 1e-4f);
     const int width = static_cast<int>(std::lround(Distance(quad.corners[0], quad.corners[1]) / uvWidth));
     const int height = static_cast<int>(std::lround(Distance(quad.corners[0], quad.corners[3]) / uvHeight));
-    texture = textures_.Get(quad.image, width, height);
+    image = textures_.GetImage(quad.image, width, height);
     // A missing image is already reported; drawing nothing beats a solid block in its place.
-    if (!texture) return;
+    if (!image.texture) return;
   }
+  SDL_Texture* texture = image.texture;
   const SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
+  // Blended at no alpha, it leaves every pixel as it was.
+  if (color.a == 0) return;
+  // Something opaque at full alpha replaces what lies under it: the software renderer then
+  // copies its pixels instead of blending each one, to the same result.
+  const bool replaces = color.a == 255 && (!texture || image.coverage.opaque);
+  if (replaces) SetBlendMode(texture, SDL_BLENDMODE_NONE);
+  DrawShape(quad, image, color, screenHeight);
+  if (replaces) SetBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawListRenderer::SetBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+}
+
+void SdlDrawListRenderer::DrawShape(const DrawCommand& quad, const SdlTextureCache::Image& image, const SDL_Color& color,
+                                    int screenHeight) {
+  SDL_Texture* texture = image.texture;
   // The image was sized for the unskewed quad above; a skew only moves where it lands.
   const std::array<Vector2, 4> corners = SkewedCorners(quad);
   if (copyUpright_ && CopyUpright(corners, quad.uv, texture, color, screenHeight)) return;
+  // The triangles are clipped to where the image's visible texels can land (the rest of the
+  // quad is see-through): the same pixels for a fraction of the rasteriser's work.
+  if (texture && clipToVisibleTexels_) {
+    const VisibleTexelReach reach =
+        ReachOfVisibleTexels(corners, quad.uv, image.width, image.height, image.coverage.visible, screenHeight);
+    if (reach.kind == VisibleTexelReach::Kind::Nowhere) return;
+    if (reach.kind == VisibleTexelReach::Kind::Within) {
+      SDL_Rect within = reach.pixels;
+      if (clip_ && !SDL_IntersectRect(&*clip_, &reach.pixels, &within)) return;
+      SDL_RenderSetClipRect(renderer_, &within);
+      DrawTriangles(corners, quad.uv, texture, color, screenHeight);
+      // Back to the command's own clip.
+      SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+      return;
+    }
+  }
+  DrawTriangles(corners, quad.uv, texture, color, screenHeight);
+}
+
+void SdlDrawListRenderer::DrawTriangles(const std::array<Vector2, 4>& corners, const Rect& uv, SDL_Texture* texture,
+                                        const SDL_Color& color, int screenHeight) {
   // The corners go counter-clockwise from the lower-left one; the image's v runs downwards.
-  const float u[4] = {quad.uv.xMin(), quad.uv.xMax(), quad.uv.xMax(), quad.uv.xMin()};
-  const float v[4] = {quad.uv.yMin(), quad.uv.yMin(), quad.uv.yMax(), quad.uv.yMax()};
+  const float u[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+  const float v[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     vertices[i].position = SDL_FPoint{corners[i].x, static_cast<float>(screenHeight) - corners[i].y};

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "platform/drivers/sdl/SdlTextRenderer.hpp"
 #include "platform/drivers/sdl/SdlTextureCache.hpp"
@@ -28,6 +29,9 @@ class SdlDrawListRenderer {
   // Whether upright quads are copied (the default) or go through the geometry like the rest;
   // both draw the same pixels, so this is for comparing them.
   void SetCopyUprightQuads(bool copy) { copyUpright_ = copy; }
+  // Whether the triangles of an image are clipped to where its visible texels can land (the
+  // default); both draw the same pixels, so this is for comparing them.
+  void SetClipToVisibleTexels(bool clip) { clipToVisibleTexels_ = clip; }
 
   // Destroys the textures it keeps. Whoever owns the SDL renderer calls it before destroying
   // it: the renderer destroys its textures itself, and the caches must not do so again after.
@@ -47,6 +51,11 @@ class SdlDrawListRenderer {
 
  private:
   void DrawQuad(const DrawCommand& quad, int screenHeight);
+  void DrawShape(const DrawCommand& quad, const SdlTextureCache::Image& image, const SDL_Color& color, int screenHeight);
+  void DrawTriangles(const std::array<Vector2, 4>& corners, const Rect& uv, SDL_Texture* texture, const SDL_Color& color,
+                     int screenHeight);
+  // The image's blend mode, or the renderer's for solid fills.
+  void SetBlendMode(SDL_Texture* texture, SDL_BlendMode mode);
   // True when the quad was upright and is drawn (or covers no pixel); false: use the geometry.
   bool CopyUpright(const std::array<Vector2, 4>& corners, const Rect& uv, SDL_Texture* texture, const SDL_Color& color,
                    int screenHeight);
@@ -56,6 +65,9 @@ class SdlDrawListRenderer {
   SdlTextureCache textures_;
   SdlTextRenderer texts_;
   bool copyUpright_ = true;
+  bool clipToVisibleTexels_ = true;
+  // The current command's clip in SDL's pixels; none when it has none.
+  std::optional<SDL_Rect> clip_;
 };
 
 }  // namespace Engine

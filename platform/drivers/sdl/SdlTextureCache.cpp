@@ -53,11 +53,11 @@ size_t CountElements(const std::string& text) {
 constexpr size_t kFailedEntryBytes = 256;
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes)
-    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(budgetBytes, [](SDL_Texture*& texture) {
-        if (texture) SDL_DestroyTexture(texture);
+    : renderer_(renderer), contentRoot_(std::move(contentRoot)), textures_(budgetBytes, [](Image& image) {
+        if (image.texture) SDL_DestroyTexture(image.texture);
       }) {}
 
-SDL_Texture* SdlTextureCache::Get(const std::string& image, int width, int height) {
+SdlTextureCache::Image SdlTextureCache::GetImage(const std::string& image, int width, int height) {
   const bool svg = IsSvg(image);
   if (svg) {
     width = std::min(RasterSize(std::clamp(width, 1, kLargestSvgSide)), kLargestSvgSide);
@@ -66,15 +66,18 @@ SDL_Texture* SdlTextureCache::Get(const std::string& image, int width, int heigh
     width = 0;
     height = 0;
   }
-  if (SDL_Texture** found = textures_.Find(Probe(image, width, height))) return *found;
+  if (Image* found = textures_.Find(Probe(image, width, height))) return *found;
 
   // A file that failed stays null in the cache: it is reported once, not every frame.
-  SDL_Texture* texture = nullptr;
+  Image made;
   size_t bytes = kFailedEntryBytes;
   if (SDL_Surface* surface = Load(image, svg, width, height)) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (made.texture) {
+      SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+      made.width = surface->w;
+      made.height = surface->h;
+      made.coverage = CoverageOf(*surface);
       bytes = TextureBytes(surface->w, surface->h);
       ++texturesRasterised_;
     } else {
@@ -82,10 +85,10 @@ SDL_Texture* SdlTextureCache::Get(const std::string& image, int width, int heigh
     }
     SDL_FreeSurface(surface);
   }
-  textures_.Insert(Key(image, width, height), texture, bytes);
+  textures_.Insert(Key(image, width, height), made, bytes);
   // The new texture is the most recently used: it stays, whatever goes.
   textures_.Trim();
-  return texture;
+  return made;
 }
 
 SDL_Surface* SdlTextureCache::Load(const std::string& image, bool svg, int width, int height) const {

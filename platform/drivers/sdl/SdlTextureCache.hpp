@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/drivers/sdl/ByteBudgetCache.hpp"
+#include "platform/drivers/sdl/ImageCoverage.hpp"
 
 namespace Engine {
 
@@ -27,10 +28,21 @@ class SdlTextureCache {
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-  // The texture of `image` (a path under the content root) for a quad whose whole image would
-  // be `width` × `height` pixels; null (logged once while it is kept) when the file cannot be
-  // read. Valid until the next Get.
-  SDL_Texture* Get(const std::string& image, int width, int height);
+  // One image at one size as it is kept: its texture (blended), the texture's size, and which
+  // of its pixels show.
+  struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    ImageCoverage coverage;
+  };
+
+  // `image` (a path under the content root) for a quad whose whole image would be `width` ×
+  // `height` pixels; its texture is null (logged once while it is kept) when the file cannot be
+  // read. The texture is valid until the next call.
+  Image GetImage(const std::string& image, int width, int height);
+  // The same image's texture alone.
+  SDL_Texture* Get(const std::string& image, int width, int height) { return GetImage(image, width, height).texture; }
 
   // How many images were decoded or rasterised into a texture so far.
   long texturesRasterised() const { return texturesRasterised_; }
@@ -50,7 +62,7 @@ class SdlTextureCache {
 
   SDL_Renderer* renderer_;
   std::filesystem::path contentRoot_;
-  ByteBudgetCache<Key, SDL_Texture*, ProbeOrder<Probe>> textures_;
+  ByteBudgetCache<Key, Image, ProbeOrder<Probe>> textures_;
   long texturesRasterised_ = 0;
 };
 
