@@ -57,6 +57,29 @@ double PeakResidentMiB() {
   return 0;
 }
 
+// Keeps the game's log off the terminal without keeping its lines: a capture would hold every
+// line of a long run in memory, which the game itself never does, and count it in the figure.
+class QuietLog {
+ public:
+  QuietLog() {
+    Engine::Log::SetStderrEnabled(false);
+    Engine::Log::AddSink(sink_);
+  }
+  ~QuietLog() {
+    Engine::Log::RemoveSink(sink_);
+    Engine::Log::SetStderrEnabled(true);
+  }
+  QuietLog(const QuietLog&) = delete;
+  QuietLog& operator=(const QuietLog&) = delete;
+
+ private:
+  // Lines are still made, as the executable makes them for its terminal, then dropped.
+  struct Discard final : Engine::ILogSink {
+    void Write(const Engine::LogEntry&) override {}
+  };
+  std::shared_ptr<Discard> sink_ = std::make_shared<Discard>();
+};
+
 // Starts the peak over from what is resident now, so one benchmark's peak is not another's.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -78,7 +101,7 @@ void LabelsChangingEveryFrame(benchmark::State& state) {
   constexpr long kWarmFrames = 600;
   constexpr double kGiveUpMiB = 1024;
   const long frames = state.range(0);
-  Engine::ScopedLogCapture quiet;
+  QuietLog quiet;
   Engine::StoragePaths::SetStreamingAssetsPath(Engine::StoragePaths::DefaultStreamingAssetsPath());
   for (auto _ : state) {
     auto driver = OffscreenDriver(state);
@@ -154,7 +177,7 @@ int CompletedStages() {
 void PeakMemoryDrawingFiveStages(benchmark::State& state) {
   constexpr int kStages = 5;
   const long maxFrames = state.range(0);
-  Engine::ScopedLogCapture quiet;
+  QuietLog quiet;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vantorel-bench-memory-" + std::to_string(::getpid()));
   for (auto _ : state) {

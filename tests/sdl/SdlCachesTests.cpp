@@ -134,6 +134,44 @@ TEST_F(SdlCachesTest, TextPicturesStayWithinTheirBudgetAndWhatIsDrawnEveryFrameS
   EXPECT_GT(texts.textureBytes(), kBudget / 2);  // the budget is used, not emptied
 }
 
+// Text pictures are held to the bytes of a screen of pixels (never under the least budget); the
+// draw-list renderer fits them to the screen it draws, and a smaller screen drops the pictures
+// drawn longest ago while the one drawn last stays.
+TEST_F(SdlCachesTest, TextPicturesAreHeldToOneScreenOfPixelsAndASmallerScreenDropsTheOldestFirst) {
+  struct Case {
+    int width, height;
+    size_t budget;
+  };
+  const Case cases[] = {
+      {1, 1, Engine::SdlTextRenderer::kLeastTextureBudgetBytes},
+      {540, 960, Engine::TextureBytes(540, 960)},
+      {1080, 1920, Engine::TextureBytes(1080, 1920)},
+  };
+  Engine::SdlTextRenderer texts(renderer_.get());
+  for (const Case& c : cases) {
+    texts.FitTextureBudgetToScreen(c.width, c.height);
+    EXPECT_EQ(texts.textureBudgetBytes(), c.budget) << c.width << " x " << c.height;
+  }
+
+  // At the phone's size, counters whose pictures take more than the least budget, then a title.
+  std::vector<int> counters(40);
+  for (size_t i = 0; i < counters.size(); ++i) texts.Draw(Label("Score " + std::to_string(1000000 + i), &counters[i], 40), kHeight);
+  const int title = 0;
+  texts.Draw(Label("Gold", &title, 40), kHeight);
+  ASSERT_GT(texts.textureBytes(), Engine::SdlTextRenderer::kLeastTextureBudgetBytes);
+  const long rasterised = texts.textsRasterised();
+
+  texts.FitTextureBudgetToScreen(1, 1);
+  EXPECT_LE(texts.textureBytes(), Engine::SdlTextRenderer::kLeastTextureBudgetBytes);
+  texts.Draw(Label("Gold", &title, 40), kHeight);
+  EXPECT_EQ(texts.textsRasterised(), rasterised);  // drawn last, kept
+  texts.Draw(Label("Score 1000000", &counters[0], 40), kHeight);
+  EXPECT_EQ(texts.textsRasterised(), rasterised + 1);  // drawn first, gone
+
+  drawer_->Draw(BuildFrame());
+  EXPECT_EQ(drawer_->Texts().textureBudgetBytes(), Engine::TextureBytes(kWidth, kHeight));
+}
+
 // Images drawn at ever new sizes (a sprite drawn at 20 sizes) stay within the budget, while
 // the one drawn between them each time is kept.
 TEST_F(SdlCachesTest, ImageTexturesStayWithinTheirBudgetAndWhatIsDrawnEveryFrameStays) {

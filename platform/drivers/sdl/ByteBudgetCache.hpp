@@ -58,6 +58,8 @@ class ByteBudgetCache {
   size_t bytes() const { return bytes_; }
   size_t size() const { return entries_.size(); }
   size_t budget() const { return budget_; }
+  // A new budget, kept from the next Trim on.
+  void SetBudget(size_t budgetBytes) { budget_ = budgetBytes; }
   // Whether an entry is held, without marking it used.
   template <class Probe>
   bool Contains(const Probe& key) const {

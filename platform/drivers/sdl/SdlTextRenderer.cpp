@@ -72,6 +72,13 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, ImageSource images, std
   if (!ttfStarted_) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 
+void SdlTextRenderer::FitTextureBudgetToScreen(int width, int height) {
+  const size_t budget = std::max(kLeastTextureBudgetBytes, TextureBytes(width, height));
+  if (budget == textures_.budget()) return;
+  textures_.SetBudget(budget);
+  textures_.Trim();
+}
+
 SdlTextRenderer::~SdlTextRenderer() {
   layouts_.Clear();
   textures_.Clear();

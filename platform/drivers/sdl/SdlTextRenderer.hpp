@@ -36,11 +36,15 @@ class SdlTextRenderer {
  public:
   static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
   static constexpr const char* kDefaultFamily = "DejaVuSans";
-  // The rasterised pieces of text: more than the game shows through several stages at the
-  // default window (under 3 MiB), and a busy screen's at four times its pixels, so only text
-  // that changes (timers, counters) is rasterised again; a label changing every frame leaves
-  // its old pictures to go first.
+  // The rasterised pieces of text, until the first frame tells the screen's size (see
+  // FitTextureBudgetToScreen).
   static constexpr size_t kTextureBudgetBytes = 4u * 1024 * 1024;
+  // Text covers a fraction of a screen, so a budget of one whole screen of pixels keeps a busy
+  // screen's pieces and those of the screens before it: only text that changes (timers,
+  // counters) is rasterised again, and a label changing every frame leaves its old pictures to
+  // go first. Every text the game shows through several stages at the default window takes
+  // about 3 MiB, most of it on screens long closed; no budget is below this one.
+  static constexpr size_t kLeastTextureBudgetBytes = 1u * 1024 * 1024;
   // The laid-out labels (their pieces' strings and widths): thousands of labels.
   static constexpr size_t kLayoutBudgetBytes = 1u * 1024 * 1024;
   // Faces open at one size each; each keeps the glyphs it drew.
@@ -58,6 +62,11 @@ class SdlTextRenderer {
   void Draw(const DrawCommand& text, int screenHeight);
   // Where Draw puts each character of the command (draw-list pixels, y up).
   TextMeshInfo Measure(const DrawCommand& text);
+
+  // Holds the pictures to the bytes of a screen of `width` × `height` pixels (at least
+  // kLeastTextureBudgetBytes), dropping the least recently drawn beyond that.
+  void FitTextureBudgetToScreen(int width, int height);
+  size_t textureBudgetBytes() const { return textures_.budget(); }
 
   // Destroys every kept texture (before the renderer goes, which takes its textures with it).
   void ClearTextures() { textures_.Clear(); }
