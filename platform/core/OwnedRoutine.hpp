@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <memory>
 #include <type_traits>
@@ -21,15 +20,16 @@ namespace Engine {
 //   }
 //
 // Each co_await of such a routine is a point where it ends when the owner is destroyed: a wait
-// that completes after Destroy does not resume the body, and the owner's teardown (its OnDestroy
-// phase) destroys the frame of a routine still waiting, releasing its locals and its hold on the
-// awaited task. A routine that destroys its own owner runs on to its next co_await and ends there.
+// that completes after Destroy does not resume the body, and the owner's teardown (right before
+// its OnDestroy) destroys the frame of a routine still waiting, releasing its locals and its hold
+// on the awaited task. A routine that destroys its own owner runs on to its next co_await and ends there.
 // Ended so, the routine's task completes as if it had returned: normally, with a value-
 // initialised result (null, empty, zero), so the code awaiting it goes on as before. Cleanup that
 // must run when the owner goes belongs in the owner's OnDestroy or in a local's destructor.
-// A null owner, or one already torn down, ends the routine at its first co_await by unwinding the
-// body with an exception of its own (not a std::exception): a catch (...) around a co_await in
-// such a routine must rethrow what it does not know.
+// A null owner, one already destroyed when the routine starts, or one torn down by the routine's
+// own code, ends the routine at its first co_await by unwinding the body with an exception of its
+// own (not a std::exception): a catch (...) around a co_await in such a routine must rethrow what
+// it does not know.
 // Only tasks may be awaited in such a routine.
 template <class T>
 class OwnerRef : public Ref<T> {
