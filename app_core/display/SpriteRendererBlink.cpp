@@ -30,9 +30,8 @@ void SpriteRendererBlink::OnDestroy() {
   Unsubscribe();
 }
 
-Engine::Task<void> SpriteRendererBlink::SubscribeWhenServicesAreReady(Engine::Ref<SpriteRendererBlink> self) {
+Engine::Task<void> SpriteRendererBlink::SubscribeWhenServicesAreReady(Engine::OwnerRef<SpriteRendererBlink> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!self) co_return;
   auto service = ServiceLocator::GameServices::GetService<StatesService>();
   if (!service) throw std::logic_error("SpriteRendererBlink: no game-state service is registered");
   SpriteRendererBlink* blink = self.Get();

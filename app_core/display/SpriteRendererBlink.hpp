@@ -8,6 +8,7 @@
 #include "platform/async/CancellationToken.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -49,7 +50,7 @@ class SpriteRendererBlink final : public Engine::Behaviour {
  private:
   using StatesService = GameStatesService<GameStateNames>;
 
-  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::Ref<SpriteRendererBlink> self);
+  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::OwnerRef<SpriteRendererBlink> self);
   static Engine::Task<void> Blink(SpriteRendererBlink* self, Engine::CancellationToken token);
   static Engine::Task<void> Fade(SpriteRendererBlink* self, Engine::Color from, Engine::Color to, float seconds,
                                  Engine::CancellationToken token);

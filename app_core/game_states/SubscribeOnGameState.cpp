@@ -40,9 +40,8 @@ void SubscribeOnGameState::Awake() { SubscribeWhenServicesAreReady(Engine::Ref<S
 
 void SubscribeOnGameState::OnDestroy() { Unsubscribe(); }
 
-Engine::Task<void> SubscribeOnGameState::SubscribeWhenServicesAreReady(Engine::Ref<SubscribeOnGameState> self) {
+Engine::Task<void> SubscribeOnGameState::SubscribeWhenServicesAreReady(Engine::OwnerRef<SubscribeOnGameState> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!self) co_return;
   auto service = ServiceLocator::GameServices::GetService<GameStatesService<GameStateNames>>();
   if (!service) throw std::logic_error("SubscribeOnGameState: no game-state service is registered");
   if (!self->feedback) throw std::logic_error("SubscribeOnGameState: '" + self->name() + "' has no feedback group");

@@ -7,6 +7,7 @@
 #include "app_core/game_states/GameStateNames.hpp"
 #include "app_core/game_states/IGameState.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Vantorel {
@@ -36,7 +37,7 @@ class SubscribeOnGameState : public Engine::Behaviour {
  private:
   class GroupInState;
 
-  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::Ref<SubscribeOnGameState> self);
+  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::OwnerRef<SubscribeOnGameState> self);
   void Unsubscribe();
 
   std::unique_ptr<GroupInState> subscription_;

@@ -28,14 +28,14 @@ void DebugSquareDrawer::Show(RgbaColor color, int32_t durationMilliseconds) {
   ShowFor(Engine::Ref<DebugSquareDrawer>(this), durationMilliseconds, cts->Token()).Forget();
 }
 
-Engine::Task<void> DebugSquareDrawer::ShowFor(Engine::Ref<DebugSquareDrawer> self, int32_t milliseconds,
+Engine::Task<void> DebugSquareDrawer::ShowFor(Engine::OwnerRef<DebugSquareDrawer> self, int32_t milliseconds,
                                               Engine::CancellationToken token) {
   try {
     co_await Engine::Async::Delay(milliseconds, token);
   } catch (const Engine::OperationCanceledException&) {
     co_return;  // a newer Show took over
   }
-  if (DebugSquareDrawer* drawer = self.Get()) drawer->drawingColor_ = drawer->baseColor;
+  self->drawingColor_ = self->baseColor;
 }
 
 std::array<Engine::Vector3, 5> DebugSquareDrawer::Outline() const {

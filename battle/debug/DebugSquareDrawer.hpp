@@ -7,6 +7,7 @@
 #include "battle/debug/BaseDebugDrawer.hpp"
 #include "platform/async/CancellationToken.hpp"
 #include "platform/async/Task.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Vector.hpp"
 
 namespace Engine {
@@ -40,7 +41,7 @@ class DebugSquareDrawer final : public BaseDebugDrawer {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> ShowFor(Engine::Ref<DebugSquareDrawer> self, int32_t milliseconds,
+  static Engine::Task<void> ShowFor(Engine::OwnerRef<DebugSquareDrawer> self, int32_t milliseconds,
                                     Engine::CancellationToken token);
 
   std::unique_ptr<Engine::CancellationTokenSource> cts;

@@ -53,11 +53,10 @@ void BoardUnit::Awake() {
   AwaitServices(Engine::Ref<BoardUnit>(this)).Forget();
 }
 
-Engine::Task<void> BoardUnit::AwaitServices(Engine::Ref<BoardUnit> self) {
+Engine::Task<void> BoardUnit::AwaitServices(Engine::OwnerRef<BoardUnit> self) {
   auto initialized = GameServices::InitializationTask();
   co_await initialized;
   BoardUnit* unit = self.Get();
-  if (!unit) co_return;
   unit->logger_ = GameServices::GetService<BrannicGames::ILogger>();
   if (unit->aiBehaviour_) unit->aiBehaviour_->OnAIBehaviourNodeChange().Add(unit, &BoardUnit::OnAIBehaviourNodeChange);
 }
@@ -84,7 +83,7 @@ std::shared_ptr<BrannicGames::ILogger> BoardUnit::Logger() const { return logger
 
 Engine::Task<void> BoardUnit::Setup(std::shared_ptr<UnitCard> unitCard,
                                     std::shared_ptr<Vantorel::UnitCardProgression> unitCardProgression, int tier,
-                                    Teams::Teams team, BoardUnitSpawnOrigin origin) {
+                                    Teams::Teams team, BoardUnitSpawnOrigin origin, Engine::OwnedByThis) {
   Engine::Ref<BoardUnit> self(this);
   if (!unitCard) throw std::invalid_argument("BoardUnit::Setup needs a unit card");
   if (!unitCardProgression) throw std::invalid_argument("BoardUnit::Setup needs a card progression");
@@ -99,7 +98,6 @@ Engine::Task<void> BoardUnit::Setup(std::shared_ptr<UnitCard> unitCard,
   auto inner = InnerSetup(std::move(unitCard));
   co_await inner;
   BoardUnit* unit = self.Get();
-  if (!unit) co_return;
   if (origin == BoardUnitSpawnOrigin::Summon) {
     unit->OnSummon.Invoke();
   } else if (origin == BoardUnitSpawnOrigin::Merge) {
@@ -108,7 +106,7 @@ Engine::Task<void> BoardUnit::Setup(std::shared_ptr<UnitCard> unitCard,
   unit->SetCurrentState(UnitStates::Idle);
 }
 
-Engine::Task<void> BoardUnit::InnerSetup(std::shared_ptr<UnitCard> unitCard) {
+Engine::Task<void> BoardUnit::InnerSetup(std::shared_ptr<UnitCard> unitCard, Engine::OwnedByThis) {
   Engine::Ref<BoardUnit> self(this);
   attributesController_ = unitCardProgression_->GetProgressionAttributesController(*unitCardConfig_, tier_);
   if (!attributesController_) throw std::runtime_error("The card progression of '" + unitCardConfig_->ID() + "' gave no attribute table");
@@ -127,7 +125,6 @@ Engine::Task<void> BoardUnit::InnerSetup(std::shared_ptr<UnitCard> unitCard) {
   auto views = ViewSetupFeedbackRunner.RunFeedbacks();
   co_await views;
   BoardUnit* unit = self.Get();
-  if (!unit) co_return;
   unit->gameStatesService_ = GameServices::GetService<GameStates>();
   if (unit->gameStatesService_) {
     unit->gameStatesService_->OnStateChanged.Add(unit, &BoardUnit::OnGameStateChanged);
@@ -261,12 +258,11 @@ void BoardUnit::StopFailsafe() {
   unitLockFailsafeRoutine_ = {};
 }
 
-Engine::Task<void> BoardUnit::UnitLockFailsafe(Engine::Ref<BoardUnit> self, UnitStates checkState,
+Engine::Task<void> BoardUnit::UnitLockFailsafe(Engine::OwnerRef<BoardUnit> self, UnitStates checkState,
                                                FailsafeResolver resolver, Engine::CancellationToken token) {
   auto wait = Engine::Async::DelaySeconds(UnitLockFailsafeSeconds, token);
   co_await wait;
   BoardUnit* unit = self.Get();
-  if (!unit) co_return;
   // The handle is this routine's (a state change would have stopped it). Cleared before the
   // resolver runs: the resolver changes the state, which may start the next failsafe, and that
   // one's handle must stay.
@@ -325,14 +321,13 @@ void BoardUnit::NonAiTryMoveTo(Engine::Vector2 worldPosition, std::optional<floa
       [this](Engine::CancellationToken token) { return NonAiMovement(Engine::Ref<BoardUnit>(this), std::move(token)); });
 }
 
-Engine::Task<void> BoardUnit::NonAiMovement(Engine::Ref<BoardUnit> self, Engine::CancellationToken token) {
+Engine::Task<void> BoardUnit::NonAiMovement(Engine::OwnerRef<BoardUnit> self, Engine::CancellationToken token) {
   // Walking to its tile, a unit passes through the others instead of pushing them about.
   if (Engine::NavMeshAgent* agent = self->Agent()) agent->SetAvoidanceEnabled(false);
   while (true) {
     auto frame = Engine::Async::NextFrame(token);
     co_await frame;
     BoardUnit* unit = self.Get();
-    if (!unit) co_return;
     Engine::NavMeshAgent* agent = unit->Agent();
     if (agent && !agent->HasReachedDestination()) continue;
     if (agent) {

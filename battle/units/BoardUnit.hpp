@@ -27,6 +27,7 @@
 #include "battle/units/ai/IAIActor.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/events/Event.hpp"
@@ -101,7 +102,7 @@ class BoardUnit final : public Entities::Entity,
 
   // Set-up from a card, once, by the board-units service right after the unit was made.
   Engine::Task<void> Setup(std::shared_ptr<UnitCard> unitCard, std::shared_ptr<Vantorel::UnitCardProgression> unitCardProgression,
-                           int tier, Teams::Teams team, BoardUnitSpawnOrigin origin);
+                           int tier, Teams::Teams team, BoardUnitSpawnOrigin origin, Engine::OwnedByThis = {});
 
   // --- Accessors ---
   // 0 until set-up ends.
@@ -211,8 +212,8 @@ class BoardUnit final : public Entities::Entity,
   enum class FailsafeResolver { UnpauseAI, HardResetAI };
 
   // Set-up and lifecycle.
-  static Engine::Task<void> AwaitServices(Engine::Ref<BoardUnit> self);
-  Engine::Task<void> InnerSetup(std::shared_ptr<UnitCard> unitCard);
+  static Engine::Task<void> AwaitServices(Engine::OwnerRef<BoardUnit> self);
+  Engine::Task<void> InnerSetup(std::shared_ptr<UnitCard> unitCard, Engine::OwnedByThis = {});
   std::string SceneObjectName() const;
   void OnAIBehaviourNodeChange(BehaviorNode* node);
   // The logger fetched once the services were ready, or the battle's logger before that.
@@ -223,10 +224,10 @@ class BoardUnit final : public Entities::Entity,
   void ForceCurrentState(UnitStates state);
   void StartFailsafe(UnitStates checkState, FailsafeResolver resolver);
   void StopFailsafe();
-  static Engine::Task<void> UnitLockFailsafe(Engine::Ref<BoardUnit> self, UnitStates checkState,
+  static Engine::Task<void> UnitLockFailsafe(Engine::OwnerRef<BoardUnit> self, UnitStates checkState,
                                              FailsafeResolver resolver, Engine::CancellationToken token);
   void SetDirection(Engine::Vector2 point);
-  static Engine::Task<void> NonAiMovement(Engine::Ref<BoardUnit> self, Engine::CancellationToken token);
+  static Engine::Task<void> NonAiMovement(Engine::OwnerRef<BoardUnit> self, Engine::CancellationToken token);
 
   // Fight.
   void OnGameStateChanged(GameStateNames state, std::shared_ptr<IGameState> gameState);
@@ -236,13 +237,13 @@ class BoardUnit final : public Entities::Entity,
   void SetInitialMana();
   void GainMana(int32_t percentage);
   void SpendManaFor(const CombatActions::CombatAction& action);
-  static Engine::Task<void> ManaLoop(Engine::Ref<BoardUnit> self);
-  static Engine::Task<void> RunCombatAction(Engine::Ref<BoardUnit> self, std::shared_ptr<CombatActions::CombatAction> action,
+  static Engine::Task<void> ManaLoop(Engine::OwnerRef<BoardUnit> self);
+  static Engine::Task<void> RunCombatAction(Engine::OwnerRef<BoardUnit> self, std::shared_ptr<CombatActions::CombatAction> action,
                                             Engine::Ref<BoardUnit> target);
-  static Engine::Task<bool> ForcedMovement(Engine::Ref<BoardUnit> self, std::shared_ptr<BoardUnitMovementStrategy> strategy,
+  static Engine::Task<bool> ForcedMovement(Engine::OwnerRef<BoardUnit> self, std::shared_ptr<BoardUnitMovementStrategy> strategy,
                                            bool isSelfInflicted);
   void OnAttributeChanged(const Attributes::AttributeChangeResult& result);
-  static Engine::Task<void> Die(Engine::Ref<BoardUnit> self);
+  static Engine::Task<void> Die(Engine::OwnerRef<BoardUnit> self);
   void RemoveAsTargetOfEnemies();
   void ClearEvents();
   void UnsubscribeAll();

@@ -119,11 +119,11 @@ void BoardUnit::FillMana() {
   if (manaController_) manaController_->FillAll();
 }
 
-Engine::Task<void> BoardUnit::ManaLoop(Engine::Ref<BoardUnit> self) {
+Engine::Task<void> BoardUnit::ManaLoop(Engine::OwnerRef<BoardUnit> self) {
   if (!self || !self->HasManaBasedAction()) co_return;
   while (true) {
     BoardUnit* unit = self.Get();
-    if (!unit || !unit->IsGameStateCombat()) co_return;
+    if (!unit->IsGameStateCombat()) co_return;
     unit->GainMana(unit->unitCardConfig_->ManaConfig().manaOvertime);
     auto wait = Engine::Async::Delay(ManaRegenIntervalMilliseconds);
     co_await wait;
@@ -148,7 +148,7 @@ Engine::Task<bool> BoardUnit::TryExecuteCurrentAction(Engine::Ref<BoardUnit> tar
   co_return true;
 }
 
-Engine::Task<void> BoardUnit::RunCombatAction(Engine::Ref<BoardUnit> self,
+Engine::Task<void> BoardUnit::RunCombatAction(Engine::OwnerRef<BoardUnit> self,
                                               std::shared_ptr<CombatActions::CombatAction> action,
                                               Engine::Ref<BoardUnit> target) {
   BoardUnit* unit = self.Get();
@@ -167,7 +167,7 @@ Engine::Task<void> BoardUnit::RunCombatAction(Engine::Ref<BoardUnit> self,
   auto hitFrame = unit->CombatActionHitFeedbackRunner.RunFeedbacks();
   co_await hitFrame;
   unit = self.Get();
-  if (!unit || !unit->IsGameStateCombat()) co_return;
+  if (!unit->IsGameStateCombat()) co_return;
 
   action->Execute(Engine::Ref<Entities::Entity>(unit), Engine::Ref<Entities::Entity>(target.Get()));
   (unit->*executionEvent).Invoke(action);
@@ -177,7 +177,6 @@ Engine::Task<void> BoardUnit::RunCombatAction(Engine::Ref<BoardUnit> self,
     co_await ended;
   }
   unit = self.Get();
-  if (!unit) co_return;
   unit->SetCurrentState(UnitStates::Idle);
 }
 
@@ -188,7 +187,7 @@ Engine::Task<bool> BoardUnit::ForceMovementBehaviour(std::shared_ptr<BoardUnitMo
   return ForcedMovement(Engine::Ref<BoardUnit>(this), std::move(strategy), isSelfInflicted);
 }
 
-Engine::Task<bool> BoardUnit::ForcedMovement(Engine::Ref<BoardUnit> self, std::shared_ptr<BoardUnitMovementStrategy> strategy,
+Engine::Task<bool> BoardUnit::ForcedMovement(Engine::OwnerRef<BoardUnit> self, std::shared_ptr<BoardUnitMovementStrategy> strategy,
                                              bool isSelfInflicted) {
   BoardUnit* unit = self.Get();
   if (!unit || !unit->IsValidTarget()) co_return false;
@@ -200,7 +199,6 @@ Engine::Task<bool> BoardUnit::ForcedMovement(Engine::Ref<BoardUnit> self, std::s
   auto move = strategy->Move();
   co_await move;
   unit = self.Get();
-  if (!unit) co_return false;
   if (isSelfInflicted) unit->OnSpecialMovementEnd.Invoke();
   // A unit that died on the way stays untargetable.
   if (unit->IsAlive()) unit->SetIsValidTarget(true);
@@ -233,7 +231,7 @@ void BoardUnit::OnAttributeChanged(const Attributes::AttributeChangeResult& resu
   }
 }
 
-Engine::Task<void> BoardUnit::Die(Engine::Ref<BoardUnit> self) {
+Engine::Task<void> BoardUnit::Die(Engine::OwnerRef<BoardUnit> self) {
   BoardUnit* unit = self.Get();
   if (!unit || unit->currentState_ == UnitStates::Defeat) co_return;
   unit->isAlive_ = false;
@@ -252,8 +250,8 @@ Engine::Task<void> BoardUnit::Die(Engine::Ref<BoardUnit> self) {
   co_await lying;
 
   unit = self.Get();
-  // Gone already, or brought back by a reset during the wait: nothing left to put away.
-  if (!unit || unit->isAlive_) co_return;
+  // Brought back by a reset during the wait: nothing left to put away.
+  if (unit->isAlive_) co_return;
   if (unit->team_ == Teams::Teams::Player) {
     // Kept, out of sight, for the next room's reset.
     unit->gameObject().SetActive(false);

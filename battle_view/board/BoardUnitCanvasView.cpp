@@ -138,7 +138,7 @@ void BoardUnitCanvasView::ShowParts(State state) {
 
 void BoardUnitCanvasView::StartSpawnProcedure() { SpawnProcedure(Engine::Ref<BoardUnitCanvasView>(this)).Forget(); }
 
-Engine::Task<void> BoardUnitCanvasView::SpawnProcedure(Engine::Ref<BoardUnitCanvasView> self) {
+Engine::Task<void> BoardUnitCanvasView::SpawnProcedure(Engine::OwnerRef<BoardUnitCanvasView> self) {
   self->InvokeEvent(self->onSpawn);
   self->ApplyViewState(self->onSpawnViewState);
   Engine::CancellationTokenSource source;
@@ -149,7 +149,7 @@ Engine::Task<void> BoardUnitCanvasView::SpawnProcedure(Engine::Ref<BoardUnitCanv
     // Whoever cancelled has already moved the canvas on to idle.
     co_return;
   }
-  if (!self || source.IsCancellationRequested()) co_return;
+  if (source.IsCancellationRequested()) co_return;
   self->onSpawnProcedureCancellationTokenSource.reset();
   self->InvokeEvent(self->onIdle);
   self->ApplyViewState(self->onIdleViewState);

@@ -9,6 +9,7 @@
 #include "battle_view/board/BoardUnitViewElement.hpp"
 #include "battle_view/board/GameStateListener.hpp"
 #include "platform/async/CancellationToken.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/WiredEvent.hpp"
 #include "platform/events/Event.hpp"
 
@@ -63,7 +64,7 @@ class BoardUnitCanvasView : public BoardUnitViewElement {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SpawnProcedure(Engine::Ref<BoardUnitCanvasView> self);
+  static Engine::Task<void> SpawnProcedure(Engine::OwnerRef<BoardUnitCanvasView> self);
   void StartSpawnProcedure();
   void EndSpawnWaitAsIdle();
   void ShowParts(State state);

@@ -34,10 +34,10 @@ void BoardUnitViewElement::Awake() {
   SetUpWhenConfigured(Engine::Ref<BoardUnitViewElement>(this)).Forget();
 }
 
-Engine::Task<void> BoardUnitViewElement::SetUpWhenConfigured(Engine::Ref<BoardUnitViewElement> self) {
+Engine::Task<void> BoardUnitViewElement::SetUpWhenConfigured(Engine::OwnerRef<BoardUnitViewElement> self) {
   if (!self->boardUnit) co_return;
   co_await self->boardUnit->ConfigSetupCompleteTask();
-  if (!self || !self->boardUnit) co_return;
+  if (!self->boardUnit) co_return;
   self->Setup();
   self->SetVisible(true);
   // A part that comes up after its canvas follows the canvas's current state.

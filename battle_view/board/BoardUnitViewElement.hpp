@@ -2,6 +2,7 @@
 
 #include "battle/units/BoardUnit.hpp"
 #include "platform/async/Task.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "presentation/views/common/ViewElement.hpp"
 
@@ -27,7 +28,7 @@ class BoardUnitViewElement : public ::Vantorel::View::Common::ViewElement {
   void Awake() override;
 
  private:
-  static Engine::Task<void> SetUpWhenConfigured(Engine::Ref<BoardUnitViewElement> self);
+  static Engine::Task<void> SetUpWhenConfigured(Engine::OwnerRef<BoardUnitViewElement> self);
 };
 
 // A part that shows nothing.

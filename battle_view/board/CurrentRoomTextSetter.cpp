@@ -31,9 +31,8 @@ void CurrentRoomTextSetter::Start() {
         }).Forget();
 }
 
-Engine::Task<void> CurrentRoomTextSetter::ShowWhenReady(Engine::Ref<CurrentRoomTextSetter> self) {
+Engine::Task<void> CurrentRoomTextSetter::ShowWhenReady(Engine::OwnerRef<CurrentRoomTextSetter> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!self) co_return;
   self->UpdateText(self->CurrentRoomNumber());
 }
 

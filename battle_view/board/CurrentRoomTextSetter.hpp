@@ -4,6 +4,7 @@
 
 #include "battle_view/board/GameStateListener.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -29,7 +30,7 @@ class CurrentRoomTextSetter : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> ShowWhenReady(Engine::Ref<CurrentRoomTextSetter> self);
+  static Engine::Task<void> ShowWhenReady(Engine::OwnerRef<CurrentRoomTextSetter> self);
 
   GameStateListener states;
 };

@@ -11,11 +11,11 @@ Engine::Task<void> GameStateListener::Listen(Engine::Ref<Engine::Object> owner, 
   return ListenSteps(this, std::move(owner), std::move(handler));
 }
 
-// The owner holds the listener, so a living owner means a living listener.
-Engine::Task<void> GameStateListener::ListenSteps(GameStateListener* self, Engine::Ref<Engine::Object> owner,
+// The owner holds the listener, so a living owner means a living listener: the routine ends with
+// the owner.
+Engine::Task<void> GameStateListener::ListenSteps(GameStateListener* self, Engine::OwnerRef<Engine::Object> /*owner*/,
                                                   Handler handler) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!owner) co_return;
   auto service = ServiceLocator::GameServices::GetService<GameStatesService<GameStateNames>>();
   if (!service) throw std::logic_error("No game-state service is registered for the battle screen");
   self->Stop();

@@ -8,6 +8,7 @@
 #include "app_core/game_states/IGameState.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 
@@ -37,7 +38,7 @@ class GameStateListener {
   std::shared_ptr<GameStatesService<GameStateNames>> Service() const { return service_.lock(); }
 
  private:
-  static Engine::Task<void> ListenSteps(GameStateListener* self, Engine::Ref<Engine::Object> owner, Handler handler);
+  static Engine::Task<void> ListenSteps(GameStateListener* self, Engine::OwnerRef<Engine::Object> owner, Handler handler);
 
   std::weak_ptr<GameStatesService<GameStateNames>> service_;
   std::optional<Engine::Subscription> subscription_;

@@ -128,9 +128,9 @@ void GridController::ReadTilemap() {
   }
 }
 
-Engine::Task<void> GridController::SubscribeWhenReady(Engine::Ref<GridController> self) {
+Engine::Task<void> GridController::SubscribeWhenReady(Engine::OwnerRef<GridController> self) {
   co_await GameServices::InitializationTask();
-  if (GridController* grid = self.Get()) grid->Subscribe();
+  self->Subscribe();
 }
 
 void GridController::Subscribe() {

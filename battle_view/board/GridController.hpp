@@ -9,6 +9,7 @@
 #include "battle/stage_link/IGridController.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/math/Vector3Int.hpp"
@@ -108,7 +109,7 @@ class GridController final : public Engine::Behaviour, public IGridController {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SubscribeWhenReady(Engine::Ref<GridController> self);
+  static Engine::Task<void> SubscribeWhenReady(Engine::OwnerRef<GridController> self);
   void Subscribe();
   void ReadTilemap();
   Engine::GameObject* MakeHover(const std::shared_ptr<Engine::ObjectTemplate>& hoverTemplate, const char* name);

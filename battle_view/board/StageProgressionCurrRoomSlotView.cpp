@@ -29,10 +29,10 @@ Engine::Task<void> StageProgressionCurrRoomSlotView::UpdateCurrentRoomNumber(boo
   return UpdateAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView>(this), setAsNextRoom, roomIndex);
 }
 
-Engine::Task<void> StageProgressionCurrRoomSlotView::UpdateAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView> self,
+Engine::Task<void> StageProgressionCurrRoomSlotView::UpdateAfterDelay(Engine::OwnerRef<StageProgressionCurrRoomSlotView> self,
                                                                       bool setAsNextRoom, int roomIndex) {
   co_await Engine::Async::Delay(self->moveAnimationDelayMilliseconds);
-  if (!self || !self->currentRoomTextView) co_return;
+  if (!self->currentRoomTextView) co_return;
   self->currentRoomTextView->UpdateCurrentRoomNumber(setAsNextRoom, roomIndex);
 }
 
@@ -61,11 +61,10 @@ Engine::Task<void> StageProgressionCurrRoomSlotView::AnimateMoveToPosition(Engin
   return MoveAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView>(this), worldPosition, std::move(onCompleteCallback));
 }
 
-Engine::Task<void> StageProgressionCurrRoomSlotView::MoveAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView> self,
+Engine::Task<void> StageProgressionCurrRoomSlotView::MoveAfterDelay(Engine::OwnerRef<StageProgressionCurrRoomSlotView> self,
                                                                     Engine::Vector3 worldPosition,
                                                                     std::function<void()> onCompleteCallback) {
   co_await Engine::Async::Delay(self->moveAnimationDelayMilliseconds);
-  if (!self) co_return;
   self->onAnimateMoveToPosition.Invoke();
   Engine::Tween move;
   if (Engine::RectTransform* rect = self->UiRect()) {

@@ -5,6 +5,7 @@
 #include "battle_view/board/RelativeCurrentRoomTextView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/core/WiredEvent.hpp"
@@ -37,9 +38,9 @@ class StageProgressionCurrRoomSlotView : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
  private:
-  static Engine::Task<void> UpdateAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView> self, bool setAsNextRoom,
+  static Engine::Task<void> UpdateAfterDelay(Engine::OwnerRef<StageProgressionCurrRoomSlotView> self, bool setAsNextRoom,
                                              int roomIndex);
-  static Engine::Task<void> MoveAfterDelay(Engine::Ref<StageProgressionCurrRoomSlotView> self, Engine::Vector3 worldPosition,
+  static Engine::Task<void> MoveAfterDelay(Engine::OwnerRef<StageProgressionCurrRoomSlotView> self, Engine::Vector3 worldPosition,
                                            std::function<void()> onCompleteCallback);
   // The marker's own rectangle when it sits in a canvas's UI tree, where its object's position is not
   // what places it.

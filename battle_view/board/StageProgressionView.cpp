@@ -36,14 +36,12 @@ void StageProgressionView::OnDestroy() {
   roomVictorySubscription.reset();
 }
 
-Engine::Task<void> StageProgressionView::SetUpWhenStageIsKnown(Engine::Ref<StageProgressionView> self) {
+Engine::Task<void> StageProgressionView::SetUpWhenStageIsKnown(Engine::OwnerRef<StageProgressionView> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!self) co_return;
   self->stageService = ServiceLocator::GameServices::GetService<IStageService>();
   if (!self->stageService) throw std::logic_error("StageProgressionView: no stage service is registered");
   while (!self->stageService->CurrentStageConfig()) {
     co_await Engine::Async::NextFrame();
-    if (!self) co_return;
   }
   self->SetUpRoomSlots();
   self->PlaceMarkerOnCurrentRoom();

@@ -11,6 +11,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/WiredEvent.hpp"
@@ -55,7 +56,7 @@ class StageProgressionView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SetUpWhenStageIsKnown(Engine::Ref<StageProgressionView> self);
+  static Engine::Task<void> SetUpWhenStageIsKnown(Engine::OwnerRef<StageProgressionView> self);
   void OnStateChanged(GameStateNames state);
   Engine::Vector3 MarkerTargetFor(const StageProgressionSlotView& slot) const;
   void PlaceMarkerOnCurrentRoom();

@@ -40,9 +40,8 @@ void UnitPreparationPopupView::Deserialize(const Engine::FieldReader& fields) {
 
 void UnitPreparationPopupView::Awake() { SetUpWhenReady(Engine::Ref<UnitPreparationPopupView>(this)).Forget(); }
 
-Engine::Task<void> UnitPreparationPopupView::SetUpWhenReady(Engine::Ref<UnitPreparationPopupView> self) {
+Engine::Task<void> UnitPreparationPopupView::SetUpWhenReady(Engine::OwnerRef<UnitPreparationPopupView> self) {
   co_await GameServices::InitializationTask();
-  if (!self) co_return;
   UnitPreparationPopupView* view = self.Get();
   self->summonService = GameServices::GetService<ISummonService>();
   if (!self->summonService) throw std::logic_error("The summon popup has no summon service");
@@ -113,9 +112,8 @@ void UnitPreparationPopupView::AdjustToCurrentState(GameStateNames, const std::s
   if (mayStart && RequireStageService()->DebugAutoPlay()) StartEncounterSoon(Engine::Ref<UnitPreparationPopupView>(this)).Forget();
 }
 
-Engine::Task<void> UnitPreparationPopupView::StartEncounterSoon(Engine::Ref<UnitPreparationPopupView> self) {
+Engine::Task<void> UnitPreparationPopupView::StartEncounterSoon(Engine::OwnerRef<UnitPreparationPopupView> /*self*/) {
   co_await Engine::Async::Delay(AutoPlayStartMilliseconds);
-  if (!self) co_return;
   RequireStageService()->StartEncounter();
 }
 
@@ -125,14 +123,12 @@ Engine::Task<void> UnitPreparationPopupView::ShowsNotEnoughSpaceWarning() {
 }
 
 // A second refusal while the warning shows, or in the quiet moment after, shows nothing more.
-Engine::Task<void> UnitPreparationPopupView::WarningSteps(Engine::Ref<UnitPreparationPopupView> self) {
+Engine::Task<void> UnitPreparationPopupView::WarningSteps(Engine::OwnerRef<UnitPreparationPopupView> self) {
   self->showingPopup = true;
   if (self->notEnoughSpaceWarning) self->notEnoughSpaceWarning->Show();
   co_await Engine::Async::Delay(WarningShownMilliseconds);
-  if (!self) co_return;
   if (self->notEnoughSpaceWarning) self->notEnoughSpaceWarning->Hide();
   co_await Engine::Async::Delay(WarningQuietMilliseconds);
-  if (!self) co_return;
   self->showingPopup = false;
 }
 

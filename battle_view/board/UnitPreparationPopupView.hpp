@@ -7,6 +7,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/UIContainer.hpp"
@@ -50,9 +51,9 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SetUpWhenReady(Engine::Ref<UnitPreparationPopupView> self);
-  static Engine::Task<void> WarningSteps(Engine::Ref<UnitPreparationPopupView> self);
-  static Engine::Task<void> StartEncounterSoon(Engine::Ref<UnitPreparationPopupView> self);
+  static Engine::Task<void> SetUpWhenReady(Engine::OwnerRef<UnitPreparationPopupView> self);
+  static Engine::Task<void> WarningSteps(Engine::OwnerRef<UnitPreparationPopupView> self);
+  static Engine::Task<void> StartEncounterSoon(Engine::OwnerRef<UnitPreparationPopupView> self);
 
   GameStateListener gameStatesService;
   std::shared_ptr<ISummonService> summonService;

@@ -34,19 +34,19 @@ void UnitCardView::Setup(std::shared_ptr<::Vantorel::UnitCard> unitCard) {
   SetRarityFrame(config);
 }
 
-Engine::Task<void> UnitCardView::BindLevelPart(Engine::Ref<UnitCardView> self, uint64_t binding) {
+Engine::Task<void> UnitCardView::BindLevelPart(Engine::OwnerRef<UnitCardView> self, uint64_t binding) {
   if (!self->levelView) co_return;
   self->levelView->Setup(self->CurrentUnitCard);
   co_await self->UpdateLevel();
-  if (!self || self->binding_ != binding) co_return;
+  if (self->binding_ != binding) co_return;
   self->CurrentUnitCard->OnUnitCardLevelChanged.Add(self.Get(), &UnitCardView::OnCardLevelChanged);
 }
 
-Engine::Task<void> UnitCardView::BindRankPart(Engine::Ref<UnitCardView> self, uint64_t binding) {
+Engine::Task<void> UnitCardView::BindRankPart(Engine::OwnerRef<UnitCardView> self, uint64_t binding) {
   if (!self->rankView) co_return;
   self->rankView->Setup(self->CurrentUnitCard);
   co_await self->UpdateRank();
-  if (!self || self->binding_ != binding) co_return;
+  if (self->binding_ != binding) co_return;
   self->CurrentUnitCard->OnUnitCardRankChanged.Add(self.Get(), &UnitCardView::OnCardRankChanged);
 }
 
@@ -65,9 +65,8 @@ void UnitCardView::OnCardLevelChanged(DataStructures::MultiBaseInt) { UpdateLeve
 // The level text shows the cap, which follows the rank.
 void UnitCardView::OnCardRankChanged(DataStructures::MultiBaseInt) { RedrawAfterRankChange(Engine::Ref<UnitCardView>(this)).Forget(); }
 
-Engine::Task<void> UnitCardView::RedrawAfterRankChange(Engine::Ref<UnitCardView> self) {
+Engine::Task<void> UnitCardView::RedrawAfterRankChange(Engine::OwnerRef<UnitCardView> self) {
   co_await self->UpdateRank();
-  if (!self) co_return;
   co_await self->UpdateLevel();
 }
 

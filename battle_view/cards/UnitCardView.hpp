@@ -14,6 +14,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Text.hpp"
@@ -54,11 +55,11 @@ class UnitCardView : public Engine::Behaviour {
  private:
   // The level and rank parts subscribe after their first redraw; a Setup in the meantime
   // makes that binding stale, and a stale part must not follow its card.
-  static Engine::Task<void> BindLevelPart(Engine::Ref<UnitCardView> self, uint64_t binding);
-  static Engine::Task<void> BindRankPart(Engine::Ref<UnitCardView> self, uint64_t binding);
+  static Engine::Task<void> BindLevelPart(Engine::OwnerRef<UnitCardView> self, uint64_t binding);
+  static Engine::Task<void> BindRankPart(Engine::OwnerRef<UnitCardView> self, uint64_t binding);
   void OnCardLevelChanged(DataStructures::MultiBaseInt level);
   void OnCardRankChanged(DataStructures::MultiBaseInt rank);
-  static Engine::Task<void> RedrawAfterRankChange(Engine::Ref<UnitCardView> self);
+  static Engine::Task<void> RedrawAfterRankChange(Engine::OwnerRef<UnitCardView> self);
   void RemoveCardHandlers();
   void SetRarityFrame(const UnitCardConfig& config);
 

@@ -18,10 +18,10 @@ void AbilityView::Awake() {
   AwaitEntity(Engine::Ref<AbilityView>(this), entity->SetupCompletionTask()).Forget();
 }
 
-Engine::Task<void> AbilityView::AwaitEntity(Engine::Ref<AbilityView> self, Engine::Task<void> setUp) {
+Engine::Task<void> AbilityView::AwaitEntity(Engine::OwnerRef<AbilityView> self, Engine::Task<void> setUp) {
   co_await setUp;
   AbilityView* view = self.Get();
-  AbilityEntity* entity = view ? view->abilityEntity_.Get() : nullptr;
+  AbilityEntity* entity = view->abilityEntity_.Get();
   if (!entity) co_return;
   entity->OnFinish.Add(view, &AbilityView::HandleOnAbilityFinish);
   view->Setup();
@@ -29,7 +29,7 @@ Engine::Task<void> AbilityView::AwaitEntity(Engine::Ref<AbilityView> self, Engin
 
 void AbilityEntityView::Setup() { MakeVisual(Engine::Ref<AbilityEntityView>(this)).Forget(); }
 
-Engine::Task<void> AbilityEntityView::MakeVisual(Engine::Ref<AbilityEntityView> self) {
+Engine::Task<void> AbilityEntityView::MakeVisual(Engine::OwnerRef<AbilityEntityView> self) {
   AbilityEntity* entity = self.Get()->abilityEntity();
   auto service = ServiceLocator::GameServices::GetService<IAbilityViewService>();
   if (!service || !entity->ViewMetadata()) co_return;
@@ -41,7 +41,7 @@ Engine::Task<void> AbilityEntityView::MakeVisual(Engine::Ref<AbilityEntityView> 
     // Without a template the entity simply has no visual; the provider has said why.
     co_return;
   }
-  entity = self.Get() ? self.Get()->abilityEntity() : nullptr;
+  entity = self->abilityEntity();
   if (made.first && entity) made.second->Setup(*entity);
 }
 
@@ -55,10 +55,10 @@ void AbilityEntityView::HandleOnAbilityFinish() {
   StartRoutine([self, milliseconds](Engine::CancellationToken token) { return Outlive(self, milliseconds, std::move(token)); });
 }
 
-Engine::Task<void> AbilityEntityView::Outlive(Engine::Ref<AbilityEntityView> self, int milliseconds, Engine::CancellationToken token) {
+Engine::Task<void> AbilityEntityView::Outlive(Engine::OwnerRef<AbilityEntityView> self, int milliseconds, Engine::CancellationToken token) {
   auto wait = Engine::Async::Delay(milliseconds, token);
   co_await wait;
-  if (auto* view = self.Get()) Engine::Object::Destroy(&view->gameObject());
+  Engine::Object::Destroy(&self->gameObject());
 }
 
 }  // namespace Vantorel::View::Abilities

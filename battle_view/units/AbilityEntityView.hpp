@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Vantorel {
@@ -21,7 +22,7 @@ class AbilityView : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static Engine::Task<void> AwaitEntity(Engine::Ref<AbilityView> self, Engine::Task<void> setUp);
+  static Engine::Task<void> AwaitEntity(Engine::OwnerRef<AbilityView> self, Engine::Task<void> setUp);
   Engine::Ref<AbilityEntity> abilityEntity_;
 };
 
@@ -36,8 +37,8 @@ class AbilityEntityView final : public AbilityView {
   void HandleOnAbilityFinish() override;
 
  private:
-  static Engine::Task<void> MakeVisual(Engine::Ref<AbilityEntityView> self);
-  static Engine::Task<void> Outlive(Engine::Ref<AbilityEntityView> self, int milliseconds, Engine::CancellationToken token);
+  static Engine::Task<void> MakeVisual(Engine::OwnerRef<AbilityEntityView> self);
+  static Engine::Task<void> Outlive(Engine::OwnerRef<AbilityEntityView> self, int milliseconds, Engine::CancellationToken token);
 };
 
 }  // namespace Vantorel::View::Abilities

@@ -26,7 +26,7 @@ void BoardUnitEffectUiIconView::EffectStart(Core::Effects::Effect* effect) {
   Start(Engine::Ref<BoardUnitEffectUiIconView>(this), effect).Forget();
 }
 
-Engine::Task<void> BoardUnitEffectUiIconView::Start(Engine::Ref<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect) {
+Engine::Task<void> BoardUnitEffectUiIconView::Start(Engine::OwnerRef<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect) {
   auto adding = self.Get()->effectFeedbackController_->AddEffectFeedback(effect);
   Icon icon = co_await adding;
   if (!icon) co_return;
@@ -35,7 +35,7 @@ Engine::Task<void> BoardUnitEffectUiIconView::Start(Engine::Ref<BoardUnitEffectU
   std::shared_ptr<Engine::Sprite> sprite = co_await looking;
   Engine::Image* image = icon.Get();
   BoardUnitEffectUiIconView* view = self.Get();
-  if (!image || !view) co_return;
+  if (!image) co_return;
   if (sprite) {
     image->SetSprite(Engine::UiSprite{sprite->address(), sprite->image(), sprite->uv()});
     image->transform().SetParent(&view->transform(), false);

@@ -5,6 +5,7 @@
 #include "battle_view/units/EffectFeedbackController.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Engine {
@@ -37,7 +38,7 @@ class BoardUnitEffectUiIconView final : public Engine::Behaviour {
 
  private:
   void EnsureController();
-  static Engine::Task<void> Start(Engine::Ref<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect);
+  static Engine::Task<void> Start(Engine::OwnerRef<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect);
   static Engine::Task<Icon> TryInstantiateUiIconFeedback(Engine::Ref<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect);
   static Engine::Task<std::shared_ptr<Engine::Sprite>> GetEffectFeedbackUiIcon(Core::Effects::Effect* effect);
   static void DisposeFeedback(Icon icon);

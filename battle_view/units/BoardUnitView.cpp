@@ -42,11 +42,11 @@ void BoardUnitView::Awake() {
   AwaitConfiguration(Engine::Ref<BoardUnitView>(this), unit->ConfigSetupCompleteTask()).Forget();
 }
 
-Engine::Task<void> BoardUnitView::AwaitConfiguration(Engine::Ref<BoardUnitView> self, Engine::Task<bool> configured) {
+Engine::Task<void> BoardUnitView::AwaitConfiguration(Engine::OwnerRef<BoardUnitView> self, Engine::Task<bool> configured) {
   // Resumes synchronously inside the unit's set-up, before the unit runs its view-set-up
   // runner, so the feedback below is subscribed in time.
   co_await configured;
-  if (auto* view = self.Get()) view->Setup();
+  self->Setup();
 }
 
 void BoardUnitView::Setup() {
@@ -67,7 +67,7 @@ void BoardUnitView::Setup() {
   SetupSteps(Engine::Ref<BoardUnitView>(this)).Forget();
 }
 
-Engine::Task<void> BoardUnitView::SetupSteps(Engine::Ref<BoardUnitView> self) {
+Engine::Task<void> BoardUnitView::SetupSteps(Engine::OwnerRef<BoardUnitView> self) {
   BoardUnitView* view = self.Get();
   Core::Units::BoardUnit& unit = *view->boardUnit_.Get();
   const std::string cardId = unit.UnitCardConfig()->ID();
@@ -84,7 +84,6 @@ Engine::Task<void> BoardUnitView::SetupSteps(Engine::Ref<BoardUnitView> self) {
     failure = error.what();
   }
   view = self.Get();
-  if (!view) co_return;
   if (failure) {
     Engine::Log::Error("BoardUnitView of '" + view->gameObject().name() + "' could not make the skeleton of card '" + cardId +
                        "', the unit goes on without visuals: " + *failure);
@@ -96,27 +95,26 @@ Engine::Task<void> BoardUnitView::SetupSteps(Engine::Ref<BoardUnitView> self) {
     auto nextFrame = Engine::Async::NextFrame();
     co_await nextFrame;
     view = self.Get();
-    if (!view) co_return;
   }
   view->viewSetupFeedback_->Continue();
 }
 
-Engine::Task<void> BoardUnitView::SetupEventsEmitter(Engine::Ref<BoardUnitView> self, std::string unitCardId) {
+Engine::Task<void> BoardUnitView::SetupEventsEmitter(Engine::OwnerRef<BoardUnitView> self, std::string unitCardId) {
   auto service = RequireUnitsViewService();
   auto making = service->InstantiateBoardUnitEventEmitterAsync(unitCardId, &self.Get()->transform());
   BoardUnitEventEmitter* emitter = co_await making;
   BoardUnitView* view = self.Get();
-  if (!view || !view->boardUnit_.Get()) co_return;
+  if (!view->boardUnit_.Get()) co_return;
   Core::Units::BoardUnit& unit = *view->boardUnit_.Get();
   emitter->Setup(unit, unit.EffectsController());
 }
 
-Engine::Task<void> BoardUnitView::SetupSkeleton(Engine::Ref<BoardUnitView> self, std::string unitCardId, int tier) {
+Engine::Task<void> BoardUnitView::SetupSkeleton(Engine::OwnerRef<BoardUnitView> self, std::string unitCardId, int tier) {
   auto service = RequireUnitsViewService();
   auto making = service->InstantiateBoardUnitSkeletonAsync(unitCardId, &self.Get()->transform());
   BoardUnitSkeleton* skeleton = co_await making;
   BoardUnitView* view = self.Get();
-  if (!view || !view->boardUnit_.Get()) co_return;
+  if (!view->boardUnit_.Get()) co_return;
   Engine::SkeletonAnimation* animated = skeleton->AnimatedSkeleton();
   if (!animated || !animated->skeleton()) {
     throw std::logic_error("the skeleton template of card '" + unitCardId + "' has no animated skeleton with its data");

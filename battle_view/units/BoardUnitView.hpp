@@ -8,6 +8,7 @@
 #include "battle_view/units/BoardUnitSkeletonAnimator.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Vantorel::Core::Units {
@@ -47,10 +48,10 @@ class BoardUnitView final : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> AwaitConfiguration(Engine::Ref<BoardUnitView> self, Engine::Task<bool> configured);
-  static Engine::Task<void> SetupSteps(Engine::Ref<BoardUnitView> self);
-  static Engine::Task<void> SetupEventsEmitter(Engine::Ref<BoardUnitView> self, std::string unitCardId);
-  static Engine::Task<void> SetupSkeleton(Engine::Ref<BoardUnitView> self, std::string unitCardId, int tier);
+  static Engine::Task<void> AwaitConfiguration(Engine::OwnerRef<BoardUnitView> self, Engine::Task<bool> configured);
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<BoardUnitView> self);
+  static Engine::Task<void> SetupEventsEmitter(Engine::OwnerRef<BoardUnitView> self, std::string unitCardId);
+  static Engine::Task<void> SetupSkeleton(Engine::OwnerRef<BoardUnitView> self, std::string unitCardId, int tier);
 
   Engine::Ref<Core::Units::BoardUnit> boardUnit_;
   std::unique_ptr<::FeedbackSystem::ManualEventFeedback> viewSetupFeedback_;

@@ -36,18 +36,16 @@ void CombatToastController::StartEndOfLife() {
       [self, accumulate, fade](Engine::CancellationToken token) { return EndOfLife(self, accumulate, fade, std::move(token)); });
 }
 
-Engine::Task<void> CombatToastController::EndOfLife(Engine::Ref<CombatToastController> self, float accumulateSeconds,
+Engine::Task<void> CombatToastController::EndOfLife(Engine::OwnerRef<CombatToastController> self, float accumulateSeconds,
                                                    float fadeSeconds, Engine::CancellationToken token) {
   auto window = Engine::Async::DelaySeconds(accumulateSeconds, Engine::TimeDomain::Scaled, token);
   co_await window;
   CombatToastController* toast = self.Get();
-  if (!toast) co_return;
   toast->isAccumulating_ = false;
   if (auto* animator = toast->animator_.Get()) animator->Hide();
   auto fading = Engine::Async::DelaySeconds(fadeSeconds, Engine::TimeDomain::Scaled, token);
   co_await fading;
-  toast = self.Get();
-  if (toast) Engine::Object::Destroy(&toast->gameObject());
+  Engine::Object::Destroy(&self->gameObject());
 }
 
 void CombatToastController::Deserialize(const Engine::FieldReader& fields) {

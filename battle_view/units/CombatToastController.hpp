@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Engine {
@@ -42,7 +43,7 @@ class CombatToastController final : public Engine::Behaviour {
 
  private:
   void StartEndOfLife();
-  static Engine::Task<void> EndOfLife(Engine::Ref<CombatToastController> self, float accumulateSeconds, float fadeSeconds,
+  static Engine::Task<void> EndOfLife(Engine::OwnerRef<CombatToastController> self, float accumulateSeconds, float fadeSeconds,
                                       Engine::CancellationToken token);
 
   Engine::Ref<Engine::UIContainer> animator_;

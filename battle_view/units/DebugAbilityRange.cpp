@@ -18,7 +18,7 @@ void DebugAbilityRange::Show(float range, Engine::Color color) {
   HideLater(Engine::Ref<DebugAbilityRange>(this), duration, pendingHide_->Token()).Forget();
 }
 
-Engine::Task<void> DebugAbilityRange::HideLater(Engine::Ref<DebugAbilityRange> self, int milliseconds,
+Engine::Task<void> DebugAbilityRange::HideLater(Engine::OwnerRef<DebugAbilityRange> self, int milliseconds,
                                                Engine::CancellationToken token) {
   auto wait = Engine::Async::Delay(milliseconds, token);
   try {
@@ -26,8 +26,7 @@ Engine::Task<void> DebugAbilityRange::HideLater(Engine::Ref<DebugAbilityRange> s
   } catch (const Engine::OperationCanceledException&) {
     co_return;
   }
-  auto* range = self.Get();
-  auto* sprite = range ? range->spriteRenderer_.Get() : nullptr;
+  auto* sprite = self->spriteRenderer_.Get();
   if (sprite) sprite->SetEnabled(false);
 }
 

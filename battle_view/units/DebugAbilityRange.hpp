@@ -4,6 +4,7 @@
 
 #include "platform/async/CancellationToken.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/math/Color.hpp"
 
@@ -28,7 +29,7 @@ class DebugAbilityRange final : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> HideLater(Engine::Ref<DebugAbilityRange> self, int milliseconds, Engine::CancellationToken token);
+  static Engine::Task<void> HideLater(Engine::OwnerRef<DebugAbilityRange> self, int milliseconds, Engine::CancellationToken token);
 
   Engine::Ref<Engine::SpriteRenderer> spriteRenderer_;
   std::unique_ptr<Engine::CancellationTokenSource> pendingHide_;

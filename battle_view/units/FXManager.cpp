@@ -65,14 +65,14 @@ void FXManager::ResetEffectControllerOnDeath() {
   effectFeedbackController_->ResetController();
 }
 
-Engine::Task<FXManager::FeedbackObject> FXManager::TryInstantiateUiIconFeedback(Engine::Ref<FXManager> self,
+Engine::Task<FXManager::FeedbackObject> FXManager::TryInstantiateUiIconFeedback(Engine::OwnerRef<FXManager> self,
                                                                                 Core::Effects::Effect* effect) {
   const std::string className = Effects::EffectViewMetadata::ViewClassNameOf(effect);
   if (className.empty()) co_return FeedbackObject{};
   auto loading = Effects::EffectViewMetadata::LoadMetadataAsync(className, *effect);
   std::shared_ptr<Effects::EffectViewMetadata> metadata = co_await loading;
   FXManager* manager = self.Get();
-  if (!manager || !metadata->FeedbackTemplate) co_return FeedbackObject{};
+  if (!metadata->FeedbackTemplate) co_return FeedbackObject{};
   Engine::GameObject* made = metadata->FeedbackTemplate->Instantiate(&manager->transform());
   made->SetName(made->name() + effect->Label());
   co_return FeedbackObject(made);

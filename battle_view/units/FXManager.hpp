@@ -5,6 +5,7 @@
 #include "battle_view/units/EffectFeedbackController.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Engine {
@@ -61,7 +62,7 @@ class FXManager final : public Engine::Behaviour {
   Engine::Transform* FxSpawnPoint() const { return fxSpawnPoint_.Get(); }
   static void TryInstantiateFX(const Engine::ObjectTemplate* objectTemplate, Engine::Transform* parent);
   CombatToastController* InstantiateNewCombatToast(const Engine::ObjectTemplate* objectTemplate, Engine::Transform* parent);
-  static Engine::Task<FeedbackObject> TryInstantiateUiIconFeedback(Engine::Ref<FXManager> self, Core::Effects::Effect* effect);
+  static Engine::Task<FeedbackObject> TryInstantiateUiIconFeedback(Engine::OwnerRef<FXManager> self, Core::Effects::Effect* effect);
   static void DisposeFeedback(FeedbackObject feedback);
   void EnsureController();
 

@@ -24,9 +24,8 @@ void PlayerLevelView::Awake() { SubscribeWhenServicesAreReady(Engine::Ref<Player
 
 void PlayerLevelView::OnDestroy() { Unsubscribe(); }
 
-Engine::Task<void> PlayerLevelView::SubscribeWhenServicesAreReady(Engine::Ref<PlayerLevelView> self) {
+Engine::Task<void> PlayerLevelView::SubscribeWhenServicesAreReady(Engine::OwnerRef<PlayerLevelView> self) {
   co_await GameServices::InitializationTask();
-  if (!self) co_return;
   auto service = GameServices::GetService<IPlayerLevelService>();
   if (!service) throw std::logic_error("PlayerLevelView: no player level service is registered");
   PlayerLevelView* view = self.Get();

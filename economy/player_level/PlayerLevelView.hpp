@@ -5,6 +5,7 @@
 
 #include "economy/player_level/IPlayerLevelService.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -37,7 +38,7 @@ class PlayerLevelView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::Ref<PlayerLevelView> self);
+  static Engine::Task<void> SubscribeWhenServicesAreReady(Engine::OwnerRef<PlayerLevelView> self);
   void RefreshLevel();
   void RefreshBar();
   // Taken out when the view goes, so that a later level-up never reaches a destroyed view.

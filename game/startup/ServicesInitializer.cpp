@@ -93,21 +93,17 @@ void ServicesInitializer::Awake() {
   StartRoutine([this](Engine::CancellationToken) { return RunSequence(this); });
 }
 
-Engine::Task<void> ServicesInitializer::Run() {
+Engine::Task<void> ServicesInitializer::Run(Engine::OwnedByThis) {
   StartedFlag() = true;
   // Each step resumes on this component: once its object is gone the sequence ends there, as
   // after a failed step (the locator stays uninitialised).
-  Engine::Ref<ServicesInitializer> self(this);
   auto logger = co_await InitLogger();
-  if (!self) co_return;
   // Before any other service exists: an update takes the player to the store.
   auto updater = BrannicGames::AppUpdater::AppUpdateRequester::GetForCurrentPlatform(logger);
   co_await updater->CheckForAppUpdateAndUpdateIfCould();
-  if (!self) co_return;
   const bool servicesStarted = co_await InitServices(logger);
-  if (!self || !servicesStarted) co_return;
+  if (!servicesStarted) co_return;
   co_await InitGameServices(logger);
-  if (!self) co_return;
   GameServices::SetInitialized();
 }
 
@@ -115,57 +111,43 @@ Engine::Task<std::shared_ptr<BrannicGames::ILogger>> ServicesInitializer::InitLo
   co_return co_await Vantorel::AppCoreInstaller::InstallLogger();
 }
 
-Engine::Task<bool> ServicesInitializer::InitServices(std::shared_ptr<BrannicGames::ILogger> logger) {
-  Engine::Ref<ServicesInitializer> self(this);
+Engine::Task<bool> ServicesInitializer::InitServices(std::shared_ptr<BrannicGames::ILogger> logger, Engine::OwnedByThis) {
   auto remoteConfig = co_await InitRemoteConfig(logger);
-  if (!self) co_return false;
   auto databaseProvider = co_await InitDatabaseService();
-  if (!self) co_return false;
   auto localization = co_await InitLocalizationService(databaseProvider, logger);
-  if (!self) co_return false;
   auto persistentData = co_await InitPersistentData(databaseProvider);
-  if (!self) co_return false;
   GameServices::UpdateProgress(0.3f);
 
   InitEventManager();
   co_await InitFirebaseServices(logger);
-  if (!self) co_return false;
   auto analytics = co_await InitAnalytics(logger, persistentData, remoteConfig);
-  if (!self) co_return false;
   GameServices::UpdateProgress(0.6f);
 
   co_await InitAudioService(databaseProvider, logger);
-  if (!self) co_return false;
   InitGDPRService();
   co_await InitRealWorldClocks(databaseProvider);
-  if (!self) co_return false;
   InitScreenManagementServices();
   InitProgressionPersistenceService(databaseProvider);
   GameServices::UpdateProgress(0.8f);
   co_return true;
 }
 
-Engine::Task<void> ServicesInitializer::InitGameServices(std::shared_ptr<BrannicGames::ILogger> logger) {
+Engine::Task<void> ServicesInitializer::InitGameServices(std::shared_ptr<BrannicGames::ILogger> logger,
+                                                         Engine::OwnedByThis) {
   GameServices::UpdateProgress(0.9f);
   auto databaseProvider = GameServices::GetService<BrannicGames::Database::IDatabaseProvider>();
   auto analytics = GameServices::GetService<BrannicGames::Analytics::IAnalytics>();
   auto persistentData = GameServices::GetService<BrannicGames::IPersistentData>();
   auto remoteConfig = GameServices::GetService<BrannicGames::Firebase::IRemoteConfig>();
 
-  Engine::Ref<ServicesInitializer> self(this);
   InitGameAnalytics(analytics, persistentData);
   co_await InitShopAndCredits(databaseProvider, analytics, logger);
-  if (!self) co_return;
   co_await InitEnergy(logger);
-  if (!self) co_return;
   co_await InitGacha(databaseProvider, remoteConfig, logger);
-  if (!self) co_return;
   co_await InitRewards();
-  if (!self) co_return;
   co_await InitPlayerLevel(remoteConfig);
   co_await System::ServicesInitializer::GameRelatedMetaServicesInitializer::InitServices(logger);
   co_await GameplayServicesInitializer::InitGameplayServices(logger, remoteConfig);
-  if (!self) co_return;
   GameServices::UpdateProgress(1.0f);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 
 namespace BrannicGames {
 class ILogger;
@@ -68,7 +69,7 @@ class ServicesInitializer : public Engine::Behaviour {
   static void ResetForTests();
 
   // The sequence itself, awaited by the component's creation routine and by tests.
-  Engine::Task<void> Run();
+  Engine::Task<void> Run(Engine::OwnedByThis = {});
 
   void Deserialize(const Engine::FieldReader& fields) override;
 
@@ -77,8 +78,8 @@ class ServicesInitializer : public Engine::Behaviour {
 
  private:
   Engine::Task<std::shared_ptr<BrannicGames::ILogger>> InitLogger();
-  Engine::Task<bool> InitServices(std::shared_ptr<BrannicGames::ILogger> logger);
-  Engine::Task<void> InitGameServices(std::shared_ptr<BrannicGames::ILogger> logger);
+  Engine::Task<bool> InitServices(std::shared_ptr<BrannicGames::ILogger> logger, Engine::OwnedByThis = {});
+  Engine::Task<void> InitGameServices(std::shared_ptr<BrannicGames::ILogger> logger, Engine::OwnedByThis = {});
   Engine::Task<std::shared_ptr<BrannicGames::Firebase::IRemoteConfig>> InitRemoteConfig(
       std::shared_ptr<BrannicGames::ILogger> logger);
   Engine::Task<std::shared_ptr<BrannicGames::Database::IDatabaseProvider>> InitDatabaseService();

@@ -188,10 +188,9 @@ void CardInfoScreenView::TryRankUpCard() {
   LogRefusal(status, "Didn't RANK up, could be: max rank", "Didn't RANK up, could be: not enough currency");
 }
 
-Engine::Task<void> CardInfoScreenView::HandleCardRankUp(Engine::Ref<CardInfoScreenView> self) {
+Engine::Task<void> CardInfoScreenView::HandleCardRankUp(Engine::OwnerRef<CardInfoScreenView> self) {
   Engine::Task<void> opened = RankUpPopupView::Open(selectedCardStatic);
   co_await opened;
-  if (!self) co_return;
   self->UpdateRankView();
   self->UpdateStatsView();
   self->UpdateRankUpButton();

@@ -11,6 +11,7 @@
 #include "meta_view/credits/CreditValueView.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -82,7 +83,7 @@ class CardInfoScreenView : public Engine::Behaviour {
 
  private:
   static Engine::Task<void> RunAfterDelay(Callback callback);
-  static Engine::Task<void> HandleCardRankUp(Engine::Ref<CardInfoScreenView> self);
+  static Engine::Task<void> HandleCardRankUp(Engine::OwnerRef<CardInfoScreenView> self);
   static void LogRefusal(IncreaseStatus status, const char* alreadyCompleted, const char* notMetRules);
 
   std::vector<std::shared_ptr<Common::UIButtonWrapper>> wrappers_;

@@ -78,10 +78,9 @@ std::vector<std::shared_ptr<::Vantorel::UnitCard>> CardInventoryScreenView::GetA
 
 void CardInventoryScreenView::Awake() { SetupSteps(Engine::Ref<CardInventoryScreenView>(this)).Forget(); }
 
-Engine::Task<void> CardInventoryScreenView::SetupSteps(Engine::Ref<CardInventoryScreenView> self) {
+Engine::Task<void> CardInventoryScreenView::SetupSteps(Engine::OwnerRef<CardInventoryScreenView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   const auto available = GetAvailableCards();
   if (self->cancelCardSelectionButton) {
     self->cancelCardSelectionButton->onClick().AddListener(self.Get(), &CardInventoryScreenView::PressCancelEquipButton);

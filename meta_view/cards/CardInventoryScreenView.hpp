@@ -13,6 +13,7 @@
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/core/Vector.hpp"
@@ -89,7 +90,7 @@ class CardInventoryScreenView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SetupSteps(Engine::Ref<CardInventoryScreenView> self);
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<CardInventoryScreenView> self);
   static Engine::Task<void> PersistSteps(std::vector<std::shared_ptr<::Vantorel::UnitCard>> cards);
   bool IsCardInDeck(const std::string& cardId) const;
   bool IsCardInAnotherSlot(const std::string& cardId, const InventoryCardView* slot) const;

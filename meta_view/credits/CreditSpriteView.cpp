@@ -24,12 +24,12 @@ void CreditSpriteView::UpdateViewInternal() {
   ShowCreditSprite(this, ViewObject).Forget();
 }
 
-Engine::Task<void> CreditSpriteView::ShowCreditSprite(Engine::Ref<CreditSpriteView> self, std::string creditName) {
+Engine::Task<void> CreditSpriteView::ShowCreditSprite(Engine::OwnerRef<CreditSpriteView> self, std::string creditName) {
   auto service = GameServices::GetService<ICreditsViewService>();
   if (!service) throw std::logic_error("The credit icon '" + creditName + "' needs the credits view service");
   Engine::Task<std::pair<bool, Engine::UiSprite>> looking = service->TryGetCreditSprite(creditName);
   auto [found, sprite] = co_await looking;
-  if (found && self) self->SetImage(sprite);
+  if (found) self->SetImage(sprite);
 }
 
 }  // namespace Vantorel::View::Credits

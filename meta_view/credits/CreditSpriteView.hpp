@@ -3,6 +3,7 @@
 #include <string>
 
 #include "presentation/views/common/SpriteView.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 
 namespace Vantorel::View::Credits {
 
@@ -19,7 +20,7 @@ class CreditSpriteView : public ::Vantorel::View::Common::SpriteView<std::string
   void UpdateViewInternal() override;
 
  private:
-  static Engine::Task<void> ShowCreditSprite(Engine::Ref<CreditSpriteView> self, std::string creditName);
+  static Engine::Task<void> ShowCreditSprite(Engine::OwnerRef<CreditSpriteView> self, std::string creditName);
   bool named_ = false;
 };
 

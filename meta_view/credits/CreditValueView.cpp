@@ -14,15 +14,14 @@ void CreditValueView::Setup(std::string creditName) {
   SetupSteps(this).Forget();
 }
 
-Engine::Task<void> CreditValueView::SetupSteps(Engine::Ref<CreditValueView> self) {
+Engine::Task<void> CreditValueView::SetupSteps(Engine::OwnerRef<CreditValueView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   self->creditsService = GameServices::GetService<BrannicGames::ICredits>();
   self->RegisterAutoUpdate();
   Engine::Task<void> drawn = self->UpdateView();
   co_await drawn;
-  if (self) self->Show();
+  self->Show();
 }
 
 void CreditValueView::RegisterAutoUpdate() {

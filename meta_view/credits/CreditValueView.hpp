@@ -7,6 +7,7 @@
 #include "app_core/display/RgbaColor.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "presentation/views/common/TextView.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 
 namespace Vantorel::View::Credits {
 
@@ -32,7 +33,7 @@ class CreditValueView : public ::Vantorel::View::Common::TextView<std::string> {
   std::shared_ptr<BrannicGames::ICredits> creditsService;
 
  private:
-  static Engine::Task<void> SetupSteps(Engine::Ref<CreditValueView> self);
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<CreditValueView> self);
   void RegisterAutoUpdate();
   void DeregisterAutoUpdate();
   void HandleOnCreditChangedEvent(const std::string& changedCreditId);

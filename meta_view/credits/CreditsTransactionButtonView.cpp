@@ -39,12 +39,11 @@ void CreditsTransactionButtonView::Setup(CreditAmount defaultCreditAmount, std::
   SetupSteps(this, std::move(defaultCreditAmount), std::move(placement), std::move(onTransactionExecuted)).Forget();
 }
 
-Engine::Task<void> CreditsTransactionButtonView::SetupSteps(Engine::Ref<CreditsTransactionButtonView> self,
+Engine::Task<void> CreditsTransactionButtonView::SetupSteps(Engine::OwnerRef<CreditsTransactionButtonView> self,
                                                             CreditAmount amount, std::string placement,
                                                             Callback onTransactionExecuted) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   if (self->button_) {
     self->button_->onClick().RemoveAllListeners();
     self->button_->onClick().AddListener(self.Get(), &CreditsTransactionButtonView::TryTransactCredit);

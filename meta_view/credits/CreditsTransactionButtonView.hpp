@@ -7,6 +7,7 @@
 #include "meta_view/credits/CreditSpriteView.hpp"
 #include "meta_view/credits/CreditValueInjectableBehaviourView.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/Button.hpp"
 
@@ -47,7 +48,7 @@ class CreditsTransactionButtonView : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
  private:
-  static Engine::Task<void> SetupSteps(Engine::Ref<CreditsTransactionButtonView> self, BrannicGames::CreditAmount amount,
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<CreditsTransactionButtonView> self, BrannicGames::CreditAmount amount,
                                        std::string placement, Callback onTransactionExecuted);
   void SetCreditAmountToTransact();
   void UpdateTextColorBasedOnPlayerOwnedCredits(const BrannicGames::CreditAmount& amount);

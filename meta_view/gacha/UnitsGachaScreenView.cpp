@@ -50,11 +50,11 @@ void UnitsGachaScreenView::ActivationSetup() {
   if (!isSetup_) SetupSteps(this).Forget();
 }
 
-Engine::Task<void> UnitsGachaScreenView::SetupSteps(Engine::Ref<UnitsGachaScreenView> self) {
+Engine::Task<void> UnitsGachaScreenView::SetupSteps(Engine::OwnerRef<UnitsGachaScreenView> self) {
   // The hub switches panels only after start-up; a panel shown earlier waits for it.
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (self && !self->isSetup_) self->Setup();
+  if (!self->isSetup_) self->Setup();
 }
 
 void UnitsGachaScreenView::Setup() {

@@ -12,6 +12,7 @@
 #include "meta_view/gacha/OpenGachaButton.hpp"
 #include "meta_view/hub/HubSubScreenSetuperView.hpp"
 #include "platform/content/ObjectTemplate.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/ScrollSnap.hpp"
 
@@ -53,7 +54,7 @@ class UnitsGachaScreenView : public Vantorel::View::HUB::HubSubScreenSetuperView
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SetupSteps(Engine::Ref<UnitsGachaScreenView> self);
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<UnitsGachaScreenView> self);
   // Logs each reason the box could not be drawn from; true when there is none.
   static bool ValidateBox(BrannicGames::Gacha::GachaBoxConfig& box);
   void Unsubscribe();

@@ -35,10 +35,9 @@ void HubMiddleHudView::Deserialize(const Engine::FieldReader& fields) {
 
 void HubMiddleHudView::Start() { StartSteps(this).Forget(); }
 
-Engine::Task<void> HubMiddleHudView::StartSteps(Engine::Ref<HubMiddleHudView> self) {
+Engine::Task<void> HubMiddleHudView::StartSteps(Engine::OwnerRef<HubMiddleHudView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   auto chapters = GameServices::GetService<IChapterService>();
   std::shared_ptr<ChapterConfig> chapter = chapters ? chapters->GetCurrentChapterConfig() : nullptr;
   if (chapter && self->currentChapterText_) self->currentChapterText_->SetText(chapter->NotLocalizedChapterNumberText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Button.hpp"
@@ -35,7 +36,7 @@ class HubMiddleHudView : public Engine::Behaviour {
   void Start() override;
 
  private:
-  static Engine::Task<void> StartSteps(Engine::Ref<HubMiddleHudView> self);
+  static Engine::Task<void> StartSteps(Engine::OwnerRef<HubMiddleHudView> self);
 
   Engine::Ref<Engine::Transform> playButtonHolder_;
   Engine::Ref<Engine::Text> currentChapterText_;

@@ -22,17 +22,16 @@ using ServiceLocator::GameServices;
 
 void HubFeedbacksController::Start() { StartSteps(this).Forget(); }
 
-Engine::Task<void> HubFeedbacksController::StartSteps(Engine::Ref<HubFeedbacksController> self) {
+Engine::Task<void> HubFeedbacksController::StartSteps(Engine::OwnerRef<HubFeedbacksController> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   self->SetupReturnFromGameplayFeedbacks();
   // The last run's rewards are given first: each counts as given only once it is saved, which
   // takes a frame or more, and the feedbacks run with the popups they add.
   Engine::Task<void> giving = Engine::Tasks::CompletedTask();
   if (auto stage = GameServices::GetService<IStageService>()) giving = stage->TryGivePreviousRunStageRewards();
   co_await giving;
-  if (self) self->RunReturnFromGameplayFeedbacks();
+  self->RunReturnFromGameplayFeedbacks();
 }
 
 void HubFeedbacksController::SetupReturnFromGameplayFeedbacks() {

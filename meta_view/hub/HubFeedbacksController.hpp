@@ -8,6 +8,7 @@
 #include "app_core/feedbacks/IFeedback.hpp"
 #include "economy/rewards/IRewardsService.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 
@@ -33,7 +34,7 @@ class HubFeedbacksController : public Engine::Behaviour {
  private:
   using FeedbackList = std::vector<std::shared_ptr<FeedbackSystem::IFeedback>>;
 
-  static Engine::Task<void> StartSteps(Engine::Ref<HubFeedbacksController> self);
+  static Engine::Task<void> StartSteps(Engine::OwnerRef<HubFeedbacksController> self);
   static Engine::Task<void> RunKeepingFeedbacks(Engine::Task<void> run, std::shared_ptr<FeedbackList> feedbacks);
   void SetupReturnFromGameplayFeedbacks();
   void RunReturnFromGameplayFeedbacks();

@@ -21,10 +21,9 @@ void HubView::ActivationSetup() {
 
 void HubView::Start() { StartSteps(this).Forget(); }
 
-Engine::Task<void> HubView::StartSteps(Engine::Ref<HubView> self) {
+Engine::Task<void> HubView::StartSteps(Engine::OwnerRef<HubView> self) {
   Engine::Task<bool> started = ServiceLocator::GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   FTUEHelper::SetFTUECompleted();
   ::Vantorel::View::Common::UIButtonWrapperCreator::SetupOpenSceneButton(self->settingsButtonPopupLoader_.Get(), "SettingsPopup");
   if (self->hubBottomHudView_) self->hubBottomHudView_->Setup();

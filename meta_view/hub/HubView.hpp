@@ -3,6 +3,7 @@
 #include "meta_view/hub/HubBarViews.hpp"
 #include "meta_view/hub/HubSubScreenSetuperView.hpp"
 #include "meta_view/saga/ChapterSelectionView.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 
 namespace Vantorel::View::HUB {
 
@@ -19,7 +20,7 @@ class HubView : public HubSubScreenSetuperView {
   void Start() override;
 
  private:
-  static Engine::Task<void> StartSteps(Engine::Ref<HubView> self);
+  static Engine::Task<void> StartSteps(Engine::OwnerRef<HubView> self);
 
   Engine::Ref<Engine::Button> settingsButtonPopupLoader_;
   Engine::Ref<HubBottomHudView> hubBottomHudView_;

@@ -17,7 +17,7 @@ void LoadingView::Awake() {
   Animate(Engine::Ref<LoadingView>(this), 0.0f, 1.0f).Forget();
 }
 
-Engine::Task<void> LoadingView::Animate(Engine::Ref<LoadingView> self, float initialValue, float finalValue) {
+Engine::Task<void> LoadingView::Animate(Engine::OwnerRef<LoadingView> self, float initialValue, float finalValue) {
   float elapsed = 0.0f;
   if (self->canvasGroup) self->canvasGroup->SetAlpha(initialValue);
   // The first round already counts the frame it starts in.
@@ -26,7 +26,6 @@ Engine::Task<void> LoadingView::Animate(Engine::Ref<LoadingView> self, float ini
     const float progress = std::clamp(elapsed / self->animationDuration, 0.0f, 1.0f);
     if (self->canvasGroup) self->canvasGroup->SetAlpha(initialValue + progress * (finalValue - initialValue));
     co_await Engine::Async::WaitForEndOfFrame();
-    if (!self) co_return;
   }
   if (self->canvasGroup) self->canvasGroup->SetAlpha(finalValue);
 }

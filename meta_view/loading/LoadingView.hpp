@@ -2,6 +2,7 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 
@@ -23,7 +24,7 @@ class LoadingView : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static Engine::Task<void> Animate(Engine::Ref<LoadingView> self, float initialValue, float finalValue);
+  static Engine::Task<void> Animate(Engine::OwnerRef<LoadingView> self, float initialValue, float finalValue);
 
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
 };

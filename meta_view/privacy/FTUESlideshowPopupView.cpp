@@ -2,6 +2,7 @@
 
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "platform/async/Async.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "stages/progression/FTUEHelper.hpp"
@@ -11,9 +12,9 @@ namespace Vantorel::View::Slideshow {
 namespace {
 
 // A game that plays by itself finishes the slideshow after a look at its first slide.
-Engine::Task<void> FinishByItself(Engine::Ref<FTUESlideshowPopupView> view) {
+Engine::Task<void> FinishByItself(Engine::OwnerRef<FTUESlideshowPopupView> view) {
   co_await Engine::Async::Delay(FTUESlideshowPopupView::AutoPlayFinishMilliseconds, Engine::TimeDomain::Unscaled);
-  if (view) view->FinishFTUE();
+  view->FinishFTUE();
 }
 
 }  // namespace

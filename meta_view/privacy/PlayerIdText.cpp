@@ -13,12 +13,10 @@ void PlayerIdText::Deserialize(const Engine::FieldReader& fields) { fields.Read(
 
 void PlayerIdText::Start() { ShowPlayerId().Forget(); }
 
-Engine::Task<void> PlayerIdText::ShowPlayerId() {
+Engine::Task<void> PlayerIdText::ShowPlayerId(Engine::OwnedByThis) {
   SetText("");
-  Engine::Ref<PlayerIdText> self(this);
   Engine::Task<bool> initialized = GameServices::InitializationTask();
   co_await initialized;
-  if (!self) co_return;
   if (auto analytics = GameServices::GetService<BrannicGames::Firebase::FirebaseAnalytics>()) playerId = analytics->GetUserId();
   SetText(Prefix + playerId);
 }

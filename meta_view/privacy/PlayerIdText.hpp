@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/input/PointerHandlers.hpp"
 #include "platform/ui/Text.hpp"
@@ -27,7 +28,7 @@ class PlayerIdText : public Engine::Behaviour, public Engine::IPointerDownHandle
   void Start() override;
 
  private:
-  Engine::Task<void> ShowPlayerId();
+  Engine::Task<void> ShowPlayerId(Engine::OwnedByThis = {});
   void SetText(const std::string& text);
 
   std::string playerId;

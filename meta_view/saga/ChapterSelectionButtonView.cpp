@@ -73,10 +73,10 @@ void ChapterSelectionButtonView::SetButtonCompleting() { InvokeLater(&ChapterSel
 
 void ChapterSelectionButtonView::InvokeLater(StateEvent stateEvent) { InvokeAfterFrames(this, stateEvent).Forget(); }
 
-Engine::Task<void> ChapterSelectionButtonView::InvokeAfterFrames(Engine::Ref<ChapterSelectionButtonView> self,
+Engine::Task<void> ChapterSelectionButtonView::InvokeAfterFrames(Engine::OwnerRef<ChapterSelectionButtonView> self,
                                                                  StateEvent stateEvent) {
   co_await WaitFrames(StateEventDelayFrames);
-  if (self) ((*self).*stateEvent).Invoke();
+  ((*self).*stateEvent).Invoke();
 }
 
 }  // namespace Vantorel::View::HUB

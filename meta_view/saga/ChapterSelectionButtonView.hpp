@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/WiredEvent.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
@@ -46,7 +47,7 @@ class ChapterSelectionButtonView : public Common::View<std::shared_ptr<ChapterCo
  private:
   using StateEvent = Engine::WiredEvent<> ChapterSelectionButtonView::*;
   void InvokeLater(StateEvent stateEvent);
-  static Engine::Task<void> InvokeAfterFrames(Engine::Ref<ChapterSelectionButtonView> self, StateEvent stateEvent);
+  static Engine::Task<void> InvokeAfterFrames(Engine::OwnerRef<ChapterSelectionButtonView> self, StateEvent stateEvent);
 
   Engine::Ref<Engine::Text> stageLabel_;
   Engine::Ref<Engine::Button> button_;

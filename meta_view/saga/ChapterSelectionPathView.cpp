@@ -21,11 +21,10 @@ int ChapterSelectionPathView::StepMilliseconds() const {
 
 void ChapterSelectionPathView::AnimatePath() { AnimateSteps(this).Forget(); }
 
-Engine::Task<void> ChapterSelectionPathView::AnimateSteps(Engine::Ref<ChapterSelectionPathView> self) {
+Engine::Task<void> ChapterSelectionPathView::AnimateSteps(Engine::OwnerRef<ChapterSelectionPathView> self) {
   const int step = self->StepMilliseconds();
   const std::vector<Engine::Ref<Engine::Toggle>> toggles = self->pathToggles_;
   for (const auto& toggle : toggles) {
-    if (!self) co_return;
     if (toggle) toggle->SetIsOn(true);
     co_await Engine::Async::Delay(step);
   }

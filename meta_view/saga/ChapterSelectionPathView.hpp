@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "presentation/views/common/View.hpp"
 
@@ -25,7 +26,7 @@ class ChapterSelectionPathView : public View::Common::View<> {
   void UpdateViewInternal() override {}
 
  private:
-  static Engine::Task<void> AnimateSteps(Engine::Ref<ChapterSelectionPathView> self);
+  static Engine::Task<void> AnimateSteps(Engine::OwnerRef<ChapterSelectionPathView> self);
 
   std::vector<Engine::Ref<Engine::Toggle>> pathToggles_;
   float animationDurationInSeconds_ = 2.0f;

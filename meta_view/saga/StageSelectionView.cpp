@@ -67,10 +67,9 @@ std::shared_ptr<ChapterConfig> StageSelectionView::ChapterToShow() {
   return current;
 }
 
-Engine::Task<void> StageSelectionView::ActivationSteps(Engine::Ref<StageSelectionView> self) {
+Engine::Task<void> StageSelectionView::ActivationSteps(Engine::OwnerRef<StageSelectionView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   auto chapter = ChapterToShow();
   if (!chapter) co_return;
   self->SetupHeader(*chapter);
@@ -143,13 +142,13 @@ void StageSelectionView::ShowRewardIcons(Engine::Transform* holder, const std::v
   }
 }
 
-Engine::Task<void> StageSelectionView::SetScrollPosition(Engine::Ref<StageSelectionView> self, int unlockedIndex,
+Engine::Task<void> StageSelectionView::SetScrollPosition(Engine::OwnerRef<StageSelectionView> self, int unlockedIndex,
                                                          int stageCount) {
   if (!firstFrameFlagForUniqueHubInstance) {
     firstFrameFlagForUniqueHubInstance = true;
     co_await Engine::Async::NextFrame();
   }
-  if (!self || !self->scrollRect_) co_return;
+  if (!self->scrollRect_) co_return;
   self->scrollRect_->SetVerticalNormalizedPosition(ScrollPositionFor(unlockedIndex, stageCount));
 }
 
@@ -159,15 +158,14 @@ float StageSelectionView::ScrollPositionFor(int unlockedIndex, int stageCount) {
   return 1.0f - static_cast<float>(unlockedIndex) / static_cast<float>(stageCount - 1);
 }
 
-Engine::Task<void> StageSelectionView::RebuildRewardLayoutNextFrame(Engine::Ref<StageSelectionView> self) {
+Engine::Task<void> StageSelectionView::RebuildRewardLayoutNextFrame(Engine::OwnerRef<StageSelectionView> self) {
   co_await Engine::Async::NextFrame();
-  if (self && self->rewardHolder_) Engine::LayoutGroup::ApplyLayoutsBelow(self->rewardHolder_->gameObject());
+  if (self->rewardHolder_) Engine::LayoutGroup::ApplyLayoutsBelow(self->rewardHolder_->gameObject());
 }
 
-Engine::Task<void> StageSelectionView::DeactivationSteps(Engine::Ref<StageSelectionView> self) {
+Engine::Task<void> StageSelectionView::DeactivationSteps(Engine::OwnerRef<StageSelectionView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   // Hidden at once as well: destruction waits for the end of the frame, and a rebuild in the
   // same frame must not lay its list out around the old buttons.
   for (auto* made : {&self->instantiatedButtons_, &self->instantiatedRewards_}) {

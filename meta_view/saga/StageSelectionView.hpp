@@ -6,6 +6,7 @@
 
 #include "meta_view/hub/HubSubScreenSetuperView.hpp"
 #include "platform/content/ObjectTemplate.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/ScrollRect.hpp"
@@ -47,10 +48,10 @@ class StageSelectionView : public HubSubScreenSetuperView {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> ActivationSteps(Engine::Ref<StageSelectionView> self);
-  static Engine::Task<void> DeactivationSteps(Engine::Ref<StageSelectionView> self);
-  static Engine::Task<void> SetScrollPosition(Engine::Ref<StageSelectionView> self, int unlockedIndex, int stageCount);
-  static Engine::Task<void> RebuildRewardLayoutNextFrame(Engine::Ref<StageSelectionView> self);
+  static Engine::Task<void> ActivationSteps(Engine::OwnerRef<StageSelectionView> self);
+  static Engine::Task<void> DeactivationSteps(Engine::OwnerRef<StageSelectionView> self);
+  static Engine::Task<void> SetScrollPosition(Engine::OwnerRef<StageSelectionView> self, int unlockedIndex, int stageCount);
+  static Engine::Task<void> RebuildRewardLayoutNextFrame(Engine::OwnerRef<StageSelectionView> self);
   // With no chapter chosen yet (the map found none unlocked), the current chapter stands in.
   static std::shared_ptr<ChapterConfig> ChapterToShow();
   void SetupHeader(const ChapterConfig& chapter);

@@ -21,9 +21,8 @@ void PauseGameplayButtonView::Awake() {
   FollowGameplay(Engine::Ref<PauseGameplayButtonView>(this)).Forget();
 }
 
-Engine::Task<void> PauseGameplayButtonView::FollowGameplay(Engine::Ref<PauseGameplayButtonView> self) {
+Engine::Task<void> PauseGameplayButtonView::FollowGameplay(Engine::OwnerRef<PauseGameplayButtonView> self) {
   co_await GameServices::InitializationTask();
-  if (!self) co_return;
   auto stateService = GameServices::GetService<GameStatesService<GameStateNames>>();
   auto units = GameServices::GetService<Core::Units::IBoardUnitsService>();
   if (!stateService) throw std::logic_error("The pause button needs the gameplay state service");

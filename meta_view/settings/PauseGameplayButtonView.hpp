@@ -8,6 +8,7 @@
 #include "battle/units/IBoardUnitsService.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/Button.hpp"
@@ -36,7 +37,7 @@ class PauseGameplayButtonView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> FollowGameplay(Engine::Ref<PauseGameplayButtonView> self);
+  static Engine::Task<void> FollowGameplay(Engine::OwnerRef<PauseGameplayButtonView> self);
   void ShowAvailability(bool available);
 
   Engine::Ref<Engine::Button> button;

@@ -77,12 +77,11 @@ void GameInitializationView::Unsubscribe() {
   GameServices::OnInitializationUpdated.Remove(this, &GameInitializationView::UpdateLoadingView);
 }
 
-Engine::Task<void> GameInitializationView::InitializeGame(Engine::Ref<GameInitializationView> self) {
+Engine::Task<void> GameInitializationView::InitializeGame(Engine::OwnerRef<GameInitializationView> self) {
   self->UpdateLoadingView(0.0f);
   // InitializeServices: every progress report of the running sequence reaches the view.
   GameServices::OnInitializationUpdated.Add(self.Get(), &GameInitializationView::UpdateLoadingView);
   co_await GameServices::InitializationTask();
-  if (!self) co_return;
   self->Unsubscribe();
   if (self->showingError) co_return;
   self->UpdateLoadingView(1.0f);

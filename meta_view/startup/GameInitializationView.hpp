@@ -8,6 +8,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/Button.hpp"
@@ -44,7 +45,7 @@ class GameInitializationView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> InitializeGame(Engine::Ref<GameInitializationView> self);
+  static Engine::Task<void> InitializeGame(Engine::OwnerRef<GameInitializationView> self);
   static Engine::Task<ConsentAnswer> GetGDPRConsent();
   static void CallNextScene();
   // The failure state without a log line of its own (the caller has written one).

@@ -67,13 +67,13 @@ void CreditStoreCardView::Buy() {
   BuySteps(this, shop_, buyable_).Forget();
 }
 
-Engine::Task<void> CreditStoreCardView::BuySteps(Engine::Ref<CreditStoreCardView> self,
+Engine::Task<void> CreditStoreCardView::BuySteps(Engine::OwnerRef<CreditStoreCardView> self,
                                                  std::shared_ptr<BrannicGames::Shop::IShop> shop,
                                                  std::shared_ptr<BrannicGames::Shop::ICreditBuyable> buyable) {
   if (!shop) throw std::logic_error("The credit store needs the shop");
   Engine::Task<BuyResult> bought = shop->Buy(std::shared_ptr<BrannicGames::Shop::IBuyable>(buyable));
   BuyResult result = co_await bought;
-  if (self) self->ShowResult(result);
+  self->ShowResult(result);
 }
 
 void CreditStoreCardView::ShowResult(const BuyResult& result) {

@@ -11,6 +11,7 @@
 #include "meta_view/credits/CreditSpriteView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/Button.hpp"
@@ -49,7 +50,7 @@ class CreditStoreCardView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> BuySteps(Engine::Ref<CreditStoreCardView> self,
+  static Engine::Task<void> BuySteps(Engine::OwnerRef<CreditStoreCardView> self,
                                      std::shared_ptr<BrannicGames::Shop::IShop> shop,
                                      std::shared_ptr<BrannicGames::Shop::ICreditBuyable> buyable);
   void ShowResult(const BrannicGames::Shop::BuyResult& result);

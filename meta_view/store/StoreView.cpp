@@ -19,10 +19,9 @@ void StoreView::Deserialize(const Engine::FieldReader& fields) {
 
 void StoreView::Awake() { SetupSteps(this).Forget(); }
 
-Engine::Task<void> StoreView::SetupSteps(Engine::Ref<StoreView> self) {
+Engine::Task<void> StoreView::SetupSteps(Engine::OwnerRef<StoreView> self) {
   Engine::Task<bool> started = GameServices::InitializationTask();
   co_await started;
-  if (!self) co_return;
   self->shop_ = GameServices::GetService<BrannicGames::Shop::IShop>();
   if (!self->shop_) throw std::logic_error("The credit store needs the shop");
   if (!self->sectionPrefab_) throw std::logic_error("The credit store '" + self->name() + "' has no section template");

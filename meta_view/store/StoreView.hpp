@@ -8,6 +8,7 @@
 #include "meta_view/store/StoreSection.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Transform.hpp"
 
@@ -33,7 +34,7 @@ class StoreView : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static Engine::Task<void> SetupSteps(Engine::Ref<StoreView> self);
+  static Engine::Task<void> SetupSteps(Engine::OwnerRef<StoreView> self);
 
   Engine::Ref<Engine::Transform> gridContent_;
   std::shared_ptr<Engine::ObjectTemplate> sectionPrefab_;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/core/OwnedRoutine.hpp"
+
 namespace Engine {
 namespace {
 std::atomic<int> nextInstanceId{1};
@@ -15,6 +17,8 @@ Object::Object()
 Object::~Object() {
   liveness_->alive = false;
   liveness_->object = nullptr;
+  // Teardown has ended them already, unless the object went without one.
+  Detail::EndOwnedRoutines(*liveness_);
 }
 
 }  // namespace Engine

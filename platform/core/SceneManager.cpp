@@ -8,6 +8,7 @@
 #include "platform/async/Scheduler.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/log/Log.hpp"
 
@@ -511,6 +512,11 @@ void SceneManager::TearDownObject(GameObject& root) {
       behaviour->StopAllRoutines();
     }
   }
+  // Routines that live as long as their owner end with their routines' peers, before OnDestroy.
+  for (auto* object : subtree) {
+    for (auto& component : object->components_) Detail::EndOwnedRoutines(*component->liveness_);
+    Detail::EndOwnedRoutines(*object->liveness_);
+  }
   for (auto* object : subtree) {
     for (auto& component : object->components_) {
       auto* behaviour = dynamic_cast<Behaviour*>(component.get());
@@ -539,6 +545,9 @@ void SceneManager::TearDownComponent(Component& component) {
       Call(*behaviour, &Behaviour::OnDisable);
     }
     behaviour->StopAllRoutines();
+  }
+  Detail::EndOwnedRoutines(*component.liveness_);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
     if (behaviour->awoken_ && !behaviour->destroyCalled_) {
       behaviour->destroyCalled_ = true;
       Call(*behaviour, &Behaviour::OnDestroy);

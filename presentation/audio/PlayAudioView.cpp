@@ -49,15 +49,15 @@ void PlayAudioView::DelayedPlay(float initialDelayInSeconds) {
   }
 }
 
-Engine::Task<void> PlayAudioView::PlayLater(Engine::Ref<PlayAudioView> self, int milliseconds) {
+Engine::Task<void> PlayAudioView::PlayLater(Engine::OwnerRef<PlayAudioView> self, int milliseconds) {
   auto waiting = Engine::Async::Delay(milliseconds, Engine::TimeDomain::Scaled);
   co_await waiting;
-  if (self) self->Play();
+  self->Play();
 }
 
-Engine::Task<void> PlayAudioView::PlayWhenReady(Engine::Ref<PlayAudioView> self) {
+Engine::Task<void> PlayAudioView::PlayWhenReady(Engine::OwnerRef<PlayAudioView> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (self) self->PlayNow();
+  self->PlayNow();
 }
 
 void PlayAudioView::PlayNow() {

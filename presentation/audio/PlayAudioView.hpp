@@ -4,6 +4,7 @@
 
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "presentation/audio/SoundEnums.hpp"
@@ -50,8 +51,8 @@ class PlayAudioView : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> PlayWhenReady(Engine::Ref<PlayAudioView> self);
-  static Engine::Task<void> PlayLater(Engine::Ref<PlayAudioView> self, int milliseconds);
+  static Engine::Task<void> PlayWhenReady(Engine::OwnerRef<PlayAudioView> self);
+  static Engine::Task<void> PlayLater(Engine::OwnerRef<PlayAudioView> self, int milliseconds);
   void PlayNow();
 };
 

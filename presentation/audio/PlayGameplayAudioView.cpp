@@ -26,9 +26,8 @@ void PlayGameplayAudioView::Start() { SubscribeWhenReady(Engine::Ref<PlayGamepla
 
 void PlayGameplayAudioView::OnDestroy() { Unsubscribe(); }
 
-Engine::Task<void> PlayGameplayAudioView::SubscribeWhenReady(Engine::Ref<PlayGameplayAudioView> self) {
+Engine::Task<void> PlayGameplayAudioView::SubscribeWhenReady(Engine::OwnerRef<PlayGameplayAudioView> self) {
   co_await ServiceLocator::GameServices::InitializationTask();
-  if (!self) co_return;
   auto service = ServiceLocator::GameServices::GetService<GameStatesService<GameStateNames>>();
   if (!service) throw std::logic_error("PlayGameplayAudioView: no game-state service is registered");
   self->states = service;

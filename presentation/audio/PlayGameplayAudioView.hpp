@@ -7,6 +7,7 @@
 #include "app_core/game_states/IGameState.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "presentation/audio/SoundEnums.hpp"
@@ -37,7 +38,7 @@ class PlayGameplayAudioView final : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static Engine::Task<void> SubscribeWhenReady(Engine::Ref<PlayGameplayAudioView> self);
+  static Engine::Task<void> SubscribeWhenReady(Engine::OwnerRef<PlayGameplayAudioView> self);
   void Unsubscribe();
 
   std::weak_ptr<GameStatesService<GameStateNames>> states;

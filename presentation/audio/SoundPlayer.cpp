@@ -50,14 +50,14 @@ void SoundPlayer::StartClip() {
   playingRoutine = StartRoutine([this](Engine::CancellationToken token) { return WatchClip(Engine::Ref<SoundPlayer>(this), token); });
 }
 
-Engine::Task<void> SoundPlayer::WatchClip(Engine::Ref<SoundPlayer> self, Engine::CancellationToken token) {
+Engine::Task<void> SoundPlayer::WatchClip(Engine::OwnerRef<SoundPlayer> self, Engine::CancellationToken token) {
   // The waits are made apart from their co_await: GCC 12 destroys some temporaries of an await
   // expression twice, and these hold handles.
   auto starting = Engine::Async::WaitWhile([self] { return self && self->audioSource->time() == 0.0f; }, token);
   co_await starting;
   auto playing = Engine::Async::WaitWhile([self] { return self && (self->audioSource->isPlaying() || self->isPaused); }, token);
   co_await playing;
-  if (!self || token.IsCancellationRequested()) co_return;
+  if (token.IsCancellationRequested()) co_return;
   // This routine ends here: what follows must not stop it from inside.
   self->playingRoutine = {};
   if (self->index < static_cast<int>(self->audioClips.size()) - 1) {
@@ -134,7 +134,7 @@ Engine::Task<void> SoundPlayer::FadeAndWait(Engine::Ref<SoundPlayer> self, float
   co_await ended;
 }
 
-Engine::Task<void> SoundPlayer::Fade(Engine::Ref<SoundPlayer> self, float from, float to, float time, bool stopWhenOver,
+Engine::Task<void> SoundPlayer::Fade(Engine::OwnerRef<SoundPlayer> self, float from, float to, float time, bool stopWhenOver,
                                      Engine::CancellationToken token) {
   const int serial = self->fadeSerial;
   float distance = to - from;
@@ -156,7 +156,6 @@ Engine::Task<void> SoundPlayer::Fade(Engine::Ref<SoundPlayer> self, float from, 
       self->audioSource->SetVolume(current);
       auto nextFrame = Engine::Async::NextFrame(token);
       co_await nextFrame;
-      if (!self) co_return;
     }
   }
   self->fadeRoutine = {};

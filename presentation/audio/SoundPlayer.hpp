@@ -9,6 +9,7 @@
 #include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "presentation/audio/SoundPlayerProperties.hpp"
@@ -53,8 +54,8 @@ class SoundPlayer final : public Engine::Behaviour {
   Engine::Task<void> FadeOut(float time, bool stop);
 
  private:
-  static Engine::Task<void> WatchClip(Engine::Ref<SoundPlayer> self, Engine::CancellationToken token);
-  static Engine::Task<void> Fade(Engine::Ref<SoundPlayer> self, float from, float to, float time, bool stopWhenOver,
+  static Engine::Task<void> WatchClip(Engine::OwnerRef<SoundPlayer> self, Engine::CancellationToken token);
+  static Engine::Task<void> Fade(Engine::OwnerRef<SoundPlayer> self, float from, float to, float time, bool stopWhenOver,
                                  Engine::CancellationToken token);
   static Engine::Task<void> FadeAndWait(Engine::Ref<SoundPlayer> self, float from, float to, float time, bool stopWhenOver);
   void StartClip();

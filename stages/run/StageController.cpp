@@ -94,10 +94,8 @@ void StageController::FetchServices() {
 
 void StageController::Start() { Engine::Async::Forget(StartSteps()); }
 
-Engine::Task<void> StageController::StartSteps() {
-  Engine::Ref<StageController> self(this);
+Engine::Task<void> StageController::StartSteps(Engine::OwnedByThis) {
   co_await GameServices::InitializationTask();
-  if (!self) co_return;
   FetchServices();
   stageService->OnRoomFinished().Add(this, &StageController::StartNextRoom);
   stageService->OnEncounterStarted().Add(this, &StageController::StartEncounter);
@@ -107,7 +105,6 @@ Engine::Task<void> StageController::StartSteps() {
   roomFinishedSubscribed = true;
   while (GameplayScreens::IsScreenTransitioning()) {
     co_await Engine::Async::NextFrame();
-    if (!self) co_return;
   }
   co_await Setup();
 }
@@ -130,19 +127,16 @@ void StageController::OnDestroy() {
   }
 }
 
-Engine::Task<void> StageController::Setup() {
-  Engine::Ref<StageController> self(this);
+Engine::Task<void> StageController::Setup(Engine::OwnedByThis) {
   boardUnitsService->SetReferenceToTeamParents(playerTeamParent.Get(), enemiesTeamParent.Get());
   SetupStageConfig();
   const RoomArgs room = stageService->CurrentRoom();
   if (stageService->IsOnFirstRoom()) {
     stageService->StartStage();
     co_await statesService->SetState(GameStateNames::StageSetup);
-    if (!self) co_return;
   }
   boardUnitsService->SetReferenceToAgentSystem(agentSystem.Get());
   co_await SetupEncounter(room, GetPlayerCardDeck());
-  if (!self) co_return;
   // A room that grants no summon goes on to the grid preparation at once.
   HandleOnUnitSummoned();
 }
@@ -151,33 +145,28 @@ void StageController::SetupStageConfig() {
   if (!stageService->CurrentStageConfig()) LogError(kTag, "StageConfig has not being correctly set");
 }
 
-Engine::Task<void> StageController::SetupEncounter(const RoomArgs& roomArgsIn, UnitCardList playerCardDeck) {
-  Engine::Ref<StageController> self(this);
+Engine::Task<void> StageController::SetupEncounter(const RoomArgs& roomArgsIn, UnitCardList playerCardDeck,
+                                                   Engine::OwnedByThis) {
   const RoomArgs roomArgs = roomArgsIn;
   if (!stageService->IsOnFirstRoom()) boardUnitsService->ResetPlayerUnits();
   UpdateEncounterTemplates(roomArgs);
   if (auto grids = GameServices::GetService<IGridService>()) grids->SetGridControllerReference(Unowned(Grid()));
   summonService->SetGridControllerReference(Unowned(Grid()));
   co_await statesService->SetState(GameStateNames::RoomSetup);
-  if (!self) co_return;
   const std::shared_ptr<EncounterConfig> encounter = roomArgs.Encounter();
   co_await SetupEnemyUnits(encounter, roomArgs.RoomCardPower());
-  if (!self) co_return;
   // After the enemies: a marked win-condition unit is known by now.
   winConditionStrategy = encounter->winCondition.GetWinConditionStrategy();
   co_await SetupPlayerUnits(encounter, playerCardDeck);
-  if (!self) co_return;
   // A game that plays by itself fights every encounter as one marked for automatic play.
   stageService->SetDebugAutoPlay(encounter->debugAutoPlay || AutoPlay::Enabled());
   SubscribeGridMoves();
   while (!FTUEHelper::IsFTUESlideshowOver()) {
     co_await Engine::Async::NextFrame();
-    if (!self) co_return;
   }
   // A stage finished or abandoned meanwhile has reset the states: the room is not handed over.
   if (HasCurrentState()) {
     co_await statesService->SetState(GameStateNames::PlayerSummonPreparation);
-    if (!self) co_return;
   }
   if (HasCurrentState()) stageService->StartRoom();
 }
@@ -211,8 +200,7 @@ IGridController* StageController::InstantiateEncounterLogicTemplate(const RoomAr
 }
 
 Engine::Task<void> StageController::SetupEnemyUnits(std::shared_ptr<EncounterConfig> encounterConfig,
-                                                    float roomCardPower) {
-  Engine::Ref<StageController> self(this);
+                                                    float roomCardPower, Engine::OwnedByThis) {
   const std::shared_ptr<StageConfig> stage = stageService->CurrentStageConfig();
   const std::shared_ptr<EnemyCardDeckConfig> deck = stage->EnemyCardDeckConfig();
   UnitCardList possibleCards = deck->Cards();
@@ -228,7 +216,6 @@ Engine::Task<void> StageController::SetupEnemyUnits(std::shared_ptr<EncounterCon
     placements = GetMockEnemyUnitPlacement(*encounterConfig);
   } else {
     placements = co_await GetProfileEnemyUnitPlacement(deck, stage);
-    if (!self) co_return;
   }
   std::vector<BoardUnitArgs> entries(placements.begin(), placements.end());
   ProgressionRule rule = [roomCardPower](const BoardUnitArgs& entry) {
@@ -242,7 +229,6 @@ Engine::Task<void> StageController::SetupEnemyUnits(std::shared_ptr<EncounterCon
   };
   auto spawn = SpawnSetUpBoardUnits(possibleCards, std::move(entries), Teams::Enemies, std::move(rule));
   std::vector<BoardUnit*> units = co_await spawn;
-  if (!self) co_return;
   SetWinConditionUnit(placements, units);
 }
 
@@ -253,15 +239,13 @@ std::vector<EnemyUnitPlacement> StageController::GetMockEnemyUnitPlacement(const
 }
 
 Engine::Task<std::vector<EnemyUnitPlacement>> StageController::GetProfileEnemyUnitPlacement(
-    std::shared_ptr<EnemyCardDeckConfig> deck, std::shared_ptr<StageConfig> stageConfig) {
-  Engine::Ref<StageController> self(this);
+    std::shared_ptr<EnemyCardDeckConfig> deck, std::shared_ptr<StageConfig> stageConfig, Engine::OwnedByThis) {
   const int roomIndex = stageService->CurrentRoomIndex();
   auto cards = GameServices::GetService<ICardService>();
   if (!cards) throw std::runtime_error("StageController: no card service is registered");
   auto load = cards->GetRoomProfile(std::min(deck->Size(), kMaximumProfileDeckSize), stageConfig->ProfileId());
   std::shared_ptr<RoomProfileConfig> profile = co_await load;
   std::vector<EnemyUnitPlacement> placements;
-  if (!self) co_return placements;
   IGridController* grid = Grid();
   if (!profile || !grid) {
     LogError(kTag, "The room has no room profile or no grid: no enemy is placed");
@@ -337,11 +321,10 @@ Engine::Task<std::vector<StageController::BoardUnit*>> StageController::SpawnSet
 
 Engine::Task<StageController::BoardUnit*> StageController::SpawnSetUpBoardUnit(
     std::optional<UnitCardList> possibilityDeck, BoardUnitArgs entry, Teams team,
-    std::shared_ptr<std::vector<Engine::Vector2Int>> usedCells) {
-  Engine::Ref<StageController> self(this);
+    std::shared_ptr<std::vector<Engine::Vector2Int>> usedCells, Engine::OwnedByThis) {
   auto spawn = SpawnBoardUnit(entry, team, std::move(possibilityDeck));
   Engine::Ref<BoardUnit> unit = co_await spawn;
-  if (!self || !unit) co_return nullptr;
+  if (!unit) co_return nullptr;
   // Two entries may have aimed at one cell: the later one chooses again, a frame later.
   while (Contains(*usedCells, entry.SpawnGridIndex())) {
     IGridController* grid = Grid();
@@ -350,7 +333,7 @@ Engine::Task<StageController::BoardUnit*> StageController::SpawnSetUpBoardUnit(
       co_return nullptr;
     }
     co_await Engine::Async::NextFrame();
-    if (!self || !unit) co_return nullptr;
+    if (!unit) co_return nullptr;
   }
   usedCells->push_back(entry.SpawnGridIndex());
   IGridController* grid = Grid();
@@ -397,8 +380,8 @@ void StageController::OnUnitMoved(BoardUnit* movedUnit, Engine::Vector2Int gridP
   Engine::Async::Forget(OnUnitMovedSteps(Engine::Ref<BoardUnit>(movedUnit), gridPosition));
 }
 
-Engine::Task<void> StageController::OnUnitMovedSteps(Engine::Ref<BoardUnit> movedUnit, Engine::Vector2Int gridPosition) {
-  Engine::Ref<StageController> self(this);
+Engine::Task<void> StageController::OnUnitMovedSteps(Engine::Ref<BoardUnit> movedUnit, Engine::Vector2Int gridPosition,
+                                                     Engine::OwnedByThis) {
   IGridController* grid = Grid();
   if (!grid || !movedUnit) co_return;
   BoardUnit* standing = nullptr;
@@ -413,7 +396,6 @@ Engine::Task<void> StageController::OnUnitMovedSteps(Engine::Ref<BoardUnit> move
     auto attempt = merge->TryMergeUnits(movedUnit.Get(), standing, *grid);
     result = co_await attempt;
   }
-  if (!self) co_return;
   grid = Grid();
   if (!grid) co_return;
   if (result.first) {

@@ -11,6 +11,7 @@
 #include "battle/cards/CardDeck.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vector.hpp"
 #include "stages/run/EnemyUnitPlacement.hpp"
@@ -72,15 +73,16 @@ class StageController final : public Engine::Behaviour {
   // The current room's grid; none before the first room is set up or once its object is gone.
   IGridController* Grid() const;
 
-  Engine::Task<void> Setup();
+  Engine::Task<void> Setup(Engine::OwnedByThis = {});
   void SetupStageConfig();
-  Engine::Task<void> SetupEncounter(const RoomArgs& roomArgs, UnitCardList playerCardDeck);
+  Engine::Task<void> SetupEncounter(const RoomArgs& roomArgs, UnitCardList playerCardDeck, Engine::OwnedByThis = {});
   void UpdateEncounterTemplates(const RoomArgs& roomArgs);
   IGridController* InstantiateEncounterLogicTemplate(const RoomArgs& currentRoom);
-  Engine::Task<void> SetupEnemyUnits(std::shared_ptr<EncounterConfig> encounterConfig, float roomCardPower);
+  Engine::Task<void> SetupEnemyUnits(std::shared_ptr<EncounterConfig> encounterConfig, float roomCardPower,
+                                     Engine::OwnedByThis = {});
   std::vector<EnemyUnitPlacement> GetMockEnemyUnitPlacement(const EncounterConfig& encounterConfig) const;
   Engine::Task<std::vector<EnemyUnitPlacement>> GetProfileEnemyUnitPlacement(
-      std::shared_ptr<EnemyCardDeckConfig> deck, std::shared_ptr<StageConfig> stageConfig);
+      std::shared_ptr<EnemyCardDeckConfig> deck, std::shared_ptr<StageConfig> stageConfig, Engine::OwnedByThis = {});
   void SetWinConditionUnit(const std::vector<EnemyUnitPlacement>& unitList, const std::vector<BoardUnit*>& boardUnits);
   Engine::Task<void> SetupPlayerUnits(std::shared_ptr<EncounterConfig> encounterConfig, UnitCardList possibilityDeck);
   // The units in list order; an entry that finds no cell is logged and left out (none in its place).
@@ -106,12 +108,14 @@ class StageController final : public Engine::Behaviour {
  private:
   using States = GameStatesService<GameStateNames>;
 
-  Engine::Task<void> StartSteps();
+  Engine::Task<void> StartSteps(Engine::OwnedByThis = {});
   Engine::Task<void> StartEncounterSteps();
-  Engine::Task<void> OnUnitMovedSteps(Engine::Ref<BoardUnit> movedUnit, Engine::Vector2Int gridPosition);
+  Engine::Task<void> OnUnitMovedSteps(Engine::Ref<BoardUnit> movedUnit, Engine::Vector2Int gridPosition,
+                                      Engine::OwnedByThis = {});
   Engine::Task<void> StartNextRoomSteps();
   Engine::Task<BoardUnit*> SpawnSetUpBoardUnit(std::optional<UnitCardList> possibilityDeck, BoardUnitArgs entry,
-                                               Teams team, std::shared_ptr<std::vector<Engine::Vector2Int>> usedCells);
+                                               Teams team, std::shared_ptr<std::vector<Engine::Vector2Int>> usedCells,
+                                               Engine::OwnedByThis = {});
   void FetchServices();
   void SubscribeGridMoves();
   void UnsubscribeGridMoves();

@@ -42,9 +42,9 @@ void AbilityEntity::Setup(std::shared_ptr<EntitySpawnAbility> ability, AbilityEn
   CreateDebugCircle();
 }
 
-Engine::Task<void> AbilityEntity::Warmup(Engine::Ref<AbilityEntity> self, int milliseconds, Engine::CancellationToken token) {
+Engine::Task<void> AbilityEntity::Warmup(Engine::OwnerRef<AbilityEntity> self, int milliseconds, Engine::CancellationToken token) {
   co_await Engine::Async::Delay(milliseconds, token);
-  if (AbilityEntity* entity = self.Get()) entity->EndWarmup();
+  self->EndWarmup();
 }
 
 void AbilityEntity::EndWarmup() {

@@ -12,6 +12,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/content/ObjectTemplate.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 
@@ -86,7 +87,7 @@ class AbilityEntity final : public Core::Entities::Entity {
   void FixedUpdate() override;
 
  private:
-  static Engine::Task<void> Warmup(Engine::Ref<AbilityEntity> self, int milliseconds, Engine::CancellationToken token);
+  static Engine::Task<void> Warmup(Engine::OwnerRef<AbilityEntity> self, int milliseconds, Engine::CancellationToken token);
   void EndWarmup();
   bool PassesTargetFilter(const Core::Entities::Entity& candidate) const;
   void CreateDebugCircle();

@@ -42,7 +42,7 @@ void AbilityEntityLifetimeStrategy::OnGameStateChanged(GameStateNames state) {
   }
 }
 
-Engine::Task<void> AbilityEntityLifetimeStrategy::DistanceGuard(Engine::Ref<AbilityEntity> entity, Engine::Vector2 origin,
+Engine::Task<void> AbilityEntityLifetimeStrategy::DistanceGuard(Engine::OwnerRef<AbilityEntity> entity, Engine::Vector2 origin,
                                                                Engine::CancellationToken token) {
   while (!token.IsCancellationRequested()) {
     try {
@@ -51,7 +51,6 @@ Engine::Task<void> AbilityEntityLifetimeStrategy::DistanceGuard(Engine::Ref<Abil
       co_return;  // the entity has finished
     }
     AbilityEntity* current = entity.Get();
-    if (!current) co_return;
     if (Engine::Vector2::Distance(origin, current->GetLogicPosition()) >= TravelDistanceThreshold) {
       current->DestroyEntity();
       co_return;

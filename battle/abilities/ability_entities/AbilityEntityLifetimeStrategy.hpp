@@ -7,6 +7,7 @@
 #include "battle/abilities/ability_entities/EntityLifetimeStrategy.hpp"
 #include "platform/async/CancellationToken.hpp"
 #include "platform/async/Task.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vector.hpp"
 
@@ -37,7 +38,7 @@ class AbilityEntityLifetimeStrategy : public EntityLifetimeStrategy {
   AbilityEntity& entity;
 
  private:
-  static Engine::Task<void> DistanceGuard(Engine::Ref<AbilityEntity> entity, Engine::Vector2 origin,
+  static Engine::Task<void> DistanceGuard(Engine::OwnerRef<AbilityEntity> entity, Engine::Vector2 origin,
                                           Engine::CancellationToken token);
   void OnGameStateChanged(GameStateNames state);
   void Stop();

@@ -25,7 +25,7 @@ DashToTargetBoardUnitMovementStrategy::DashToTargetBoardUnitMovementStrategy(Boa
 
 Engine::Task<void> DashToTargetBoardUnitMovementStrategy::Move() { return Dash(entity_, target_, movementMultiplier_); }
 
-Engine::Task<void> DashToTargetBoardUnitMovementStrategy::Dash(Engine::Ref<BoardUnit> entity, MovementTarget target,
+Engine::Task<void> DashToTargetBoardUnitMovementStrategy::Dash(Engine::OwnerRef<BoardUnit> entity, MovementTarget target,
                                                                float movementMultiplier) {
   BoardUnit* unit = entity.Get();
   if (!unit) co_return;
@@ -41,7 +41,7 @@ Engine::Task<void> DashToTargetBoardUnitMovementStrategy::Dash(Engine::Ref<Board
   const double maximumSteps = std::ceil(static_cast<double>((endPoint - start).magnitude()) / stepLength) + 1.0;
   for (double steps = 0.0; steps < maximumSteps; steps += 1.0) {
     unit = entity.Get();
-    if (!unit || !unit->IsAlive() || !target.IsValidTarget()) co_return;
+    if (!unit->IsAlive() || !target.IsValidTarget()) co_return;
     const Engine::Vector2 position = unit->GetLogicPosition();
     const Engine::Vector2 toEnd = endPoint - position;
     if (toEnd.sqrMagnitude() <= range * range) co_return;

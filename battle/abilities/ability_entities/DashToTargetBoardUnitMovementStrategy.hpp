@@ -2,6 +2,7 @@
 
 #include "battle/abilities/ability_entities/MovementTarget.hpp"
 #include "battle/units/BoardUnitMovementStrategy.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Ref.hpp"
 
 namespace Vantorel::Core::Units {
@@ -25,7 +26,7 @@ class DashToTargetBoardUnitMovementStrategy final : public Core::Units::BoardUni
   float movementMultiplier() const { return movementMultiplier_; }
 
  private:
-  static Engine::Task<void> Dash(Engine::Ref<Core::Units::BoardUnit> entity, MovementTarget target, float movementMultiplier);
+  static Engine::Task<void> Dash(Engine::OwnerRef<Core::Units::BoardUnit> entity, MovementTarget target, float movementMultiplier);
 
   Engine::Ref<Core::Units::BoardUnit> entity_;
   MovementTarget target_;

@@ -6,10 +6,9 @@ namespace Vantorel::View::Common {
 
 Engine::Task<void> View<void>::UpdateView() { return UpdateViewSteps(Engine::Ref<View<void>>(this)); }
 
-Engine::Task<void> View<void>::UpdateViewSteps(Engine::Ref<View<void>> self) {
+Engine::Task<void> View<void>::UpdateViewSteps(Engine::OwnerRef<View<void>> self) {
   Engine::Task<bool> initialized = ServiceLocator::GameServices::InitializationTask();
   co_await initialized;
-  if (!self) co_return;
   self->UpdateViewInternal();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/OwnedRoutine.hpp"
 #include "presentation/views/common/MonoEvent.hpp"
 #include "presentation/views/common/ViewObjectTraits.hpp"
 
@@ -31,7 +32,7 @@ class View<void> : public Engine::Behaviour {
   virtual void UpdateViewInternal() = 0;
 
  private:
-  static Engine::Task<void> UpdateViewSteps(Engine::Ref<View<void>> self);
+  static Engine::Task<void> UpdateViewSteps(Engine::OwnerRef<View<void>> self);
 };
 
 template <class T>
