@@ -7,6 +7,9 @@ namespace Engine::Detail {
 
 struct OwnedWait {
   OwnedRoutineLink* routine = nullptr;
+  // Set once the routine's frame has gone with its owner: completes its task when this wait
+  // completes. Dropped unrun when the wait can never complete, which leaves the task unfinished.
+  std::function<void()> complete;
   bool fired = false;
   OwnedWait() = default;
   OwnedWait(const OwnedWait&) = delete;
@@ -76,6 +79,7 @@ void OwnedRoutineLink::Suspend(TaskStateBase* awaited) {
     }
     // The routine ended with its owner before this failed: nobody else may ever look at it.
     if (const auto& error = awaited->Error(); error && !IsCancellation(error)) ReportUnobservedException(error);
+    if (auto complete = std::exchange(wait->complete, nullptr)) complete();
   }));
 }
 
@@ -94,7 +98,15 @@ void OwnedRoutineLink::Orphaned() {
 }
 
 void OwnedRoutineLink::OwnerTornDown() {
-  if (wait_ || parked_) {
+  if (wait_) {
+    // The frame and its locals go now; its task completes when the wait does, as it did when a
+    // body returned right after its co_await on finding its owner gone, so whoever awaits the
+    // task goes on at the same moment as before.
+    wait_->complete = CompletionForLater();
+    Abandon();
+    return;
+  }
+  if (parked_) {
     End();
     return;
   }

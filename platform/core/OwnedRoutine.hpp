@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -23,9 +24,11 @@ namespace Engine {
 // that completes after Destroy does not resume the body, and the owner's teardown (right before
 // its OnDestroy) destroys the frame of a routine still waiting, releasing its locals and its hold
 // on the awaited task. A routine that destroys its own owner runs on to its next co_await and ends there.
-// Ended so, the routine's task completes as if it had returned: normally, with a value-
-// initialised result (null, empty, zero), so the code awaiting it goes on as before. Cleanup that
-// must run when the owner goes belongs in the owner's OnDestroy or in a local's destructor.
+// Ended so, the routine's task completes as if the body had returned right after that co_await:
+// when what it waited on completes, normally, with a value-initialised result (null, empty,
+// zero), so the code awaiting it goes on as before and at the same moment; a wait nobody can
+// complete any more leaves it unfinished. Cleanup that must run when the owner goes belongs in the
+// owner's OnDestroy or in a local's destructor.
 // A null owner, one already destroyed when the routine starts, or one torn down by the routine's
 // own code, ends the routine at its first co_await by unwinding the body with an exception of its
 // own (not a std::exception): a catch (...) around a co_await in such a routine must rethrow what
@@ -96,6 +99,9 @@ class OwnedRoutineLink {
   virtual void Resume() = 0;
   // Destroys the frame and completes the task as a return would.
   virtual void End() = 0;
+  // What completes the task as a return would, for when the pending wait completes after the
+  // frame has gone.
+  virtual std::function<void()> CompletionForLater() = 0;
   // Destroys the frame and leaves the task unfinished (its waiters go the same way).
   virtual void Abandon() = 0;
 
@@ -191,6 +197,18 @@ class OwnedTaskPromise final : public TaskPromise<T>, public OwnedRoutineLink {
     } else {
       state->SetValue(T{});
     }
+  }
+
+  std::function<void()> CompletionForLater() override {
+    // The task's state and a producer's hold on it, so that it is neither orphaned nor freed
+    // while the wait is pending.
+    return [state = StatePtr<TaskState<T>>(this->state_), producer = ProducerRef<T>(this->state_)] {
+      if constexpr (std::is_void_v<T>) {
+        state->SetValue();
+      } else {
+        state->SetValue(T{});
+      }
+    };
   }
 
   void Abandon() override {

@@ -126,12 +126,14 @@ TEST(OwnedRoutine, EndsWhenItsOwnerGoesWhateverItWaitsOn) {
     const char* name;
     std::function<Wait(TaskCompletionSource<void>&)> wait;
     bool destroyObject;
+    bool completesByItself;  // within the 50 frames, without the source's result
   };
   const std::vector<Case> cases = {
-      {"next frame", [](auto&) -> Wait { return [] { return Engine::Async::NextFrame(); }; }, false},
-      {"delay", [](auto&) -> Wait { return [] { return Engine::Async::Delay(500); }; }, false},
-      {"end of frame", [](auto&) -> Wait { return [] { return Engine::Async::WaitForEndOfFrame(); }; }, true},
-      {"another task", [](auto& s) -> Wait { return [s] { return s.GetTask(); }; }, true},
+      {"next frame", [](auto&) -> Wait { return [] { return Engine::Async::NextFrame(); }; }, false, true},
+      {"delay", [](auto&) -> Wait { return [] { return Engine::Async::Delay(500); }; }, false, true},
+      {"end of frame", [](auto&) -> Wait { return [] { return Engine::Async::WaitForEndOfFrame(); }; }, true,
+       true},
+      {"another task", [](auto& s) -> Wait { return [s] { return s.GetTask(); }; }, true, false},
   };
   for (const auto& c : cases) {
     Trace trace;
@@ -143,12 +145,14 @@ TEST(OwnedRoutine, EndsWhenItsOwnerGoesWhateverItWaitsOn) {
       ASSERT_TRUE(trace.localsAlive) << c.name;
       Object::Destroy(c.destroyObject ? static_cast<Object*>(scene.object) : scene.owner);
       scene.host.StepFrame();
-      // The owner's teardown ended it: the frame is gone and the task completed as a return.
+      // The owner's teardown ended it: the frame is gone at once ...
       EXPECT_FALSE(trace.localsAlive) << c.name;
-      EXPECT_TRUE(routine.IsCompletedSuccessfully()) << c.name;
-      scene.host.StepFrames(40);
+      scene.host.StepFrames(50);
+      // ... and the task completes as a return right after the wait would: when the wait does.
+      EXPECT_EQ(routine.IsCompleted(), c.completesByItself) << c.name;
       source.SetResult();
       scene.host.StepFrames(2);
+      EXPECT_TRUE(routine.IsCompletedSuccessfully()) << c.name;
     }
     EXPECT_EQ(trace.steps, 0) << c.name;
   }
@@ -175,8 +179,9 @@ TEST(OwnedRoutine, AFailureArrivingAfterItEndedIsLoggedOnceAndNotThrownIntoTheBo
   Task<void> routine = CatchFailure(scene.owner, &trace, source.GetTask());
   Object::Destroy(scene.owner);
   scene.host.StepFrame();
-  ASSERT_TRUE(routine.IsCompletedSuccessfully());
+  EXPECT_FALSE(routine.IsCompleted());
   source.SetException(std::make_exception_ptr(std::runtime_error("load failed")));
+  EXPECT_TRUE(routine.IsCompletedSuccessfully());
   EXPECT_EQ(trace.caught, "");
   EXPECT_EQ(trace.steps, 0);
   const auto errors = capture->Messages(Engine::LogType::Exception);
@@ -252,11 +257,15 @@ TEST(OwnedRoutine, RoutinesOfOneOwnerEndTogetherAndTheirCallersGoOn) {
   EXPECT_FALSE(inner.localsAlive);
   EXPECT_FALSE(sibling.localsAlive);
   EXPECT_FALSE(third.localsAlive);
-  EXPECT_TRUE(nested.IsCompletedSuccessfully());
+  scene.host.StepFrame();
   EXPECT_TRUE(second.IsCompletedSuccessfully());
-  EXPECT_EQ(result, 0);  // the caller, owned by nobody, went on with the value-initialised result
+  // Each completes when what it waited on does, the nested one after the one it awaits.
+  EXPECT_FALSE(nested.IsCompleted());
+  EXPECT_EQ(result, std::nullopt);
   source.SetResult();
-  scene.host.StepFrames(2);
+  EXPECT_TRUE(nested.IsCompletedSuccessfully());
+  scene.host.StepFrames(70);
+  EXPECT_EQ(result, 0);  // the caller, owned by nobody, went on with the value-initialised result
   EXPECT_EQ(outer.steps, 0);
   EXPECT_EQ(inner.steps, 0);
   EXPECT_EQ(sibling.steps, 1);
