@@ -6,10 +6,10 @@ namespace Vantorel::DataStructures {
 
 CombatActionAnimationArgs::CombatActionAnimationArgs(Step preparation, Step action, Step recovery, Step idleFillUp,
                                                      CastTimeArgs castTimeArgs)
-    : preparation(preparation),
-      action(action),
-      recovery(recovery),
-      idleFillUp(idleFillUp),
+    : preparation(std::move(preparation)),
+      action(std::move(action)),
+      recovery(std::move(recovery)),
+      idleFillUp(std::move(idleFillUp)),
       castTimeArgs(castTimeArgs),
       Animations{this->preparation, this->action, this->recovery, this->idleFillUp} {}
 

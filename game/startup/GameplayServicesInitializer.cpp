@@ -36,7 +36,8 @@ Engine::Task<void> GameplayServicesInitializer::InitGameplayServices(
 
 std::shared_ptr<Vantorel::GameStatesService<Vantorel::GameStateNames>> GameplayServicesInitializer::InitGameStatesService(
     std::shared_ptr<BrannicGames::ILogger> logger) {
-  auto states = Vantorel::GameStatesService<Vantorel::GameStateNames>::Create(Vantorel::CreateGameplayStateMap(), logger);
+  auto states =
+      Vantorel::GameStatesService<Vantorel::GameStateNames>::Create(Vantorel::CreateGameplayStateMap(), std::move(logger));
   GameServices::RegisterService<Vantorel::GameStatesService<Vantorel::GameStateNames>>(states);
   return states;
 }

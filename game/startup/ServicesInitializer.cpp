@@ -118,7 +118,7 @@ void ServicesInitializer::Awake() {
   if (GameServices::IsInitialized() || HasStarted()) return;
   StartedFlag() = true;
   Engine::SceneManager::Current()->DontDestroyOnLoad(&gameObject());
-  StartRoutine([this](Engine::CancellationToken) { return RunSequence(this); });
+  StartRoutine([this](const Engine::CancellationToken&) { return RunSequence(this); });
 }
 
 Engine::Task<void> ServicesInitializer::Run() {
@@ -296,10 +296,10 @@ Engine::Task<void> ServicesInitializer::ApplyStoredConsent(std::shared_ptr<Brann
   co_await privacy_->ApplyStoredConsentToAnalytics();
 }
 
-void ServicesInitializer::InitUserRevenueAnalytics(std::shared_ptr<BrannicGames::Analytics::IAppAnalytics> appAnalytics,
-                                                   std::shared_ptr<BrannicGames::IPersistentData> persistentData,
-                                                   std::shared_ptr<BrannicGames::ILogger> logger,
-                                                   std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig) {
+void ServicesInitializer::InitUserRevenueAnalytics(
+    const std::shared_ptr<BrannicGames::Analytics::IAppAnalytics>& appAnalytics,
+    const std::shared_ptr<BrannicGames::IPersistentData>& persistentData, const std::shared_ptr<BrannicGames::ILogger>& logger,
+    const std::shared_ptr<BrannicGames::Firebase::IRemoteConfig>& remoteConfig) {
   auto rates = std::make_shared<BrannicGames::Currency::CurrencyRateProvider>(
       BrannicGames::Currency::CurrencyRateProvider::Dictionary{}, persistentData, logger, kCurrencyRateCacheHours);
   auto eventsConfig = std::make_shared<BrannicGames::UserRevenueAnalytics::UserRevenueEventsConfig>(
@@ -359,14 +359,14 @@ void ServicesInitializer::InitScreenManagementServices() {
 }
 
 void ServicesInitializer::InitProgressionPersistenceService(
-    std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider) {
+    const std::shared_ptr<BrannicGames::Database::IDatabaseProvider>& databaseProvider) {
   GameServices::RegisterService<ProgressionSystem::IProgressionPersistenceService>(
       ProgressionSystem::ProgressionPersistenceService::Create(*databaseProvider));
 }
 
 std::shared_ptr<Vantorel::GameAnalytics> ServicesInitializer::InitGameAnalytics(
-    std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
-    std::shared_ptr<BrannicGames::IPersistentData> persistentData) {
+    const std::shared_ptr<BrannicGames::Analytics::IAnalytics>& analytics,
+    const std::shared_ptr<BrannicGames::IPersistentData>& persistentData) {
   auto gameAnalytics = std::make_shared<Vantorel::GameAnalytics>(analytics, persistentData);
   GameServices::RegisterService<Vantorel::GameAnalytics>(gameAnalytics);
   return gameAnalytics;

@@ -96,19 +96,19 @@ class ServicesInitializer : public Engine::Behaviour {
   // first event. It is registered at its own step (InitGDPRService).
   Engine::Task<void> ApplyStoredConsent(std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
                                         std::shared_ptr<BrannicGames::ILogger> logger);
-  void InitUserRevenueAnalytics(std::shared_ptr<BrannicGames::Analytics::IAppAnalytics> appAnalytics,
-                                std::shared_ptr<BrannicGames::IPersistentData> persistentData,
-                                std::shared_ptr<BrannicGames::ILogger> logger,
-                                std::shared_ptr<BrannicGames::Firebase::IRemoteConfig> remoteConfig);
+  void InitUserRevenueAnalytics(const std::shared_ptr<BrannicGames::Analytics::IAppAnalytics>& appAnalytics,
+                                const std::shared_ptr<BrannicGames::IPersistentData>& persistentData,
+                                const std::shared_ptr<BrannicGames::ILogger>& logger,
+                                const std::shared_ptr<BrannicGames::Firebase::IRemoteConfig>& remoteConfig);
   Engine::Task<void> InitAudioService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
                                       std::shared_ptr<BrannicGames::ILogger> logger);
   void InitGDPRService();
   Engine::Task<void> InitRealWorldClocks(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider);
   void InitScreenManagementServices();
-  void InitProgressionPersistenceService(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider);
+  void InitProgressionPersistenceService(const std::shared_ptr<BrannicGames::Database::IDatabaseProvider>& databaseProvider);
   std::shared_ptr<Vantorel::GameAnalytics> InitGameAnalytics(
-      std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
-      std::shared_ptr<BrannicGames::IPersistentData> persistentData);
+      const std::shared_ptr<BrannicGames::Analytics::IAnalytics>& analytics,
+      const std::shared_ptr<BrannicGames::IPersistentData>& persistentData);
   Engine::Task<void> InitShopAndCredits(std::shared_ptr<BrannicGames::Database::IDatabaseProvider> databaseProvider,
                                         std::shared_ptr<BrannicGames::Analytics::IAnalytics> analytics,
                                         std::shared_ptr<BrannicGames::ILogger> logger);

@@ -136,7 +136,7 @@ class StatePtr {
     if (S* p = std::exchange(p_, nullptr); p && p->ReleaseRef()) delete p;
   }
   S* get() const { return p_; }
-  S* operator->() const { return p_; }
+  S* operator->() const { return p_; }  // NOLINT(clang-analyzer-cplusplus.NewDelete): the analyser cannot follow the count
   S& operator*() const { return *p_; }
   explicit operator bool() const { return p_ != nullptr; }
 
