@@ -4,12 +4,12 @@
 
 namespace Vantorel::DataStructures {
 
-CombatActionAnimationArgs::CombatActionAnimationArgs(Step preparation, Step action, Step recovery, Step idleFillUp,
-                                                     CastTimeArgs castTimeArgs)
-    : preparation(std::move(preparation)),
-      action(std::move(action)),
-      recovery(std::move(recovery)),
-      idleFillUp(std::move(idleFillUp)),
+CombatActionAnimationArgs::CombatActionAnimationArgs(const Step& preparation, const Step& action, const Step& recovery,
+                                                     const Step& idleFillUp, CastTimeArgs castTimeArgs)
+    : preparation(preparation),
+      action(action),
+      recovery(recovery),
+      idleFillUp(idleFillUp),
       castTimeArgs(castTimeArgs),
       Animations{this->preparation, this->action, this->recovery, this->idleFillUp} {}
 

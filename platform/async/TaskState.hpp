@@ -125,7 +125,7 @@ class StatePtr {
   explicit StatePtr(S* raw) : p_(raw) {
     if (p_) p_->AddRef();
   }
-  StatePtr(const StatePtr& other) : StatePtr(other.p_) {}
+  StatePtr(const StatePtr& other) : StatePtr(other.p_) {}  // NOLINT(clang-analyzer-cplusplus.NewDelete): as below
   StatePtr(StatePtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   StatePtr& operator=(StatePtr other) noexcept {
     std::swap(p_, other.p_);
