@@ -72,6 +72,7 @@ class Folder {
 struct Queued {
   Queued() : loop(clock), database("Bench", folder.File("Queued.db")) {
     std::vector<BenchDao> rows;
+    rows.reserve(TableRows);
     for (int i = 0; i < TableRows; ++i) rows.push_back({i, "row " + std::to_string(i), i * 0.5});
     database.InsertData(rows);
     // Written before the first iteration, however the queue paces itself.

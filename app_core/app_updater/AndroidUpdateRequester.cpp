@@ -45,7 +45,7 @@ Engine::Task<void> AndroidUpdateRequester::Check() {
   }
 }
 
-void AndroidUpdateRequester::WatchFlexibleUpdate(Engine::Task<AppUpdateErrorCode> request) {
+void AndroidUpdateRequester::WatchFlexibleUpdate(const Engine::Task<AppUpdateErrorCode>& request) {
   std::shared_ptr<ILogger> log = logger;
   request.ContinueWith([request, log] {
     if (auto error = request.Exception()) {

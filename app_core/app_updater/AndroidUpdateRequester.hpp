@@ -19,7 +19,7 @@ class AndroidUpdateRequester : public BaseUpdateRequester, public IAppUpdateRequ
 
  private:
   Engine::Task<void> Check();
-  void WatchFlexibleUpdate(Engine::Task<AppUpdateErrorCode> request);
+  void WatchFlexibleUpdate(const Engine::Task<AppUpdateErrorCode>& request);
 
   std::shared_ptr<IAppUpdateManager> appUpdateManager;
 };

@@ -4,8 +4,8 @@
 
 namespace Vantorel::DataStructures {
 
-CombatActionAnimationArgs::CombatActionAnimationArgs(Step preparation, Step action, Step recovery, Step idleFillUp,
-                                                     CastTimeArgs castTimeArgs)
+CombatActionAnimationArgs::CombatActionAnimationArgs(const Step& preparation, const Step& action, const Step& recovery,
+                                                     const Step& idleFillUp, CastTimeArgs castTimeArgs)
     : preparation(preparation),
       action(action),
       recovery(recovery),

@@ -17,7 +17,8 @@ class CombatActionAnimationArgs {
  public:
   using Step = std::pair<std::string, float>;
 
-  CombatActionAnimationArgs(Step preparation, Step action, Step recovery, Step idleFillUp, CastTimeArgs castTimeArgs);
+  CombatActionAnimationArgs(const Step& preparation, const Step& action, const Step& recovery, const Step& idleFillUp,
+                            CastTimeArgs castTimeArgs);
 
   AnimationConfig preparation;
   AnimationConfig action;

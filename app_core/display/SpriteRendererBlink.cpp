@@ -73,7 +73,7 @@ void SpriteRendererBlink::StartBlinking() {
   invisibleColor = startColor;
   invisibleColor.a = 0.0f;
   currentBlinkCount = 0;
-  routine_ = StartRoutine([this](Engine::CancellationToken token) { return Blink(this, token); });
+  routine_ = StartRoutine([this](Engine::CancellationToken token) { return Blink(this, std::move(token)); });
 }
 
 void SpriteRendererBlink::StopBlinking() {

@@ -4,7 +4,8 @@
 
 namespace Vantorel {
 
-QVEventManager::~QVEventManager() { Clear(); }
+// This class's own Clear, named so: a destructor cannot reach an override, and none is meant.
+QVEventManager::~QVEventManager() { QVEventManager::Clear(); }
 
 QVEventManager::CacheEntry* QVEventManager::FindCacheEntry(const Engine::HandlerKey& listener) {
   for (auto& entry : delegateCache) {

@@ -12,7 +12,7 @@ namespace Vantorel {
 class SubscribeOnGameState::GroupInState : public FeedbackSystem::IFeedback {
  public:
   explicit GroupInState(Engine::Ref<FeedbackSystem::FeedbackGroup> group)
-      : group_(group), id_(group->Id()), priority_(group->Priority()) {}
+      : group_(std::move(group)), id_(group_->Id()), priority_(group_->Priority()) {}
 
   std::string Id() const override { return id_; }
   // Fixed when it joins, so that leaving finds it under the same priority.

@@ -29,7 +29,12 @@ std::shared_ptr<Ability> AbilityConfig::BuildAbility(std::shared_ptr<System::Met
                                                      std::vector<const AbilityConfig*>& chain) const {
   Ability::Parts parts;
   parts.id = id;
-  parts.viewMetadata = viewMetadataOverride ? std::move(viewMetadataOverride) : viewMetadata;
+  // Not a conditional expression: with the member copied on one side, it would copy both sides.
+  if (viewMetadataOverride) {
+    parts.viewMetadata = std::move(viewMetadataOverride);
+  } else {
+    parts.viewMetadata = viewMetadata;
+  }
   for (const Core::Effects::EffectArgs& args : effectArgs) {
     try {
       parts.effects.push_back(args.GetEffect());

@@ -9,7 +9,7 @@ namespace Vantorel {
 class CasterMovementAbility final : public EntityMovementAbility {
  public:
   CasterMovementAbility(Parts parts, AbilityCasterMovementArgs args)
-      : EntityMovementAbility(std::move(parts)), args_(std::move(args)) {}
+      : EntityMovementAbility(std::move(parts)), args_(args) {}
 
   Engine::Task<void> Execute(Engine::Ref<Core::Entities::Entity> actor, Engine::Ref<Core::Entities::Entity> target) override;
 

@@ -14,7 +14,7 @@ namespace Vantorel {
 using Core::Entities::Entity;
 
 EntitySpawnAbility::EntitySpawnAbility(Parts parts, AbilityEntityArgs abilityEntityArgs)
-    : Ability(std::move(parts)), abilityEntityArgs_(std::move(abilityEntityArgs)) {}
+    : Ability(std::move(parts)), abilityEntityArgs_(abilityEntityArgs) {}
 
 Engine::Task<void> EntitySpawnAbility::Execute(Engine::Ref<Entity> actor, Engine::Ref<Entity> target) {
   auto logger = Core::Effects::BattleServices::Logger();

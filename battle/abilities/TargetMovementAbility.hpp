@@ -10,7 +10,7 @@ namespace Vantorel {
 class TargetMovementAbility final : public EntityMovementAbility {
  public:
   TargetMovementAbility(Parts parts, AbilityTargetMovementArgs args)
-      : EntityMovementAbility(std::move(parts)), args_(std::move(args)) {}
+      : EntityMovementAbility(std::move(parts)), args_(args) {}
 
   Engine::Task<void> Execute(Engine::Ref<Core::Entities::Entity> actor, Engine::Ref<Core::Entities::Entity> target) override;
 

@@ -14,7 +14,7 @@ namespace Vantorel::Core::Effects {
 
 void Effect::Apply(Entities::Entity* actor, Entities::Entity* target) { Apply(actor, AttributesOf(actor), target); }
 
-void Effect::Apply(Entities::Entity* actor, std::shared_ptr<Attributes::IAttributesController> actorAttributes,
+void Effect::Apply(Entities::Entity* actor, const std::shared_ptr<Attributes::IAttributesController>& actorAttributes,
                    Entities::Entity* target) {
   IEffectTarget* effectTarget = AcceptTarget(target);
   if (!effectTarget) return;

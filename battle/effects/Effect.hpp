@@ -44,7 +44,7 @@ class Effect : public std::enable_shared_from_this<Effect> {
   // The same, with the actor's attribute table given: what an actor started (a projectile, an
   // area, the ticks of a bleed) may still land after the actor has gone, and its table as it
   // was keeps scaling those hits. `actor` is then null.
-  void Apply(Entities::Entity* actor, std::shared_ptr<Attributes::IAttributesController> actorAttributes,
+  void Apply(Entities::Entity* actor, const std::shared_ptr<Attributes::IAttributesController>& actorAttributes,
              Entities::Entity* target);
 
   // The attribute table of an entity that has one, else null.

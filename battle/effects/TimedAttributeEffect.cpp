@@ -13,7 +13,7 @@
 namespace Vantorel::Core::Effects {
 
 TimedAttributeEffect::TimedAttributeEffect(TimedAttributeEffectArgs args)
-    : args_(std::move(args)), durationMilliseconds_(TimeUtils::ToMilliseconds(args_.duration)) {}
+    : args_(args), durationMilliseconds_(TimeUtils::ToMilliseconds(args_.duration)) {}
 
 bool TimedAttributeEffect::IsBuffEffect() const { return EffectApplicationTypeExtensions::IsBuff(args_.valueApplicationType); }
 

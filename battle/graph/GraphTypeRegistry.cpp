@@ -26,7 +26,7 @@ void GraphTypeRegistry::AddTask(std::string fullTypeName, TaskFactory factory) {
   tasks_.emplace(std::move(fullTypeName), std::move(factory));
 }
 
-void GraphTypeRegistry::AddExecuter(std::string moduleName, std::string fullTypeName, ExecuterFactory factory) {
+void GraphTypeRegistry::AddExecuter(const std::string& moduleName, std::string fullTypeName, ExecuterFactory factory) {
   if (moduleName.empty() || fullTypeName.empty()) {
     throw std::invalid_argument("A node executer type needs a module and a name");
   }

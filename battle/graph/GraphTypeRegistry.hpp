@@ -34,14 +34,16 @@ class GraphTypeRegistry {
   // A name may be registered once; registering it again raises std::invalid_argument.
   template <class TTask>
     requires std::derived_from<TTask, BehaviorData> && std::default_initializable<TTask>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses moves in templates
   void RegisterTask(std::string fullTypeName) {
     AddTask(std::move(fullTypeName), [] { return std::unique_ptr<BehaviorData>(new TTask()); });
   }
 
   template <class TExecuter>
     requires std::derived_from<TExecuter, IBehaviorExecuter> && std::default_initializable<TExecuter>
-  void RegisterExecuter(std::string moduleName, std::string fullTypeName) {
-    AddExecuter(std::move(moduleName), std::move(fullTypeName),
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses moves in templates
+  void RegisterExecuter(const std::string& moduleName, std::string fullTypeName) {
+    AddExecuter(moduleName, std::move(fullTypeName),
                 [] { return std::unique_ptr<IBehaviorExecuter>(new TExecuter()); });
   }
 
@@ -58,7 +60,7 @@ class GraphTypeRegistry {
   using ExecuterFactory = std::function<std::unique_ptr<IBehaviorExecuter>()>;
 
   void AddTask(std::string fullTypeName, TaskFactory factory);
-  void AddExecuter(std::string moduleName, std::string fullTypeName, ExecuterFactory factory);
+  void AddExecuter(const std::string& moduleName, std::string fullTypeName, ExecuterFactory factory);
 
   std::map<std::string, TaskFactory, std::less<>> tasks_;
   std::map<std::string, std::map<std::string, ExecuterFactory, std::less<>>, std::less<>> executers_;

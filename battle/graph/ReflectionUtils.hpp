@@ -23,9 +23,9 @@ class ReflectionUtils {
   static std::unique_ptr<T> FromJsonType(std::string_view json,
                                          const GraphTypeRegistry& registry = GraphTypeRegistry::Default()) {
     std::unique_ptr<IBehaviorExecuter> made = CreateExecuterFromJson(json, registry);
-    if (auto* typed = dynamic_cast<T*>(made.get())) {
-      made.release();
-      return std::unique_ptr<T>(typed);
+    if (dynamic_cast<T*>(made.get()) != nullptr) {
+      // Ownership moves to the typed pointer: release() hands over the object it held.
+      return std::unique_ptr<T>(dynamic_cast<T*>(made.release()));
     }
     throw std::invalid_argument("The type named by " + std::string(json) + " is not of the type asked for");
   }

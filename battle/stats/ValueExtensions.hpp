@@ -137,7 +137,7 @@ class ValueExtensions {
   static Routine LerpTo(std::shared_ptr<IValue<float>> v, float targetValue, float duration,
                         std::optional<float> period = std::nullopt) {
     if (!v) throw std::invalid_argument("Cannot interpolate a missing value");
-    return Routine([v, targetValue, duration, period](Engine::CancellationToken token) {
+    return Routine([v = std::move(v), targetValue, duration, period](Engine::CancellationToken token) {
       return Detail::LerpToRoutine(v, targetValue, duration, period, std::move(token));
     });
   }
@@ -153,7 +153,7 @@ class ValueExtensions {
     std::weak_ptr<Detail::FollowingValue> weakFollower = follower;
     IReadOnlyValue<float>* source = v.get();
     follower->Follow(std::make_unique<Detail::ScopedSubscription<IReadOnlyValue<float>>>(
-        std::move(v), [weakFollower, component, source, duration, period] {
+        std::move(v), [weakFollower, component = std::move(component), source, duration, period] {
           auto target = weakFollower.lock();
           auto host = component.lock();
           if (!target || !host) return;

@@ -230,7 +230,7 @@ class BoardUnit final : public Entities::Entity,
   static Engine::Task<void> NonAiMovement(Engine::OwnerRef<BoardUnit> self, Engine::CancellationToken token);
 
   // Fight.
-  void OnGameStateChanged(GameStateNames state, std::shared_ptr<IGameState> gameState);
+  void OnGameStateChanged(GameStateNames state, const std::shared_ptr<IGameState>& gameState);
   bool IsGameStateCombat() const;
   void SetupAIForCombat();
   void HardResetAI();

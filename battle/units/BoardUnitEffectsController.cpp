@@ -14,7 +14,7 @@ void SubscribeOnce(Engine::Event<>& source, Effects::Effect& effect, std::weak_p
   Effects::Effect* raisedBy = &effect;
   Engine::Event<>* event = &source;
   // The handler lives inside the effect's own event, so the effect outlives every call of it.
-  *subscription = source.Add([owner, raisedBy, event, subscription, buff, debuff]() {
+  *subscription = source.Add([owner = std::move(owner), raisedBy, event, subscription, buff, debuff]() {
     if (auto controller = owner.lock()) {
       (controller.get()->*(raisedBy->IsBuffEffect() ? buff : debuff)).Invoke(*raisedBy);
     }

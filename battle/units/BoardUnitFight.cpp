@@ -35,7 +35,7 @@ std::shared_ptr<IBoardUnitsService> BoardUnits() { return GameServices::GetServi
 
 // --- Game states ---
 
-void BoardUnit::OnGameStateChanged(GameStateNames state, std::shared_ptr<IGameState>) {
+void BoardUnit::OnGameStateChanged(GameStateNames state, const std::shared_ptr<IGameState>&) {
   switch (state) {
     case GameStateNames::Combat:
       StopNonAiMovementRoutine();

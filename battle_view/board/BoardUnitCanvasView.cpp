@@ -56,7 +56,7 @@ void BoardUnitCanvasView::Setup() {
       gridService_ = gridService;
       FollowGridController(gridService->GridController());
       newGridSubscription_ = gridService->OnNewGridControllerSet().Add(
-          [this](std::shared_ptr<IGridController> gridController) { FollowGridController(gridController); });
+          [this](const std::shared_ptr<IGridController>& gridController) { FollowGridController(gridController); });
     }
   }
   StartSpawnProcedure();

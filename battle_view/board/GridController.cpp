@@ -365,7 +365,7 @@ void GridController::OnUnitDeregistered(BoardUnit* unit) {
   std::erase_if(draggables, [draggable](const Engine::Ref<DraggableObject3D>& d) { return d.Get() == draggable; });
 }
 
-void GridController::OnStateChanged(GameStateNames state, std::shared_ptr<IGameState> /*gameState*/) {
+void GridController::OnStateChanged(GameStateNames state, const std::shared_ptr<IGameState>& /*gameState*/) {
   if (state == GameStateNames::Combat) SetDraggablesEnabled(false);
   if (state == GameStateNames::PlayerSummonPreparation) SetDraggablesEnabled(true);
 }

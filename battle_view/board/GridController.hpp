@@ -124,7 +124,7 @@ class GridController final : public Engine::Behaviour, public IGridController {
   void OnDragEnded(BoardUnit* unit);
   void OnUnitRegistered(BoardUnit* unit);
   void OnUnitDeregistered(BoardUnit* unit);
-  void OnStateChanged(GameStateNames state, std::shared_ptr<IGameState> gameState);
+  void OnStateChanged(GameStateNames state, const std::shared_ptr<IGameState>& gameState);
   void SetDraggablesEnabled(bool enabled);
   void RebuildDraggables();
 

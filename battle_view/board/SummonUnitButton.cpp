@@ -13,7 +13,8 @@ void SummonUnitButton::Deserialize(const Engine::FieldReader& fields) { fields.R
 void SummonUnitButton::Setup(std::shared_ptr<UnitCard> unitCard, Availability buttonAvailabilityFunc) {
   buttonWrapper->ResetButton();
   buttonWrapper->SetupButton(
-      button.Get(), [unitCard] { SummonUnitButtonCallback(unitCard).Forget(); }, std::move(buttonAvailabilityFunc));
+      button.Get(), [unitCard = std::move(unitCard)] { SummonUnitButtonCallback(unitCard).Forget(); },
+      std::move(buttonAvailabilityFunc));
 }
 
 Engine::Task<void> SummonUnitButton::SummonUnitButtonCallback(std::shared_ptr<UnitCard> unitCard) {

@@ -74,7 +74,7 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> BoardUnitEffectUiIconView::GetEffe
   co_return metadata->UiIcon;
 }
 
-void BoardUnitEffectUiIconView::DisposeFeedback(Icon icon) {
+void BoardUnitEffectUiIconView::DisposeFeedback(const Icon& icon) {
   if (auto* image = icon.Get()) Engine::Object::Destroy(&image->gameObject());
 }
 

@@ -41,7 +41,7 @@ class BoardUnitEffectUiIconView final : public Engine::Behaviour {
   static Engine::Task<void> Start(Engine::OwnerRef<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect);
   static Engine::Task<Icon> TryInstantiateUiIconFeedback(Engine::Ref<BoardUnitEffectUiIconView> self, Core::Effects::Effect* effect);
   static Engine::Task<std::shared_ptr<Engine::Sprite>> GetEffectFeedbackUiIcon(Core::Effects::Effect* effect);
-  static void DisposeFeedback(Icon icon);
+  static void DisposeFeedback(const Icon& icon);
 
   std::unique_ptr<Effects::EffectFeedbackController<Icon>> effectFeedbackController_;
 };

@@ -78,7 +78,7 @@ Engine::Task<FXManager::FeedbackObject> FXManager::TryInstantiateUiIconFeedback(
   co_return FeedbackObject(made);
 }
 
-void FXManager::DisposeFeedback(FeedbackObject feedback) {
+void FXManager::DisposeFeedback(const FeedbackObject& feedback) {
   if (auto* object = feedback.Get()) Engine::Object::Destroy(object);
 }
 

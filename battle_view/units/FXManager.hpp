@@ -63,7 +63,7 @@ class FXManager final : public Engine::Behaviour {
   static void TryInstantiateFX(const Engine::ObjectTemplate* objectTemplate, Engine::Transform* parent);
   CombatToastController* InstantiateNewCombatToast(const Engine::ObjectTemplate* objectTemplate, Engine::Transform* parent);
   static Engine::Task<FeedbackObject> TryInstantiateUiIconFeedback(Engine::OwnerRef<FXManager> self, Core::Effects::Effect* effect);
-  static void DisposeFeedback(FeedbackObject feedback);
+  static void DisposeFeedback(const FeedbackObject& feedback);
   void EnsureController();
 
   Engine::Ref<Engine::Transform> fxSpawnPoint_;

@@ -166,6 +166,7 @@ bool Credits::ApplyChanges(const std::vector<CreditAmount>& deltas, const std::s
   }
   if (changes.empty()) return true;
   std::vector<std::string> names;
+  names.reserve(changes.size());
   for (const Change& change : changes) names.push_back(change.name);
   AnnounceAgainOnFailedSave(std::move(names));
   persistenceManager->SetCredits(rows);

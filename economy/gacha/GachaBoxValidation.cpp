@@ -22,7 +22,7 @@ std::vector<std::string> GachaBoxValidation::FindProblems(GachaBoxConfig& box,
       problems.push_back(groupText + " can be drawn but has no result entries");
     for (const std::string& id : group->SelectionPityCounterIds()) {
       if (std::find(knownPityCounterIds.begin(), knownPityCounterIds.end(), id) == knownPityCounterIds.end())
-        problems.push_back(groupText + " selects by the unknown pity counter '" + id + "'");
+        problems.push_back((groupText + " selects by the unknown pity counter '").append(id).append("'"));
     }
   }
   if (!anyPositiveWeight) problems.push_back(boxText + " has no result group with a positive weight");

@@ -265,7 +265,8 @@ void CardInventoryScreenView::SwitchCardWithSelected(InventoryCardView* selected
       });
 }
 
-void CardInventoryScreenView::FinishSwitch(Engine::Ref<InventoryCardView> slot, std::shared_ptr<::Vantorel::UnitCard> card) {
+void CardInventoryScreenView::FinishSwitch(const Engine::Ref<InventoryCardView>& slot,
+                                           const std::shared_ptr<::Vantorel::UnitCard>& card) {
   if (slot) {
     const std::string* old = CardIdOf(slot.Get());
     if (old && *old != card->CardConfig()->ID()) MarkEntry(inventoryOwnedCardsDictionary, *old, false);

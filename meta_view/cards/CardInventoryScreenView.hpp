@@ -94,7 +94,7 @@ class CardInventoryScreenView : public Engine::Behaviour {
   static Engine::Task<void> PersistSteps(std::vector<std::shared_ptr<::Vantorel::UnitCard>> cards);
   bool IsCardInDeck(const std::string& cardId) const;
   bool IsCardInAnotherSlot(const std::string& cardId, const InventoryCardView* slot) const;
-  void FinishSwitch(Engine::Ref<InventoryCardView> slot, std::shared_ptr<::Vantorel::UnitCard> card);
+  void FinishSwitch(const Engine::Ref<InventoryCardView>& slot, const std::shared_ptr<::Vantorel::UnitCard>& card);
   void OnBackButtonClicked();
   // The info screen's equip confirmation: switch mode with the chosen card, while this panel exists.
   CardInfoScreenView::ConfirmCallback SwitchModeCallback();

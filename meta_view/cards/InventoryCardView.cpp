@@ -27,7 +27,7 @@ void InventoryCardView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("imagesToApplyEffect", imagesToApplyEffect);
 }
 
-void InventoryCardView::SetUp(std::shared_ptr<::Vantorel::UnitCard> card, SelectCallback onSelectButtonClickedCallback,
+void InventoryCardView::SetUp(const std::shared_ptr<::Vantorel::UnitCard>& card, SelectCallback onSelectButtonClickedCallback,
                               bool isEquipped) {
   onSelectButtonClicked = std::move(onSelectButtonClickedCallback);
   if (selectCardButton && !buttonConnected_) {

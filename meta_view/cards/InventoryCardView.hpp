@@ -38,7 +38,7 @@ class InventoryCardView : public CardViews::UnitCardView {
   static bool IsAvailable(InventoryCardViewState state) { return state > InventoryCardViewState::NotOwned; }
   bool IsAvailable() const { return IsAvailable(currentState); }
 
-  void SetUp(std::shared_ptr<::Vantorel::UnitCard> card, SelectCallback onSelectButtonClickedCallback, bool isEquipped);
+  void SetUp(const std::shared_ptr<::Vantorel::UnitCard>& card, SelectCallback onSelectButtonClickedCallback, bool isEquipped);
   void UpdateUnitCard(std::shared_ptr<::Vantorel::UnitCard> card);
   void InitialSetupCardState(bool isOwned, bool isEquipped);
   // std::out_of_range naming "newState" for a value outside the enumeration.

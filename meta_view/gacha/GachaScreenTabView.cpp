@@ -15,7 +15,7 @@ void GachaScreenTabView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("unitsGachaScreenView", unitsGachaScreenView_);
 }
 
-void GachaScreenTabView::Setup(const std::string& gachaCreditId, OnTabSelected onTabSelected) {
+void GachaScreenTabView::Setup(const std::string& gachaCreditId, const OnTabSelected& onTabSelected) {
   if (tokenNameTextView_ && gachaBoxConfig_) tokenNameTextView_->SetText(gachaBoxConfig_->BoxName());
   if (gachaTokenValueView_) gachaTokenValueView_->Setup(gachaCreditId);
   if (startSelected_ && onTabSelected) onTabSelected(gachaBoxConfig_);

@@ -24,7 +24,7 @@ class GachaScreenTabView : public Engine::Behaviour {
  public:
   using OnTabSelected = std::function<void(const std::shared_ptr<BrannicGames::Gacha::GachaBoxConfig>&)>;
 
-  void Setup(const std::string& gachaCreditId, OnTabSelected onTabSelected);
+  void Setup(const std::string& gachaCreditId, const OnTabSelected& onTabSelected);
 
   const std::shared_ptr<BrannicGames::Gacha::GachaBoxConfig>& GachaBoxConfig() const { return gachaBoxConfig_; }
   bool startSelected() const { return startSelected_; }

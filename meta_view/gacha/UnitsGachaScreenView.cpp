@@ -36,7 +36,7 @@ void UnitsGachaScreenView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("carousel", carousel_);
 }
 
-void UnitsGachaScreenView::Configure(OpenGachaButton* singleOpen, std::vector<GachaScreenTabView*> tabs,
+void UnitsGachaScreenView::Configure(OpenGachaButton* singleOpen, const std::vector<GachaScreenTabView*>& tabs,
                                      std::shared_ptr<Engine::ObjectTemplate> carouselCardPrefab,
                                      Engine::ScrollSnap* carousel) {
   singleOpenGachaTransactionButtonView_ = singleOpen;

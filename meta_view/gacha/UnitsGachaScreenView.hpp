@@ -45,7 +45,7 @@ class UnitsGachaScreenView : public Vantorel::View::HUB::HubSubScreenSetuperView
   OpenGachaButton* singleOpenButton() const { return singleOpenGachaTransactionButtonView_.Get(); }
   Engine::ScrollSnap* carousel() const { return carousel_.Get(); }
   // For panels made in code; scenes set these fields.
-  void Configure(OpenGachaButton* singleOpen, std::vector<GachaScreenTabView*> tabs,
+  void Configure(OpenGachaButton* singleOpen, const std::vector<GachaScreenTabView*>& tabs,
                  std::shared_ptr<Engine::ObjectTemplate> carouselCardPrefab, Engine::ScrollSnap* carousel);
 
   void Deserialize(const Engine::FieldReader& fields) override;

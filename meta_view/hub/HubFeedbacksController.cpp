@@ -85,8 +85,9 @@ void HubFeedbacksController::AddPopupFeedbacks(int32_t priority, const std::func
 }
 
 void HubFeedbacksController::Add(std::shared_ptr<FeedbackSystem::IFeedback> feedback) {
-  feedbacks_->push_back(feedback);
-  onReturnFromGameplayFeedbackRunner_.Subscribe(*feedback);
+  FeedbackSystem::IFeedback& added = *feedback;
+  feedbacks_->push_back(std::move(feedback));
+  onReturnFromGameplayFeedbackRunner_.Subscribe(added);
 }
 
 namespace {

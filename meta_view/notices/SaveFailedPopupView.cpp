@@ -20,7 +20,7 @@ std::optional<Engine::Subscription>& Watching() {
 
 void SaveFailedPopupView::WatchSaveFailures() {
   if (Watching()) return;
-  Watching() = BrannicGames::Database::SaveFailures::OnFailed().Add([](std::string) { Open(); });
+  Watching() = BrannicGames::Database::SaveFailures::OnFailed().Add([](const std::string&) { Open(); });
 }
 
 void SaveFailedPopupView::StopWatching() {

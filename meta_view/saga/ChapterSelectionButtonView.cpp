@@ -35,10 +35,11 @@ void ChapterSelectionButtonView::Setup(std::shared_ptr<ChapterConfig> chapterCon
 }
 
 void ChapterSelectionButtonView::SetButtonInteraction(std::shared_ptr<ChapterConfig> chapterConfig, Engine::Button* button) {
-  Common::UIButtonWrapperCreator::SetupOpenSceneButton(button, HubSubScreenNames::StageSelect, [chapterConfig] {
-    auto chapters = GameServices::GetService<IChapterService>();
-    if (chapters && chapterConfig) chapters->SetLastSelectedChapterConfig(chapterConfig);
-  });
+  Common::UIButtonWrapperCreator::SetupOpenSceneButton(
+      button, HubSubScreenNames::StageSelect, [chapterConfig = std::move(chapterConfig)] {
+        auto chapters = GameServices::GetService<IChapterService>();
+        if (chapters && chapterConfig) chapters->SetLastSelectedChapterConfig(chapterConfig);
+      });
 }
 
 void ChapterSelectionButtonView::UpdateViewInternal() {

@@ -105,7 +105,7 @@ void ChapterSelectionView::FocusScrollOnCurrentUnlockedChapterSlot() {
   if (auto chapters = GameServices::GetService<IChapterService>()) chapters->SetLastSelectedChapterConfig(chapter);
 }
 
-void ChapterSelectionView::SetupNewChapterFeedbacks(NewChapterFeedbackSlots slots) {
+void ChapterSelectionView::SetupNewChapterFeedbacks(const NewChapterFeedbackSlots& slots) {
   SagaMapFeedbackHelper::ClearPendingFeedback();
   auto& runner = onOpenChapterSelectionFeedbackRunner_;
   if (auto* completing = slots.CompletingSlotView->CompletingFeedback()) runner.Subscribe(*completing);

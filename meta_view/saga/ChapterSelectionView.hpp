@@ -36,7 +36,7 @@ class ChapterSelectionView : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
  private:
-  void SetupNewChapterFeedbacks(NewChapterFeedbackSlots slots);
+  void SetupNewChapterFeedbacks(const NewChapterFeedbackSlots& slots);
 
   Engine::Ref<Engine::ScrollRect> scrollRect_;
   Engine::Ref<Engine::Transform> scrollHolderTransform_;

@@ -122,6 +122,7 @@ void StageSelectionView::ShowBanner(const std::string& spriteAddress) {
 void StageSelectionView::SetupRewardOverview(const ChapterConfig& chapter) {
   const auto configs = Chapters().GetChapterStageRewardConfigs(chapter.Id());
   std::vector<std::shared_ptr<IReward>> recurring;
+  recurring.reserve(configs.size());
   for (const auto& config : configs) recurring.push_back(config.RecurringStageReward);
   ShowRewardIcons(stageRewardsHolder_.Get(), DistinctCreditNames(recurring));
   // Without any reward pack there is no boss chest to show.

@@ -38,7 +38,7 @@ bool AnyExists(const std::string& path, const std::string& suffix) {
   std::error_code ignored;
   if (std::filesystem::exists(path + suffix, ignored)) return true;
   for (const char* companion : Companions)
-    if (std::filesystem::exists(path + companion + suffix, ignored)) return true;
+    if (std::filesystem::exists((path + companion).append(suffix), ignored)) return true;
   return false;
 }
 

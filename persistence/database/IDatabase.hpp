@@ -97,12 +97,12 @@ class IDatabase {
   }
   // The error text is not used: failures are reported with the write's own template.
   template <RecordClass T>
-  Engine::Task<bool> WriteQueryAsync(std::string query, std::string /*error*/, std::vector<SqlValue> args) {
+  Engine::Task<bool> WriteQueryAsync(std::string query, const std::string& /*error*/, std::vector<SqlValue> args) {
     return Enqueue(std::make_shared<Requests::Write::WriteQueryRequest<T>>(
         RequestConnection(), std::vector<std::string>{std::move(query)}, std::move(args)));
   }
   template <RecordClass T>
-  Engine::Task<bool> WriteQueryAsync(std::vector<std::string> queries, std::string /*error*/) {
+  Engine::Task<bool> WriteQueryAsync(std::vector<std::string> queries, const std::string& /*error*/) {
     return Enqueue(std::make_shared<Requests::Write::WriteQueryRequest<T>>(RequestConnection(), std::move(queries),
                                                                           std::vector<SqlValue>{}));
   }

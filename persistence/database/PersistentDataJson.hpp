@@ -163,15 +163,15 @@ T ReadPairOrTuple(const nlohmann::json& json) {
 
 }  // namespace Detail
 
-// Reads a JSON value as T, exactly, or throws a std::exception saying why. Types the store does
-// not know the shape of (records with their own from_json) are read by nlohmann.
+// Reads a JSON value as T, exactly, or throws a std::exception saying why. nlohmann reads bool and
+// std::string (ahead of the integer and sequence branches) and records with their own from_json.
 template <class T>
 T Read(const nlohmann::json& json) {
   if constexpr (std::same_as<T, nlohmann::json>) {
     return json;
   } else if constexpr (std::is_enum_v<T>) {
     return static_cast<T>(Read<std::underlying_type_t<T>>(json));
-  } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
+  } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {  // NOLINT(bugprone-branch-clone)
     return json.get<T>();
   } else if constexpr (std::integral<T>) {
     return Detail::ReadInteger<T>(json);

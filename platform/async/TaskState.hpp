@@ -125,7 +125,7 @@ class StatePtr {
   explicit StatePtr(S* raw) : p_(raw) {
     if (p_) p_->AddRef();
   }
-  StatePtr(const StatePtr& other) : StatePtr(other.p_) {}
+  StatePtr(const StatePtr& other) : StatePtr(other.p_) {}  // NOLINT(clang-analyzer-cplusplus.NewDelete): as below
   StatePtr(StatePtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
   StatePtr& operator=(StatePtr other) noexcept {
     std::swap(p_, other.p_);
@@ -136,7 +136,7 @@ class StatePtr {
     if (S* p = std::exchange(p_, nullptr); p && p->ReleaseRef()) delete p;
   }
   S* get() const { return p_; }
-  S* operator->() const { return p_; }
+  S* operator->() const { return p_; }  // NOLINT(clang-analyzer-cplusplus.NewDelete): the analyser cannot follow the count
   S& operator*() const { return *p_; }
   explicit operator bool() const { return p_ != nullptr; }
 

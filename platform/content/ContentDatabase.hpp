@@ -161,7 +161,7 @@ Task<R> ContentDatabase::Deferred(std::string failurePrefix, Work work) {
   TaskCompletionSource<R> source;
   Task<R> task = source.GetTask();
   std::weak_ptr<Detail::DatabaseLink> link = link_;
-  queue.Post([link, source, work = std::move(work), failurePrefix]() mutable {
+  queue.Post([link, source, work = std::move(work), failurePrefix = std::move(failurePrefix)]() mutable {
     auto alive = link.lock();
     if (!alive || !alive->database) {
       source.SetException(std::make_exception_ptr(ContentException(failurePrefix + ": the content database was shut down")));

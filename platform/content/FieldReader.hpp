@@ -133,10 +133,10 @@ Object* ReadLocalReference(const nlohmann::json& value, const FieldScope& scope)
 std::shared_ptr<Asset> ReadAssetReference(const nlohmann::json& value, const FieldScope& scope);
 
 // Whether a whole number held in a double fits T. The bounds are powers of two, which a double
-// holds exactly, so the comparison itself does not round; NaN fits nothing.
+// holds exactly (max / 2 + 1, an integer division, is half the upper one); NaN fits nothing.
 template <class T>
 bool FitsIn(double number) {
-  const double upper = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+  const double upper = 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);  // NOLINT(bugprone-integer-division)
   const double lower = static_cast<double>(std::numeric_limits<T>::min());
   return number >= lower && number < upper;
 }

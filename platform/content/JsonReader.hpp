@@ -10,7 +10,7 @@ namespace Engine {
 
 // Bounds for JSON that comes from files: content, bundles, saves and downloads alike.
 struct JsonLimits {
-  std::size_t maxBytes = 4 * 1024 * 1024;
+  std::size_t maxBytes = std::size_t{4} * 1024 * 1024;
   int maxDepth = 64;
 };
 

@@ -15,7 +15,7 @@ class SettingsFile {
  public:
   SettingsFile() = delete;
 
-  static constexpr std::uintmax_t MaxBytes = 64 * 1024;
+  static constexpr std::uintmax_t MaxBytes = std::uintmax_t{64} * 1024;
 
   // The file's object; none when the file is missing (no warning), or cannot be read, is larger
   // than MaxBytes or is not a JSON object ("<what> file cannot be read: <path>", "<what> file is

@@ -99,7 +99,7 @@ FormatArg MakeFormatArg(const T& value) {
   } else if constexpr (std::is_same_v<V, double> || std::is_same_v<V, long double>) {
     arg.kind = FormatArg::Kind::Double;
     arg.real = static_cast<double>(value);
-  } else if constexpr (std::is_same_v<V, std::nullptr_t>) {
+  } else if constexpr (std::is_same_v<V, std::nullptr_t>) {  // NOLINT(bugprone-branch-clone): only discarded branches match
     arg.kind = FormatArg::Kind::Text;
   } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
     arg.kind = FormatArg::Kind::Text;

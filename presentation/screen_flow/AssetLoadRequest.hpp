@@ -48,7 +48,7 @@ class AssetLoadRequest {
   void Fail(std::exception_ptr error) {
     if (completion.IsCompleted()) return;
     OnCompleteCallback.clear();
-    completion.SetException(error);
+    completion.SetException(std::move(error));
   }
 
  private:

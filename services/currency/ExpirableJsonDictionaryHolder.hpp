@@ -24,7 +24,7 @@ class ExpirableJsonDictionaryHolder {
   // Every try of a download may take this long; five of them bound how long a revenue waits.
   static constexpr std::chrono::milliseconds RequestTimeout{10000};
   // A rate table is a few kilobytes; anything far larger is not one.
-  static constexpr std::size_t MaxTableBytes = 256 * 1024;
+  static constexpr std::size_t MaxTableBytes = std::size_t{256} * 1024;
 
   ExpirableJsonDictionaryHolder(std::shared_ptr<IPersistentData> persistentData, std::shared_ptr<ILogger> logger,
                                 int cacheTimeToLive, Engine::HttpClient& client = Engine::HttpClient::Default());

@@ -24,6 +24,7 @@ class IProgressionPersistenceService {
 
   // Saves the element's current progress in table T. Completes once the write is queued.
   template <ProgressionRecord T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses moves in templates
   Engine::Task<void> SaveProgressionData(std::shared_ptr<ProgressionElement> element) {
     return Save(TableOf<T>(), std::move(element));
   }
@@ -32,11 +33,13 @@ class IProgressionPersistenceService {
   }
   // Restores every leaf below the compounds, depth first, from one read of table T.
   template <ProgressionRecord T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses moves in templates
   Engine::Task<void> RecursivelyLoadProgressionDataInCompoundElementsChildren(CompoundList compoundProgressions) {
     return LoadCompoundChildren(TableOf<T>(), std::move(compoundProgressions));
   }
   // Restores the given elements themselves from one read of table T.
   template <ProgressionRecord T>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved on; the check misses moves in templates
   Engine::Task<void> LoadProgressionDataForElements(ElementList elements) {
     return LoadElements(TableOf<T>(), std::move(elements));
   }

@@ -24,7 +24,7 @@ void AbilityEntity::Setup(std::shared_ptr<EntitySpawnAbility> ability, AbilityEn
   if (isSetUp_) throw std::logic_error("An ability entity is set up once only");
   if (!ability) throw std::invalid_argument("An ability entity needs the ability that spawned it");
   ability_ = std::move(ability);
-  args_ = std::move(abilityEntityArgs);
+  args_ = abilityEntityArgs;
   lifetimeStrategy_ = args_.GetLifetimeStrategy(*this);
   movementStrategy_ = args_.GetMovementStrategy(*this, ability_->OriginalTarget());
   hitCheckStrategy_ = args_.GetHitCheckStrategy(*this, ability_->Actor(), ability_->OriginalTarget());
@@ -33,7 +33,7 @@ void AbilityEntity::Setup(std::shared_ptr<EntitySpawnAbility> ability, AbilityEn
   if (args_.warmupDurationInSeconds > 0.0f) {
     const int milliseconds = TimeUtils::ToMilliseconds(args_.warmupDurationInSeconds);
     StartRoutine([this, milliseconds](Engine::CancellationToken token) {
-      return Warmup(Engine::Ref<AbilityEntity>(this), milliseconds, token);
+      return Warmup(Engine::Ref<AbilityEntity>(this), milliseconds, std::move(token));
     });
   } else {
     EndWarmup();

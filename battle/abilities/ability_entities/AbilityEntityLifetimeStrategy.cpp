@@ -6,11 +6,11 @@
 namespace Vantorel {
 
 AbilityEntityLifetimeStrategy::AbilityEntityLifetimeStrategy(AbilityEntity& entity,
-                                                             std::shared_ptr<GameStates> gameStatesService)
+                                                             const std::shared_ptr<GameStates>& gameStatesService)
     : entity(entity), gameStatesService_(gameStatesService) {
   if (gameStatesService) {
     gameStatesService->OnStateChanged.Add(Engine::HandlerKey::FromOwner(this),
-                                          [this](GameStateNames state, std::shared_ptr<IGameState>) {
+                                          [this](GameStateNames state, const std::shared_ptr<IGameState>&) {
                                             OnGameStateChanged(state);
                                           });
   }

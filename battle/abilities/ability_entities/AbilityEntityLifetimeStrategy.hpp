@@ -33,7 +33,7 @@ class AbilityEntityLifetimeStrategy : public EntityLifetimeStrategy {
 
  protected:
   // The game-state service may be null (no room to end with).
-  AbilityEntityLifetimeStrategy(AbilityEntity& entity, std::shared_ptr<GameStates> gameStatesService);
+  AbilityEntityLifetimeStrategy(AbilityEntity& entity, const std::shared_ptr<GameStates>& gameStatesService);
 
   AbilityEntity& entity;
 

@@ -1,6 +1,7 @@
 // The two movements forced on board units by movement abilities.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app_core/constants/GameConstants.hpp"
 #include "battle/abilities/ability_entities/DashToTargetBoardUnitMovementStrategy.hpp"
@@ -39,7 +40,7 @@ Engine::Task<void> DashToTargetBoardUnitMovementStrategy::Dash(Engine::OwnerRef<
   if (!(std::isfinite(stepLength) && stepLength > 0.0f)) co_return;
   // Every step but the last is a full one along the dash line.
   const double maximumSteps = std::ceil(static_cast<double>((endPoint - start).magnitude()) / stepLength) + 1.0;
-  for (double steps = 0.0; steps < maximumSteps; steps += 1.0) {
+  for (std::int64_t step = 0; static_cast<double>(step) < maximumSteps; ++step) {
     unit = entity.Get();
     if (!unit->IsAlive() || !target.IsValidTarget()) co_return;
     const Engine::Vector2 position = unit->GetLogicPosition();

@@ -137,7 +137,8 @@ TEST_F(StartupTest, WithAutoPlayTheGamePlaysTheFirstTimeStageAndThenTheChaptersS
   ASSERT_TRUE(StepUntilInitialized());
   auto states = GameServices::GetService<GameStatesService<GameStateNames>>();
   std::vector<GameStateNames> seen;
-  auto watch = states->OnStateChanged.Add([&seen](GameStateNames state, std::shared_ptr<IGameState>) { seen.push_back(state); });
+  auto watch =
+      states->OnStateChanged.Add([&seen](GameStateNames state, const std::shared_ptr<IGameState>&) { seen.push_back(state); });
   auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
   // In the hub the rewards and level-up popups close by themselves too.
   const int frames = host.StepUntil(
