@@ -69,8 +69,13 @@ foreach(suite IN LISTS suites)
       string(APPEND test_name "/${shard}")
       set(environment " ENVIRONMENT [=[GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}]=]")
     endif()
-    # An entry's cost is its number of tests, so the longest start first on a fresh run.
+    # An entry's cost is its number of tests, so the longest start first on a fresh run; a slow
+    # suite's tests each take many times as long as another's, and it goes before them all, so that
+    # it does not run alone at the end of a parallel run.
     math(EXPR cost "${count} / ${shards}")
+    if(suite MATCHES "${SLOW_SUITES}")
+      math(EXPR cost "${cost} * 100")
+    endif()
     string(APPEND text "add_test([=[${test_name}]=] \"${EXE}\" [=[--gtest_filter=${suite}.*]=] --gtest_shuffle)\n"
       "set_tests_properties([=[${test_name}]=] PROPERTIES TIMEOUT ${TIMEOUT} COST ${cost} LABELS \"${labels}\"${environment})\n")
   endforeach()

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/loop/Time.hpp"
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Component.hpp"
 #include "platform/log/Log.hpp"
 
@@ -63,6 +65,73 @@ std::string DescribeJson(const nlohmann::json& value) {
 double ReadNumber(const nlohmann::json& value, const FieldScope& scope) {
   if (!value.is_number()) scope.Fail("expected a number, got " + DescribeJson(value));
   return value.get<double>();
+}
+
+template <class T>
+T ReadIntegral(const nlohmann::json& value, const FieldScope& scope) {
+  if (value.is_number_unsigned()) {
+    auto number = value.get<std::uint64_t>();
+    if (!std::in_range<T>(number)) scope.Fail("the number " + std::to_string(number) + " is out of range");
+    return static_cast<T>(number);
+  }
+  if (value.is_number_integer()) {
+    auto number = value.get<std::int64_t>();
+    if (!std::in_range<T>(number)) scope.Fail("the number " + std::to_string(number) + " is out of range");
+    return static_cast<T>(number);
+  }
+  if (value.is_number_float()) {
+    double number = value.get<double>();
+    if (std::trunc(number) != number) scope.Fail("expected a whole number, got " + DescribeJson(value));
+    if (!FitsIn<T>(number)) scope.Fail("the number " + DescribeJson(value) + " is out of range");
+    return static_cast<T>(number);
+  }
+  scope.Fail("expected a whole number, got " + DescribeJson(value));
+}
+
+// Every integer type a field can have (std::in_range takes no character types; the header only
+// declares the template).
+template signed char ReadIntegral<signed char>(const nlohmann::json&, const FieldScope&);
+template unsigned char ReadIntegral<unsigned char>(const nlohmann::json&, const FieldScope&);
+template short ReadIntegral<short>(const nlohmann::json&, const FieldScope&);
+template unsigned short ReadIntegral<unsigned short>(const nlohmann::json&, const FieldScope&);
+template int ReadIntegral<int>(const nlohmann::json&, const FieldScope&);
+template unsigned ReadIntegral<unsigned>(const nlohmann::json&, const FieldScope&);
+template long ReadIntegral<long>(const nlohmann::json&, const FieldScope&);
+template unsigned long ReadIntegral<unsigned long>(const nlohmann::json&, const FieldScope&);
+template long long ReadIntegral<long long>(const nlohmann::json&, const FieldScope&);
+template unsigned long long ReadIntegral<unsigned long long>(const nlohmann::json&, const FieldScope&);
+
+bool IsNull(const nlohmann::json& value) { return value.is_null(); }
+
+const std::string* StringIn(const nlohmann::json& value) { return value.get_ptr<const std::string*>(); }
+
+const std::string& ReadString(const nlohmann::json& value, const FieldScope& scope, const char* expected) {
+  const std::string* text = StringIn(value);
+  if (!text) scope.Fail(expected + DescribeJson(value));
+  return *text;
+}
+
+void RequireObject(const nlohmann::json& value, const FieldScope& scope) {
+  if (!value.is_object()) scope.Fail("expected an object, got " + DescribeJson(value));
+}
+
+size_t ListSize(const nlohmann::json& value, const FieldScope& scope) {
+  if (!value.is_array()) scope.Fail("expected a list, got " + DescribeJson(value));
+  return value.size();
+}
+
+const nlohmann::json& ListItem(const nlohmann::json& value, size_t index) { return value[index]; }
+
+std::string DescribeLocalId(const nlohmann::json& value) { return DescribeJson(value["$id"]); }
+
+bool IsInlineObject(const nlohmann::json& value) { return value.is_object() && value.contains("$type"); }
+
+const TypeInfo& InlineObjectType(const nlohmann::json& value, const FieldScope& scope) {
+  const auto& type = value["$type"];
+  if (!type.is_string()) scope.Fail("\"$type\" must be a type name");
+  const TypeInfo* info = TypeRegistry::Instance().Find(type.get<std::string>());
+  if (!info) scope.Fail("'" + type.get<std::string>() + "' is not a registered type");
+  return *info;
 }
 
 namespace {
@@ -251,4 +320,47 @@ std::vector<WiredBinding> ReadWiredBindings(const nlohmann::json& value, const F
 }
 
 }  // namespace Detail
+
+void FieldCodec<bool>::Read(const nlohmann::json& value, bool& out, const FieldScope& scope) {
+  if (!value.is_boolean()) scope.Fail("expected true or false, got " + Detail::DescribeJson(value));
+  out = value.get<bool>();
+}
+
+void FieldCodec<std::string>::Read(const nlohmann::json& value, std::string& out, const FieldScope& scope) {
+  out = Detail::ReadString(value, scope, "expected a string, got ");
+}
+
+void FieldCodec<Vector2>::Read(const nlohmann::json& value, Vector2& out, const FieldScope& scope) {
+  static const char* const keys[] = {"x", "y"};
+  float parts[2] = {};
+  Detail::ReadComponents(value, scope, parts, 2, 2, keys);
+  out = {parts[0], parts[1]};
+}
+
+void FieldCodec<Vector3>::Read(const nlohmann::json& value, Vector3& out, const FieldScope& scope) {
+  static const char* const keys[] = {"x", "y", "z"};
+  float parts[3] = {};
+  Detail::ReadComponents(value, scope, parts, 2, 3, keys);
+  out = {parts[0], parts[1], parts[2]};
+}
+
+void FieldCodec<Vector2Int>::Read(const nlohmann::json& value, Vector2Int& out, const FieldScope& scope) {
+  static const char* const keys[] = {"x", "y"};
+  int parts[2] = {};
+  Detail::ReadWholeComponents(value, scope, parts, 2, 2, keys);
+  out = {parts[0], parts[1]};
+}
+
+void FieldCodec<Quaternion>::Read(const nlohmann::json& value, Quaternion& out, const FieldScope& scope) {
+  static const char* const keys[] = {"x", "y", "z", "w"};
+  float parts[4] = {0, 0, 0, 1};
+  if (value.is_array() && value.size() == 3) {
+    Detail::ReadComponents(value, scope, parts, 3, 3, keys);
+    out = Quaternion::Euler(parts[0], parts[1], parts[2]);
+    return;
+  }
+  Detail::ReadComponents(value, scope, parts, 4, 4, keys);
+  out = Quaternion(parts[0], parts[1], parts[2], parts[3]).normalized();
+}
+
 }  // namespace Engine

@@ -16,9 +16,14 @@
 // Deserialize(const FieldReader&) (a nested JSON object). Other types get a specialisation of
 // Engine::FieldCodec<T> with `static void Read(const nlohmann::json&, T&, const FieldScope&)`.
 // A value of the wrong kind throws ContentException naming the file, object, component and field.
+//
+// Most files that read fields never look at JSON themselves, so this header declares the JSON
+// type only: the codecs ask FieldReader.cpp what a value holds. A file that works on the JSON
+// itself (a codec of its own, Json(), Find()) includes <nlohmann/json.hpp>.
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -30,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/content/Asset.hpp"
 #include "platform/content/AssetReference.hpp"
@@ -141,35 +146,31 @@ bool FitsIn(double number) {
   return number >= lower && number < upper;
 }
 
+// A whole number that fits T; defined for the standard integer types (FieldReader.cpp).
 template <class T>
-T ReadIntegral(const nlohmann::json& value, const FieldScope& scope) {
-  if (value.is_number_unsigned()) {
-    auto number = value.get<std::uint64_t>();
-    if (!std::in_range<T>(number)) scope.Fail("the number " + std::to_string(number) + " is out of range");
-    return static_cast<T>(number);
-  }
-  if (value.is_number_integer()) {
-    auto number = value.get<std::int64_t>();
-    if (!std::in_range<T>(number)) scope.Fail("the number " + std::to_string(number) + " is out of range");
-    return static_cast<T>(number);
-  }
-  if (value.is_number_float()) {
-    double number = value.get<double>();
-    if (std::trunc(number) != number) scope.Fail("expected a whole number, got " + DescribeJson(value));
-    if (!FitsIn<T>(number)) scope.Fail("the number " + DescribeJson(value) + " is out of range");
-    return static_cast<T>(number);
-  }
-  scope.Fail("expected a whole number, got " + DescribeJson(value));
-}
+T ReadIntegral(const nlohmann::json& value, const FieldScope& scope);
+
+bool IsNull(const nlohmann::json& value);
+// The string a value holds, or null when it holds something else.
+const std::string* StringIn(const nlohmann::json& value);
+// The string a value holds; otherwise fails with `expected` followed by what it holds.
+const std::string& ReadString(const nlohmann::json& value, const FieldScope& scope, const char* expected);
+// Fails unless the value is a JSON object.
+void RequireObject(const nlohmann::json& value, const FieldScope& scope);
+// The number of items of a list; fails unless the value is one.
+size_t ListSize(const nlohmann::json& value, const FieldScope& scope);
+const nlohmann::json& ListItem(const nlohmann::json& value, size_t index);
+// The local id a reference names, as written, for an error message.
+std::string DescribeLocalId(const nlohmann::json& value);
+// Whether the value is an inline object ({"$type": ...}), and the registered type it names.
+bool IsInlineObject(const nlohmann::json& value);
+const TypeInfo& InlineObjectType(const nlohmann::json& value, const FieldScope& scope);
 
 }  // namespace Detail
 
 template <>
 struct FieldCodec<bool> {
-  static void Read(const nlohmann::json& value, bool& out, const FieldScope& scope) {
-    if (!value.is_boolean()) scope.Fail("expected true or false, got " + Detail::DescribeJson(value));
-    out = value.get<bool>();
-  }
+  static void Read(const nlohmann::json& value, bool& out, const FieldScope& scope);
 };
 
 template <class T>
@@ -193,8 +194,8 @@ template <class E>
   requires std::is_enum_v<E>
 struct FieldCodec<E> {
   static void Read(const nlohmann::json& value, E& out, const FieldScope& scope) {
-    if (value.is_string()) {
-      if (!TryParseEnum<E>(value.get<std::string>(), out)) {
+    if (const std::string* name = Detail::StringIn(value)) {
+      if (!TryParseEnum<E>(*name, out)) {
         scope.Fail(Detail::DescribeJson(value) + " is not a value of " + TypeRegistry::Instance().NameOf<E>());
       }
       return;
@@ -205,67 +206,39 @@ struct FieldCodec<E> {
 
 template <>
 struct FieldCodec<std::string> {
-  static void Read(const nlohmann::json& value, std::string& out, const FieldScope& scope) {
-    if (!value.is_string()) scope.Fail("expected a string, got " + Detail::DescribeJson(value));
-    out = value.get<std::string>();
-  }
+  static void Read(const nlohmann::json& value, std::string& out, const FieldScope& scope);
 };
 
 template <>
 struct FieldCodec<Vector2> {
-  static void Read(const nlohmann::json& value, Vector2& out, const FieldScope& scope) {
-    static const char* const keys[] = {"x", "y"};
-    float parts[2] = {};
-    Detail::ReadComponents(value, scope, parts, 2, 2, keys);
-    out = {parts[0], parts[1]};
-  }
+  static void Read(const nlohmann::json& value, Vector2& out, const FieldScope& scope);
 };
 
 template <>
 struct FieldCodec<Vector3> {
-  static void Read(const nlohmann::json& value, Vector3& out, const FieldScope& scope) {
-    static const char* const keys[] = {"x", "y", "z"};
-    float parts[3] = {};
-    Detail::ReadComponents(value, scope, parts, 2, 3, keys);
-    out = {parts[0], parts[1], parts[2]};
-  }
+  static void Read(const nlohmann::json& value, Vector3& out, const FieldScope& scope);
 };
 
 template <>
 struct FieldCodec<Vector2Int> {
-  static void Read(const nlohmann::json& value, Vector2Int& out, const FieldScope& scope) {
-    static const char* const keys[] = {"x", "y"};
-    int parts[2] = {};
-    Detail::ReadWholeComponents(value, scope, parts, 2, 2, keys);
-    out = {parts[0], parts[1]};
-  }
+  static void Read(const nlohmann::json& value, Vector2Int& out, const FieldScope& scope);
 };
 
 // [x, y, z, w] as a quaternion, or [x, y, z] as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> {
-  static void Read(const nlohmann::json& value, Quaternion& out, const FieldScope& scope) {
-    static const char* const keys[] = {"x", "y", "z", "w"};
-    float parts[4] = {0, 0, 0, 1};
-    if (value.is_array() && value.size() == 3) {
-      Detail::ReadComponents(value, scope, parts, 3, 3, keys);
-      out = Quaternion::Euler(parts[0], parts[1], parts[2]);
-      return;
-    }
-    Detail::ReadComponents(value, scope, parts, 4, 4, keys);
-    out = Quaternion(parts[0], parts[1], parts[2], parts[3]).normalized();
-  }
+  static void Read(const nlohmann::json& value, Quaternion& out, const FieldScope& scope);
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& value, std::vector<T>& out, const FieldScope& scope) {
-    if (!value.is_array()) scope.Fail("expected a list, got " + Detail::DescribeJson(value));
+    const size_t count = Detail::ListSize(value, scope);
     std::vector<T> items;
-    items.reserve(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
+    items.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
       T item{};
-      ReadField(value[i], item, scope.Child(", item " + std::to_string(i)));
+      ReadField(Detail::ListItem(value, i), item, scope.Child(", item " + std::to_string(i)));
       items.push_back(std::move(item));
     }
     out = std::move(items);
@@ -275,7 +248,7 @@ struct FieldCodec<std::vector<T>> {
 template <class T>
 struct FieldCodec<std::optional<T>> {
   static void Read(const nlohmann::json& value, std::optional<T>& out, const FieldScope& scope) {
-    if (value.is_null()) {
+    if (Detail::IsNull(value)) {
       out.reset();
       return;
     }
@@ -290,7 +263,7 @@ struct FieldCodec<std::optional<T>> {
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const nlohmann::json& value, Ref<T>& out, const FieldScope& scope) {
-    if (value.is_null()) {
+    if (Detail::IsNull(value)) {
       out.Reset();
       return;
     }
@@ -308,7 +281,7 @@ struct FieldCodec<Ref<T>> {
       }
     }
     if (!typed) {
-      scope.Fail("local id " + Detail::DescribeJson(value["$id"]) + " is not a " + TypeRegistry::Instance().NameOf<T>());
+      scope.Fail("local id " + Detail::DescribeLocalId(value) + " is not a " + TypeRegistry::Instance().NameOf<T>());
     }
     out = Ref<T>(typed);
   }
@@ -319,11 +292,11 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
   static void Read(const nlohmann::json& value, std::shared_ptr<T>& out, const FieldScope& scope) {
-    if (value.is_null()) {
+    if (Detail::IsNull(value)) {
       out.reset();
       return;
     }
-    if (value.is_object() && value.contains("$type")) {
+    if (Detail::IsInlineObject(value)) {
       out = ReadInline(value, scope);
       return;
     }
@@ -338,10 +311,7 @@ struct FieldCodec<std::shared_ptr<T>> {
 
  private:
   static std::shared_ptr<T> ReadInline(const nlohmann::json& value, const FieldScope& scope) {
-    const auto& type = value["$type"];
-    if (!type.is_string()) scope.Fail("\"$type\" must be a type name");
-    const TypeInfo* info = TypeRegistry::Instance().Find(type.get<std::string>());
-    if (!info) scope.Fail("'" + type.get<std::string>() + "' is not a registered type");
+    const TypeInfo* info = &Detail::InlineObjectType(value, scope);
     std::shared_ptr<void> holder(info->CreateRaw(), [info](void* object) { info->DestroyRaw(object); });
     T* typed = info->Cast<T>(holder.get());
     if (!typed) scope.Fail("'" + info->Name() + "' is not a " + TypeRegistry::Instance().NameOf<T>());
@@ -355,12 +325,11 @@ struct FieldCodec<std::shared_ptr<T>> {
 template <class T>
 struct FieldCodec<AssetReference<T>> {
   static void Read(const nlohmann::json& value, AssetReference<T>& out, const FieldScope& scope) {
-    if (value.is_null()) {
+    if (Detail::IsNull(value)) {
       out = AssetReference<T>();
       return;
     }
-    if (!value.is_string()) scope.Fail("expected an address string, got " + Detail::DescribeJson(value));
-    out = AssetReference<T>(value.get<std::string>());
+    out = AssetReference<T>(Detail::ReadString(value, scope, "expected an address string, got "));
   }
 };
 
@@ -380,7 +349,7 @@ template <class T>
            !std::is_base_of_v<Component, T> && !std::is_base_of_v<Asset, T>)
 struct FieldCodec<T> {
   static void Read(const nlohmann::json& value, T& out, const FieldScope& scope) {
-    if (!value.is_object()) scope.Fail("expected an object, got " + Detail::DescribeJson(value));
+    Detail::RequireObject(value, scope);
     FieldReader fields(value, scope.context, scope.where);
     out.Deserialize(fields);
     fields.ReportUnreadFields();

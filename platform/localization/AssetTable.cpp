@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/localization/AssetTable.hpp"
 
 #include "platform/content/FieldReader.hpp"

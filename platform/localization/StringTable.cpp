@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/localization/StringTable.hpp"
 
 #include "platform/content/FieldReader.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/localization/LocalizedReference.hpp"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"

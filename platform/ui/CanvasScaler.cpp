@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 
 namespace Engine {

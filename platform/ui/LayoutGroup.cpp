@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/RectTransform.hpp"

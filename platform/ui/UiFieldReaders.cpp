@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/math/ColorText.hpp"

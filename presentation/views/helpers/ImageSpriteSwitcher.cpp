@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 
 namespace Vantorel::View::Common {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app_core/template_leftovers/WarpTextTool.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/Text.hpp"

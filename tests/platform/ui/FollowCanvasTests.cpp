@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentException.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"

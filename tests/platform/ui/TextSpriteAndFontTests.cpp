@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentException.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/ui/Text.hpp"

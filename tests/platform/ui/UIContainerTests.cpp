@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/ui/CanvasGroup.hpp"

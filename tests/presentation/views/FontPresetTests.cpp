@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/ContentDatabase.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
