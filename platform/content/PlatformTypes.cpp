@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/audio/AudioTypes.hpp"
 #include "platform/content/AssetBundleManifest.hpp"
+#include "platform/content/ContentUnitManifest.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/input/InputTypes.hpp"
@@ -16,6 +17,7 @@ namespace Engine {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
   registry.Register<AssetBundleManifest>("AssetBundleManifest");
+  registry.Register<ContentUnitManifest>("ContentUnitManifest");
   registry.Register<ObjectTemplate>("ObjectTemplate");
   registry.Register<SceneAsset>("Scene");
   RegisterAnimationTypes(registry);
