@@ -1,4 +1,4 @@
-#include "battle_view/board/GameplayColorTintConfig.hpp"
+#include "battle_view/arena/GameplayColorTintConfig.hpp"
 
 #include <stdexcept>
 #include <string>

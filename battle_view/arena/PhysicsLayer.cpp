@@ -1,4 +1,4 @@
-#include "battle_view/board/PhysicsLayer.hpp"
+#include "battle_view/arena/PhysicsLayer.hpp"
 
 #include "platform/physics/LayerMask.hpp"
 

@@ -1,4 +1,4 @@
-#include "battle_view/board/SkewSpritePropertyBlock.hpp"
+#include "battle_view/arena/SkewSpritePropertyBlock.hpp"
 
 #include "platform/content/FieldReader.hpp"
 

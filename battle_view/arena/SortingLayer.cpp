@@ -1,4 +1,4 @@
-#include "battle_view/board/SortingLayer.hpp"
+#include "battle_view/arena/SortingLayer.hpp"
 
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"

@@ -1,4 +1,4 @@
-#include "battle_view/board/SpriteListTinting.hpp"
+#include "battle_view/arena/SpriteListTinting.hpp"
 
 #include <stdexcept>
 

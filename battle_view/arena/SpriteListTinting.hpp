@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "battle_view/board/GameplayColorTintConfig.hpp"
-#include "battle_view/board/TintableAsset.hpp"
+#include "battle_view/arena/GameplayColorTintConfig.hpp"
+#include "battle_view/arena/TintableAsset.hpp"
 #include "platform/core/Behaviour.hpp"
 
 namespace Vantorel::Board {

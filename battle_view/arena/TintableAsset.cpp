@@ -1,4 +1,4 @@
-#include "battle_view/board/TintableAsset.hpp"
+#include "battle_view/arena/TintableAsset.hpp"
 
 #include "platform/content/FieldReader.hpp"
 

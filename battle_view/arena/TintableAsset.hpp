@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle_view/board/GameplayColorTintConfig.hpp"
+#include "battle_view/arena/GameplayColorTintConfig.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/render/SpriteRenderer.hpp"

@@ -1,4 +1,4 @@
-#include "battle_view/board/ChooseSummonUnitView.hpp"
+#include "battle_view/hud/ChooseSummonUnitView.hpp"
 
 #include <algorithm>
 

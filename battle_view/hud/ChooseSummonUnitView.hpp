@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle_view/board/SummonUnitCardView.hpp"
-#include "battle_view/board/SummonUnitView.hpp"
+#include "battle_view/hud/SummonUnitCardView.hpp"
+#include "battle_view/hud/SummonUnitView.hpp"
 
 namespace Vantorel::Board {
 

@@ -1,4 +1,4 @@
-#include "battle_view/board/EndGamePopupView.hpp"
+#include "battle_view/hud/EndGamePopupView.hpp"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "battle_view/board/ProgressionTrackVisuals.hpp"
+#include "battle_view/hud/ProgressionTrackVisuals.hpp"
 
 #include <cmath>
 

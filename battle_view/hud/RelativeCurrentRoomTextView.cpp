@@ -1,4 +1,4 @@
-#include "battle_view/board/RelativeCurrentRoomTextView.hpp"
+#include "battle_view/hud/RelativeCurrentRoomTextView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"

@@ -1,4 +1,4 @@
-#include "battle_view/board/RoomVictoryPopupView.hpp"
+#include "battle_view/hud/RoomVictoryPopupView.hpp"
 
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 

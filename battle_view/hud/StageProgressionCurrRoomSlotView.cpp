@@ -1,4 +1,4 @@
-#include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
+#include "battle_view/hud/StageProgressionCurrRoomSlotView.hpp"
 
 #include <cmath>
 

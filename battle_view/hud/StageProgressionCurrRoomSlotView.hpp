@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "battle_view/board/RelativeCurrentRoomTextView.hpp"
+#include "battle_view/hud/RelativeCurrentRoomTextView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/OwnedRoutine.hpp"

@@ -1,4 +1,4 @@
-#include "battle_view/board/StageProgressionHUDEvents.hpp"
+#include "battle_view/hud/StageProgressionHUDEvents.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"

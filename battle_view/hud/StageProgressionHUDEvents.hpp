@@ -2,7 +2,7 @@
 
 #include "app_core/game_states/GameStateNames.hpp"
 #include "battle_view/board/GameStateListener.hpp"
-#include "battle_view/board/PresentationEvent.hpp"
+#include "battle_view/hud/PresentationEvent.hpp"
 #include "platform/core/Behaviour.hpp"
 
 namespace Vantorel::Board {

@@ -1,4 +1,4 @@
-#include "battle_view/board/StageProgressionSlotView.hpp"
+#include "battle_view/hud/StageProgressionSlotView.hpp"
 
 #include <string>
 

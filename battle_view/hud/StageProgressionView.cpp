@@ -1,4 +1,4 @@
-#include "battle_view/board/StageProgressionView.hpp"
+#include "battle_view/hud/StageProgressionView.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle_view/board/GameStateListener.hpp"
-#include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
-#include "battle_view/board/StageProgressionHUDEvents.hpp"
-#include "battle_view/board/StageProgressionSlotView.hpp"
+#include "battle_view/hud/StageProgressionCurrRoomSlotView.hpp"
+#include "battle_view/hud/StageProgressionHUDEvents.hpp"
+#include "battle_view/hud/StageProgressionSlotView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/Behaviour.hpp"

@@ -1,4 +1,4 @@
-#include "battle_view/board/SummonUnitButton.hpp"
+#include "battle_view/hud/SummonUnitButton.hpp"
 
 #include <stdexcept>
 

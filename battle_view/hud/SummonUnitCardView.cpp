@@ -1,4 +1,4 @@
-#include "battle_view/board/SummonUnitCardView.hpp"
+#include "battle_view/hud/SummonUnitCardView.hpp"
 
 #include "platform/content/FieldReader.hpp"
 

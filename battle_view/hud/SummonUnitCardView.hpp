@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle_view/board/SummonUnitButton.hpp"
 #include "battle_view/cards/UnitCardView.hpp"
+#include "battle_view/hud/SummonUnitButton.hpp"
 
 namespace Vantorel::Board {
 

@@ -1,4 +1,4 @@
-#include "battle_view/board/SummonUnitView.hpp"
+#include "battle_view/hud/SummonUnitView.hpp"
 
 #include <stdexcept>
 

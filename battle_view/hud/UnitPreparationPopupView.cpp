@@ -1,4 +1,4 @@
-#include "battle_view/board/UnitPreparationPopupView.hpp"
+#include "battle_view/hud/UnitPreparationPopupView.hpp"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
 #include "battle_view/board/DraggableObject.hpp"
-#include "battle_view/board/SummonUnitButton.hpp"
+#include "battle_view/hud/SummonUnitButton.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/GameStateListener.hpp"
+#include "battle_view/hud/ChooseSummonUnitView.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/GameObject.hpp"

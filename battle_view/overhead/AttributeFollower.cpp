@@ -1,4 +1,4 @@
-#include "battle_view/board/AttributeFollower.hpp"
+#include "battle_view/overhead/AttributeFollower.hpp"
 
 #include <utility>
 

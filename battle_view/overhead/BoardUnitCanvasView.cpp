@@ -1,4 +1,4 @@
-#include "battle_view/board/BoardUnitCanvasView.hpp"
+#include "battle_view/overhead/BoardUnitCanvasView.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "battle/effects/Effect.hpp"
-#include "battle_view/board/BoardUnitCanvasViewState.hpp"
-#include "battle_view/board/BoardUnitViewElement.hpp"
 #include "battle_view/board/GameStateListener.hpp"
+#include "battle_view/overhead/BoardUnitCanvasViewState.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/async/CancellationToken.hpp"
 #include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/WiredEvent.hpp"

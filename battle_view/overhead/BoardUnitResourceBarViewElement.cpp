@@ -1,4 +1,4 @@
-#include "battle_view/board/BoardUnitResourceBarViewElement.hpp"
+#include "battle_view/overhead/BoardUnitResourceBarViewElement.hpp"
 
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/attributes/AttributeType.hpp"
-#include "battle_view/board/AttributeFollower.hpp"
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/AttributeFollower.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/math/Color.hpp"
 #include "platform/ui/Image.hpp"

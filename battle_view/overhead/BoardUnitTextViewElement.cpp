@@ -1,4 +1,4 @@
-#include "battle_view/board/BoardUnitTextViewElement.hpp"
+#include "battle_view/overhead/BoardUnitTextViewElement.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -7,8 +7,8 @@
 
 #include "battle/attributes/AttributeType.hpp"
 #include "battle/units/UnitStates.hpp"
-#include "battle_view/board/AttributeFollower.hpp"
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/AttributeFollower.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/ui/Text.hpp"

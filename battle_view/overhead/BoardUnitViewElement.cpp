@@ -1,9 +1,9 @@
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 
 #include <typeindex>
 #include <typeinfo>
 
-#include "battle_view/board/BoardUnitCanvasView.hpp"
+#include "battle_view/overhead/BoardUnitCanvasView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/TypeRegistry.hpp"

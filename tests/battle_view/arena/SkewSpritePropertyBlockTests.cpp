@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "battle_view/board/SkewSpritePropertyBlock.hpp"
+#include "battle_view/arena/SkewSpritePropertyBlock.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/render/QuadSkew.hpp"
 #include "platform/render/Sprite.hpp"
