@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app_core/service_locator/InstallerDeclaration.hpp"
-#include "battle_view/board/BoardTypes.hpp"
+#include "battle_view/BoardTypes.hpp"
 #include "battle_view/cards/CardViewTypes.hpp"
 #include "battle_view/units/UnitViewTypes.hpp"
 #include "platform/async/Task.hpp"

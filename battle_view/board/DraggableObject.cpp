@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle_view/arena/PhysicsLayer.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
-#include "battle_view/board/PhysicsLayer.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiSprite.hpp"

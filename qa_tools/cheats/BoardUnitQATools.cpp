@@ -4,7 +4,7 @@
 #include "battle/teams/Teams.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/IBoardUnitsService.hpp"
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "qa_tools/cheats/CheatSupport.hpp"

@@ -52,11 +52,19 @@ const std::map<std::string, FolderSet, std::less<>>& BattleFoldersOpenTo() {
 
 std::string_view TopOf(std::string_view layer) { return layer.substr(0, layer.find('/')); }
 
-bool BattleFolderMayInclude(std::string_view from, std::string_view to) {
-  // The battle's own registration sees every sub-folder; no sub-folder sees it.
-  if (from == "battle") return true;
-  if (to == "battle") return false;
-  const auto& order = BattleFolders();
+// The layers whose sub-folders are layers of their own, lowest first; null for the others.
+const std::vector<std::string>* SubFoldersOf(std::string_view top) {
+  if (top == "battle") return &BattleFolders();
+  if (top == "battle_view") return &BattleViewFolders();
+  return nullptr;
+}
+
+bool SubFolderMayInclude(std::string_view top, std::string_view from, std::string_view to) {
+  // The layer's own registration (its files outside the sub-folders) sees every sub-folder; no
+  // sub-folder sees it.
+  if (from == top) return true;
+  if (to == top) return false;
+  const auto& order = *SubFoldersOf(top);
   const auto fromAt = std::find(order.begin(), order.end(), from);
   const auto toAt = std::find(order.begin(), order.end(), to);
   // A sub-folder without a row is held apart until it is given one.
@@ -103,11 +111,32 @@ const std::vector<std::string>& BattleFolders() {
   return folders;
 }
 
+const std::vector<std::string>& BattleViewFolders() {
+  static const std::vector<std::string> folders = {
+      // The card faces, which the hub's screens show too.
+      "battle_view/cards",
+      // The arena's look: tints, sorting bands, skewed shadows, the physics layers.
+      "battle_view/arena",
+      // The preparation grid and its drag-and-drop, and the screen's subscription to the states.
+      "battle_view/board",
+      // The canvas over each unit, which follows the unit on the grid.
+      "battle_view/overhead",
+      // The units' bodies, abilities and effects as the player sees them.
+      "battle_view/units",
+      // The HUD: room strip, room texts, summon panel and the end-of-room and end-of-stage popups.
+      "battle_view/hud",
+      // The gameplay states' way to their popups.
+      "battle_view/run",
+  };
+  return folders;
+}
+
 std::string LayerOf(std::string_view path) {
   const size_t slash = path.find('/');
-  if (slash == std::string_view::npos || path.substr(0, slash) != "battle") return std::string(path.substr(0, slash));
+  const std::string_view top = path.substr(0, slash);
+  if (slash == std::string_view::npos || SubFoldersOf(top) == nullptr) return std::string(top);
   const size_t next = path.find('/', slash + 1);
-  if (next == std::string_view::npos) return "battle";
+  if (next == std::string_view::npos) return std::string(top);
   return std::string(path.substr(0, next));
 }
 
@@ -115,7 +144,7 @@ bool MayInclude(std::string_view from, std::string_view to) {
   if (from == to) return true;
   const std::string_view fromTop = TopOf(from);
   const std::string_view toTop = TopOf(to);
-  if (fromTop == "battle" && toTop == "battle") return BattleFolderMayInclude(from, to);
+  if (fromTop == toTop && SubFoldersOf(fromTop) != nullptr) return SubFolderMayInclude(fromTop, from, to);
   if (fromTop != toTop) {
     const auto rules = Allowed().find(fromTop);
     if (rules == Allowed().end()) return true;

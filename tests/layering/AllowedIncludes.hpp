@@ -14,9 +14,13 @@ const std::vector<std::string>& LayeredFolders();
 // include only those before it, so none of them include each other in a ring.
 const std::vector<std::string>& BattleFolders();
 
+// The battle screen's sub-folders ("battle_view/hud") the same way, lowest first.
+const std::vector<std::string>& BattleViewFolders();
+
 // The layer of a file or an included header, from its path below the root: its top-level
-// folder, or within the battle its sub-folder ("battle/units/ai/IAI.hpp" is "battle/units"). A
-// file directly in battle/ is "battle": the battle's own registration, above its sub-folders.
+// folder, or within the battle and the battle screen its sub-folder ("battle/units/ai/IAI.hpp"
+// is "battle/units"). A file directly in battle/ is "battle": the battle's own registration,
+// above its sub-folders (battle_view/ likewise).
 std::string LayerOf(std::string_view path);
 
 // Whether a source in the layer `from` may include a header in the layer `to` (both as

@@ -183,6 +183,87 @@ TEST(Layering, EveryBattleSubFolderHasARowAndEveryRowAFolder) {
   EXPECT_EQ(onDisk, rows);
 }
 
+TEST(Layering, EachBattleViewSubFolderMayIncludeOnlyThoseBelowIt) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool allowed;
+  };
+  const Case cases[] = {
+      // The HUD builds on the board and the card faces; the board knows nothing of the HUD or of
+      // the canvases over units, and the arena's look knows nothing of the board.
+      {"battle_view/hud", "battle_view/board", true},
+      {"battle_view/hud", "battle_view/cards", true},
+      {"battle_view/board", "battle_view/hud", false},
+      {"battle_view/board", "battle_view/overhead", false},
+      {"battle_view/board", "battle_view/arena", true},
+      {"battle_view/arena", "battle_view/board", false},
+      {"battle_view/overhead", "battle_view/board", true},
+      {"battle_view/overhead", "battle_view/hud", false},
+      {"battle_view/overhead", "battle_view/units", false},
+      {"battle_view/units", "battle_view/overhead", true},
+      {"battle_view/cards", "battle_view/hud", false},
+      {"battle_view/hud", "battle_view/run", false},
+      // The registration beside the installer sees every sub-folder and none sees it; an
+      // unknown sub-folder is held apart both ways.
+      {"battle_view", "battle_view/hud", true},
+      {"battle_view/hud", "battle_view", false},
+      {"battle_view/loot", "battle_view/cards", false},
+      {"battle_view/hud", "battle_view/loot", false},
+      // Between layers the sub-folders change nothing.
+      {"battle_view/board", "stages", true},
+      {"battle_view/hud", "meta_view", false},
+      {"meta_view", "battle_view/cards", true},
+      {"qa_tools", "battle_view/overhead", true},
+      {"stages", "battle_view/board", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+  }
+  EXPECT_EQ(LayerOf("battle_view/hud/EndGamePopupView.hpp"), "battle_view/hud");
+  EXPECT_EQ(LayerOf("battle_view/BoardTypes.hpp"), "battle_view");
+  EXPECT_EQ(LayerOf("meta_view/hub/HubView.hpp"), "meta_view");
+}
+
+TEST(Layering, ABattleViewIncludeAgainstTheOrderIsReportedByItsSubFolders) {
+  TempFolder tree;
+  Write(tree.Path() / "battle_view/board/Grid.cpp",
+        "#include \"battle_view/board/Grid.hpp\"\n"
+        "#include \"battle_view/arena/PhysicsLayer.hpp\"\n"
+        "#include \"battle_view/hud/SummonUnitView.hpp\"\n");
+  Write(tree.Path() / "battle_view/hud/Popup.cpp",
+        "#include \"battle_view/board/Grid.hpp\"\n#include \"meta_view/hub/HubView.hpp\"\n");
+  Write(tree.Path() / "battle_view/arena/Tint.hpp", "#include \"battle_view/BoardTypes.hpp\"\n");
+  Write(tree.Path() / "battle_view/BoardTypes.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
+  Write(tree.Path() / "meta_view/hub/HubView.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
+
+  const ScanResult result = ScanLayeredFolders(tree.Path());
+
+  EXPECT_EQ(result.filesScanned, 5);
+  EXPECT_EQ(Describe(result),
+            (std::vector<std::string>{
+                "battle_view/arena/Tint.hpp:1: battle_view/arena may not include battle_view: "
+                "#include \"battle_view/BoardTypes.hpp\"",
+                "battle_view/board/Grid.cpp:3: battle_view/board may not include battle_view/hud: "
+                "#include \"battle_view/hud/SummonUnitView.hpp\"",
+                "battle_view/hud/Popup.cpp:2: battle_view may not include meta_view: "
+                "#include \"meta_view/hub/HubView.hpp\"",
+            }));
+}
+
+// As for the battle: a battle-screen sub-folder needs its row to include or be included.
+TEST(Layering, EveryBattleViewSubFolderHasARowAndEveryRowAFolder) {
+  const fs::path battleView = SourceRoot() / "battle_view";
+  std::vector<std::string> onDisk;
+  for (const auto& entry : fs::directory_iterator(battleView)) {
+    if (entry.is_directory()) onDisk.push_back("battle_view/" + entry.path().filename().generic_string());
+  }
+  std::sort(onDisk.begin(), onDisk.end());
+  std::vector<std::string> rows = BattleViewFolders();
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(onDisk, rows);
+}
+
 TEST(Layering, EachLayerMayIncludeOnlyThoseBelowIt) {
   struct Case {
     const char* from;

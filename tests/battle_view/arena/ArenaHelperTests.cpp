@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle_view/arena/SortingLayer.hpp"
+#include "battle_view/arena/SpriteListTinting.hpp"
 #include "battle_view/board/GridFadeController.hpp"
-#include "battle_view/board/ProgressionTrackVisuals.hpp"
-#include "battle_view/board/SortingLayer.hpp"
-#include "battle_view/board/SpriteListTinting.hpp"
+#include "battle_view/hud/ProgressionTrackVisuals.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"

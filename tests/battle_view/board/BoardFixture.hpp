@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "battle_view/arena/PhysicsLayer.hpp"
 #include "battle_view/board/DraggableObject.hpp"
 #include "battle_view/board/DraggableObject3D.hpp"
 #include "battle_view/board/DroppableAreaController.hpp"
-#include "battle_view/board/PhysicsLayer.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/input/PhysicsRaycaster.hpp"

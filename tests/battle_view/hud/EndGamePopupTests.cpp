@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/board/EndGamePopupView.hpp"
+#include "battle_view/hud/EndGamePopupView.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/board/CurrentRoomTextSetter.hpp"
-#include "battle_view/board/StageProgressionView.hpp"
+#include "battle_view/hud/CurrentRoomTextSetter.hpp"
+#include "battle_view/hud/StageProgressionView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle_view/board/ChooseSummonUnitView.hpp"
 #include "battle_view/board/DraggableObject.hpp"
-#include "battle_view/board/UnitPreparationPopupView.hpp"
+#include "battle_view/hud/ChooseSummonUnitView.hpp"
+#include "battle_view/hud/UnitPreparationPopupView.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
 #include "platform/core/GameObject.hpp"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "battle/cards/CardDeck.hpp"
-#include "battle_view/board/BoardUnitCanvasView.hpp"
 #include "battle_view/board/GridController.hpp"
-#include "battle_view/board/SummonUnitCardView.hpp"
+#include "battle_view/hud/SummonUnitCardView.hpp"
+#include "battle_view/overhead/BoardUnitCanvasView.hpp"
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle_view/units/CombatToastController.hpp"
 #include "battle_view/units/FXManager.hpp"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "battle_view/board/BoardUnitCanvasView.hpp"
-#include "battle_view/board/BoardUnitResourceBarViewElement.hpp"
-#include "battle_view/board/BoardUnitTextViewElement.hpp"
 #include "battle_view/board/GridController.hpp"
+#include "battle_view/overhead/BoardUnitCanvasView.hpp"
+#include "battle_view/overhead/BoardUnitResourceBarViewElement.hpp"
+#include "battle_view/overhead/BoardUnitTextViewElement.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/core/WiredEvent.hpp"

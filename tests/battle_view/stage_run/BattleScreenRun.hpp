@@ -5,8 +5,8 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/units/BoardUnit.hpp"
-#include "battle_view/board/UnitPreparationPopupView.hpp"
 #include "battle_view/cards/UnitCardViewService.hpp"
+#include "battle_view/hud/UnitPreparationPopupView.hpp"
 #include "battle_view/run/SceneLoaderGameplayScreenFlow.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/input/EventSystem.hpp"

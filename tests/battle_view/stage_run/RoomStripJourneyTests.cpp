@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <string>
 
-#include "battle_view/board/CurrentRoomTextSetter.hpp"
-#include "battle_view/board/RelativeCurrentRoomTextView.hpp"
-#include "battle_view/board/StageProgressionCurrRoomSlotView.hpp"
-#include "battle_view/board/StageProgressionSlotView.hpp"
-#include "battle_view/board/StageProgressionView.hpp"
-#include "battle_view/board/SummonUnitButton.hpp"
-#include "battle_view/board/SummonUnitCardView.hpp"
+#include "battle_view/hud/CurrentRoomTextSetter.hpp"
+#include "battle_view/hud/RelativeCurrentRoomTextView.hpp"
+#include "battle_view/hud/StageProgressionCurrRoomSlotView.hpp"
+#include "battle_view/hud/StageProgressionSlotView.hpp"
+#include "battle_view/hud/StageProgressionView.hpp"
+#include "battle_view/hud/SummonUnitButton.hpp"
+#include "battle_view/hud/SummonUnitCardView.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"

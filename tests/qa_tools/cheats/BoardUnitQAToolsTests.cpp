@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/units/BoardUnit.hpp"
-#include "battle_view/board/BoardUnitViewElement.hpp"
+#include "battle_view/overhead/BoardUnitViewElement.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "qa_tools/cheats/BoardUnitQATools.hpp"

@@ -1,0 +1,11 @@
+#include "battle_view/hud/RoomVictoryPopupView.hpp"
+
+#include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+
+namespace Vantorel::Board {
+
+void RoomVictoryPopupView::OnAnimationFinished() {
+  ScreenFlowExtensions::SceneLoaderScreenFlow::CloseScreen(PopupName, true);
+}
+
+}  // namespace Vantorel::Board
