@@ -9,10 +9,16 @@
 //   void RegisterBattleViewTypes(Engine::TypeRegistry& registry) {
 //     ENGINE_REGISTER_TYPE(registry, HealthBar);                   // "$type": "HealthBar"
 //     registry.Register<UnitCardConfig>("UnitCardConfig");
+//     registry.Register<GraphAI, IAI>("GraphAI");                  // neither an Object nor an Asset
 //     registry.RegisterOperation("Play", &SoundView::Play);        // after SoundView itself
 //   }
 //
 // Registering the same type under the same name again is harmless.
+//
+// What is built by name is asked for as one of its bases (a Component, an Asset, an interface).
+// An Object can be asked as any of its public bases, an Asset as any asset class it is; any other
+// base (an interface of an asset, a base of a type that is neither) is named when registering:
+// Register<T, Bases...>(name).
 
 #include <cstdint>
 #include <functional>
@@ -26,11 +32,13 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Ref.hpp"
 
 namespace Engine {
 
+class Asset;
 class Component;
 class FieldReader;
 
@@ -112,7 +120,8 @@ class TypeInfo {
   void Deserialize(void* object, const FieldReader& fields) const {
     if (deserialize_) deserialize_(object, fields);
   }
-  // The instance (from CreateRaw) seen as Base, or null when the type does not derive from it.
+  // The instance (from CreateRaw) seen as Base, or null when the type does not derive from it
+  // (or, for a base its root cannot reach, did not name it when registered). Throws nothing.
   template <class Base>
   Base* Cast(void* object) const;
 
@@ -132,7 +141,15 @@ class TypeInfo {
   bool isComponent_ = false;
   void* (*create_)() = nullptr;
   void (*destroy_)(void*) = nullptr;
-  void (*throwAsPointer_)(void*) = nullptr;
+  // Casts go through the one engine root the type derives from (null when it does not), which
+  // dynamic_cast can search for the caller's base, or through the bases named at registration.
+  Object* (*asObject_)(void*) = nullptr;
+  Asset* (*asAsset_)(void*) = nullptr;
+  struct NamedBase {
+    std::type_index type;
+    void* (*cast)(void*);
+  };
+  std::vector<NamedBase> namedBases_;
   void (*deserialize_)(void*, const FieldReader&) = nullptr;
   std::map<std::string, OperationInfo, std::less<>> operations_;
 };
@@ -142,7 +159,8 @@ class TypeRegistry {
   // The process's registry. Types are engine reflection, registered once at start-up.
   static TypeRegistry& Instance();
 
-  template <class T>
+  // Bases: what T is asked as besides what its Object or Asset root reaches (see above).
+  template <class T, class... Bases>
   TypeInfo& Register(std::string name);
   // Registers a named operation on T (by default the class the member function belongs to,
   // which must be registered already).
@@ -193,13 +211,20 @@ template <class Base>
 Base* TypeInfo::Cast(void* object) const {
   if (!object) return nullptr;
   if (type_ == std::type_index(typeid(Base))) return static_cast<Base*>(object);
-  // The registry only knows the object's own type, Base only the caller knows; a thrown pointer
-  // is caught by a handler of any unambiguous public base, with the pointer adjusted.
-  try {
-    throwAsPointer_(object);
-  } catch (Base* base) {
-    return base;
-  } catch (...) {
+  // The registry knows the object's own type and only the caller knows Base. They meet at the
+  // root: the object is always of exactly its registered type, so dynamic_cast from the root
+  // finds Base when it is a public unambiguous base, with the pointer adjusted. (Throwing the
+  // pointer and catching it as Base would find the same, at the cost of a throw, and the
+  // unwinder's process-wide lock, for every object a scene builds.)
+  if constexpr (std::is_class_v<Base>) {
+    if (asObject_) return dynamic_cast<Base*>(asObject_(object));
+    // Asset is only declared here, complete wherever Base derives from it.
+    if constexpr (std::is_base_of_v<Asset, Base>) {
+      if (asAsset_) return dynamic_cast<Base*>(asAsset_(object));
+    }
+  }
+  for (const NamedBase& base : namedBases_) {
+    if (base.type == std::type_index(typeid(Base))) return static_cast<Base*>(base.cast(object));
   }
   return nullptr;
 }
@@ -249,9 +274,15 @@ TypeInfo& TypeInfo::Operation(std::string name, R (C::*function)(P...) const) {
   return AddOperation<C, R (C::*)(P...) const, P...>(std::move(name), function);
 }
 
-template <class T>
+template <class T, class... Bases>
 TypeInfo& TypeRegistry::Register(std::string name) {
   static_assert(std::is_default_constructible_v<T>, "registered types are built without arguments");
+  static_assert((std::is_convertible_v<T*, Bases*> && ...), "the named bases are public, unambiguous bases of T");
+  constexpr bool reachesObject = std::is_convertible_v<T*, Object*>;
+  constexpr bool reachesAsset = std::is_convertible_v<T*, Asset*>;
+  static_assert(reachesObject || reachesAsset || sizeof...(Bases) > 0 || !std::is_polymorphic_v<T>,
+                "a type that is neither an Object nor an Asset is built only as itself unless it names "
+                "the bases it is asked as: Register<T, Interface>(name)");
   auto type = std::type_index(typeid(T));
   if (auto it = byName_.find(name); it != byName_.end()) {
     if (it->second->type_ == type) return *it->second;
@@ -267,7 +298,15 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   info->isComponent_ = std::is_base_of_v<Component, T>;
   info->create_ = []() -> void* { return new T(); };
   info->destroy_ = [](void* object) { delete static_cast<T*>(object); };
-  info->throwAsPointer_ = [](void* object) { throw static_cast<T*>(object); };
+  if constexpr (reachesObject) {
+    info->asObject_ = [](void* object) -> Object* { return static_cast<T*>(object); };
+  }
+  if constexpr (reachesAsset) {
+    info->asAsset_ = [](void* object) -> Asset* { return static_cast<T*>(object); };
+  }
+  info->namedBases_ = {TypeInfo::NamedBase{std::type_index(typeid(Bases)), [](void* object) -> void* {
+                         return static_cast<Bases*>(static_cast<T*>(object));
+                       }}...};
   if constexpr (requires(T& t, const FieldReader& fields) { t.Deserialize(fields); }) {
     info->deserialize_ = [](void* object, const FieldReader& fields) { static_cast<T*>(object)->Deserialize(fields); };
   }
