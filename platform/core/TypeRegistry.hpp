@@ -9,16 +9,15 @@
 //   void RegisterBattleViewTypes(Engine::TypeRegistry& registry) {
 //     ENGINE_REGISTER_TYPE(registry, HealthBar);                   // "$type": "HealthBar"
 //     registry.Register<UnitCardConfig>("UnitCardConfig");
-//     registry.Register<GraphAI, IAI>("GraphAI");                  // neither an Object nor an Asset
+//     registry.Register<GraphAI, IAI>("GraphAI");                  // neither Object nor Reflected
 //     registry.RegisterOperation("Play", &SoundView::Play);        // after SoundView itself
 //   }
 //
 // Registering the same type under the same name again is harmless.
 //
 // What is built by name is asked for as one of its bases (a Component, an Asset, an interface).
-// An Object can be asked as any of its public bases, an Asset as any asset class it is; any other
-// base (an interface of an asset, a base of a type that is neither) is named when registering:
-// Register<T, Bases...>(name).
+// An Object, or a Reflected type (an Asset), can be asked as any of its public bases; a type that
+// is neither names the bases it is asked as when registering: Register<T, Bases...>(name).
 
 #include <cstdint>
 #include <functional>
@@ -35,10 +34,10 @@
 #include <vector>
 
 #include "platform/core/Ref.hpp"
+#include "platform/core/Reflected.hpp"
 
 namespace Engine {
 
-class Asset;
 class Component;
 class FieldReader;
 
@@ -121,7 +120,7 @@ class TypeInfo {
     if (deserialize_) deserialize_(object, fields);
   }
   // The instance (from CreateRaw) seen as Base, or null when the type does not derive from it
-  // (or, for a base its root cannot reach, did not name it when registered). Throws nothing.
+  // (or, for a type without a root, did not name it when registered). Throws nothing.
   template <class Base>
   Base* Cast(void* object) const;
 
@@ -144,7 +143,7 @@ class TypeInfo {
   // Casts go through the one engine root the type derives from (null when it does not), which
   // dynamic_cast can search for the caller's base, or through the bases named at registration.
   Object* (*asObject_)(void*) = nullptr;
-  Asset* (*asAsset_)(void*) = nullptr;
+  Reflected* (*asReflected_)(void*) = nullptr;
   struct NamedBase {
     std::type_index type;
     void* (*cast)(void*);
@@ -159,7 +158,7 @@ class TypeRegistry {
   // The process's registry. Types are engine reflection, registered once at start-up.
   static TypeRegistry& Instance();
 
-  // Bases: what T is asked as besides what its Object or Asset root reaches (see above).
+  // Bases: what a type that is neither an Object nor Reflected is asked as (see above).
   template <class T, class... Bases>
   TypeInfo& Register(std::string name);
   // Registers a named operation on T (by default the class the member function belongs to,
@@ -218,10 +217,7 @@ Base* TypeInfo::Cast(void* object) const {
   // unwinder's process-wide lock, for every object a scene builds.)
   if constexpr (std::is_class_v<Base>) {
     if (asObject_) return dynamic_cast<Base*>(asObject_(object));
-    // Asset is only declared here, complete wherever Base derives from it.
-    if constexpr (std::is_base_of_v<Asset, Base>) {
-      if (asAsset_) return dynamic_cast<Base*>(asAsset_(object));
-    }
+    if (asReflected_) return dynamic_cast<Base*>(asReflected_(object));
   }
   for (const NamedBase& base : namedBases_) {
     if (base.type == std::type_index(typeid(Base))) return static_cast<Base*>(base.cast(object));
@@ -279,9 +275,9 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   static_assert(std::is_default_constructible_v<T>, "registered types are built without arguments");
   static_assert((std::is_convertible_v<T*, Bases*> && ...), "the named bases are public, unambiguous bases of T");
   constexpr bool reachesObject = std::is_convertible_v<T*, Object*>;
-  constexpr bool reachesAsset = std::is_convertible_v<T*, Asset*>;
-  static_assert(reachesObject || reachesAsset || sizeof...(Bases) > 0 || !std::is_polymorphic_v<T>,
-                "a type that is neither an Object nor an Asset is built only as itself unless it names "
+  constexpr bool reachesReflected = std::is_convertible_v<T*, Reflected*>;
+  static_assert(reachesObject || reachesReflected || sizeof...(Bases) > 0 || !std::is_polymorphic_v<T>,
+                "a type that is neither an Object nor Reflected is built only as itself unless it names "
                 "the bases it is asked as: Register<T, Interface>(name)");
   auto type = std::type_index(typeid(T));
   if (auto it = byName_.find(name); it != byName_.end()) {
@@ -301,8 +297,8 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   if constexpr (reachesObject) {
     info->asObject_ = [](void* object) -> Object* { return static_cast<T*>(object); };
   }
-  if constexpr (reachesAsset) {
-    info->asAsset_ = [](void* object) -> Asset* { return static_cast<T*>(object); };
+  if constexpr (reachesReflected) {
+    info->asReflected_ = [](void* object) -> Reflected* { return static_cast<T*>(object); };
   }
   info->namedBases_ = {TypeInfo::NamedBase{std::type_index(typeid(Bases)), [](void* object) -> void* {
                          return static_cast<Bases*>(static_cast<T*>(object));

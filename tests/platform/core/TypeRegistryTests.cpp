@@ -59,8 +59,7 @@ void RegisterTypes(TypeRegistry& registry) {
   registry.Register<SelectorTask, IGraphTask, Counted>("SelectorTask");
   ENGINE_REGISTER_TYPE(registry, Spinner);
   ENGINE_REGISTER_TYPE(registry, TaskRunner);
-  // An asset finds its asset classes; an interface of it is named.
-  registry.Register<TaskAsset, IGraphTask>("TaskAsset");
+  ENGINE_REGISTER_TYPE(registry, TaskAsset);
 }
 
 }  // namespace
@@ -139,11 +138,11 @@ TEST(TypeRegistry, CastsAnInstanceToEachBaseItReachesAndToNoOther) {
       {"TaskRunner", "a type beside it", &CastTo<SelectorTask>, &Null},
       {"Spinner", "Component", &CastTo<Engine::Component>, &LandsOn<Spinner, Engine::Component>},
       {"Spinner", "an interface it lacks", &CastTo<IGraphTask>, &Null},
-      // An asset: its asset classes through its Asset root, its named interface.
+      // An asset: any public base, through its Reflected root.
       {"TaskAsset", "Asset", &CastTo<Engine::Asset>, &LandsOn<TaskAsset, Engine::Asset>},
       {"TaskAsset", "itself", &CastTo<TaskAsset>, &LandsOn<TaskAsset, TaskAsset>},
-      {"TaskAsset", "named interface", &CastTo<IGraphTask>, &LandsOn<TaskAsset, IGraphTask>},
-      {"TaskAsset", "unnamed base", &CastTo<Counted>, &Null},
+      {"TaskAsset", "interface", &CastTo<IGraphTask>, &LandsOn<TaskAsset, IGraphTask>},
+      {"TaskAsset", "first base", &CastTo<Counted>, &LandsOn<TaskAsset, Counted>},
       {"TaskAsset", "Component", &CastTo<Engine::Component>, &Null},
       {"TaskAsset", "Object", &CastTo<Engine::Object>, &Null},
       // Neither: the bases it named.
