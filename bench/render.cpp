@@ -12,6 +12,7 @@
 #include "platform/core/Quaternion.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/input/PointerEventData.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/render/Camera.hpp"
@@ -22,6 +23,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/GraphicRaycaster.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
@@ -157,6 +159,52 @@ void BuildDrawList(benchmark::State& state) {
   Engine::SortingLayers::Reset();
 }
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
+
+// A pointer over the same HUD, unchanged: each canvas's raycaster asked at a spread of points,
+// as the event system asks them for a press or a drag, into a list it keeps from call to call.
+void RaycastHud(benchmark::State& state) {
+  Engine::Screen::Reset();
+  Engine::ManualClock clock;
+  Engine::FrameLoop loop(clock);
+  {
+    Engine::SceneManager scenes(loop);
+    BuildHud(scenes);
+    for (Engine::Canvas* canvas : scenes.FindObjectsOfType<Engine::Canvas>()) {
+      canvas->gameObject().AddComponent<Engine::GraphicRaycaster>();
+    }
+    std::vector<Engine::PointerEventData> points;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        Engine::PointerEventData point;
+        point.position = {40.0f + static_cast<float>(x) * 230.0f, 30.0f + static_cast<float>(y) * 110.0f};
+        points.push_back(point);
+      }
+    }
+    std::vector<Engine::RaycastResult> results;
+    results.reserve(64);
+    auto castAll = [&] {
+      size_t hits = 0;
+      for (const Engine::PointerEventData& point : points) {
+        for (const Engine::GraphicRaycaster* raycaster : Engine::GraphicRaycaster::Active()) {
+          results.clear();
+          raycaster->Raycast(point, results);
+          hits += results.size();
+        }
+      }
+      return hits;
+    };
+    // Warm: the cached component lists and the walk's stacks reach their size first.
+    size_t hits = castAll();
+    const long allocationsBefore = allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) benchmark::DoNotOptimize(castAll());
+    const long made = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+    state.counters["raycasts"] = static_cast<double>(points.size() * Engine::GraphicRaycaster::Active().size());
+    state.counters["hits"] = static_cast<double>(hits);
+    state.counters["allocations_per_pass"] =
+        static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  }
+}
+BENCHMARK(RaycastHud)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

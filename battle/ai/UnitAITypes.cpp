@@ -7,7 +7,7 @@
 namespace Vantorel::CoreGameplay {
 
 void RegisterUnitAITypes(Engine::TypeRegistry& types, GraphTypeRegistry& graphTypes) {
-  types.Register<AIBehaviourGraph>("AIBehaviourGraph");
+  types.Register<AIBehaviourGraph, Core::Units::AI::IAI>("AIBehaviourGraph");
   types.Register<GraphContainerAsset>("GraphContainer");
   Core::Units::AI::Tasks::RegisterUnitTasks(graphTypes);
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Reflected.hpp"
+
 namespace Engine {
 
 class ContentDatabase;
@@ -18,7 +20,7 @@ struct DatabaseLink {
 
 // Base of designer-authored data types loaded from content files ("$type" names the
 // registered type). One instance exists per file and database; everyone who loads it shares it.
-class Asset {
+class Asset : public Reflected {
  public:
   Asset() = default;
   virtual ~Asset() = default;

@@ -9,10 +9,15 @@
 //   void RegisterBattleViewTypes(Engine::TypeRegistry& registry) {
 //     ENGINE_REGISTER_TYPE(registry, HealthBar);                   // "$type": "HealthBar"
 //     registry.Register<UnitCardConfig>("UnitCardConfig");
+//     registry.Register<GraphAI, IAI>("GraphAI");                  // neither Object nor Reflected
 //     registry.RegisterOperation("Play", &SoundView::Play);        // after SoundView itself
 //   }
 //
 // Registering the same type under the same name again is harmless.
+//
+// What is built by name is asked for as one of its bases (a Component, an Asset, an interface).
+// An Object, or a Reflected type (an Asset), can be asked as any of its public bases; a type that
+// is neither names the bases it is asked as when registering: Register<T, Bases...>(name).
 
 #include <cstdint>
 #include <functional>
@@ -26,8 +31,10 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Ref.hpp"
+#include "platform/core/Reflected.hpp"
 
 namespace Engine {
 
@@ -112,7 +119,8 @@ class TypeInfo {
   void Deserialize(void* object, const FieldReader& fields) const {
     if (deserialize_) deserialize_(object, fields);
   }
-  // The instance (from CreateRaw) seen as Base, or null when the type does not derive from it.
+  // The instance (from CreateRaw) seen as Base, or null when the type does not derive from it
+  // (or, for a type without a root, did not name it when registered). Throws nothing.
   template <class Base>
   Base* Cast(void* object) const;
 
@@ -132,7 +140,15 @@ class TypeInfo {
   bool isComponent_ = false;
   void* (*create_)() = nullptr;
   void (*destroy_)(void*) = nullptr;
-  void (*throwAsPointer_)(void*) = nullptr;
+  // Casts go through the one engine root the type derives from (null when it does not), which
+  // dynamic_cast can search for the caller's base, or through the bases named at registration.
+  Object* (*asObject_)(void*) = nullptr;
+  Reflected* (*asReflected_)(void*) = nullptr;
+  struct NamedBase {
+    std::type_index type;
+    void* (*cast)(void*);
+  };
+  std::vector<NamedBase> namedBases_;
   void (*deserialize_)(void*, const FieldReader&) = nullptr;
   std::map<std::string, OperationInfo, std::less<>> operations_;
 };
@@ -142,7 +158,8 @@ class TypeRegistry {
   // The process's registry. Types are engine reflection, registered once at start-up.
   static TypeRegistry& Instance();
 
-  template <class T>
+  // Bases: what a type that is neither an Object nor Reflected is asked as (see above).
+  template <class T, class... Bases>
   TypeInfo& Register(std::string name);
   // Registers a named operation on T (by default the class the member function belongs to,
   // which must be registered already).
@@ -193,13 +210,17 @@ template <class Base>
 Base* TypeInfo::Cast(void* object) const {
   if (!object) return nullptr;
   if (type_ == std::type_index(typeid(Base))) return static_cast<Base*>(object);
-  // The registry only knows the object's own type, Base only the caller knows; a thrown pointer
-  // is caught by a handler of any unambiguous public base, with the pointer adjusted.
-  try {
-    throwAsPointer_(object);
-  } catch (Base* base) {
-    return base;
-  } catch (...) {
+  // The registry knows the object's own type and only the caller knows Base. They meet at the
+  // root: the object is always of exactly its registered type, so dynamic_cast from the root
+  // finds Base when it is a public unambiguous base, with the pointer adjusted. (Throwing the
+  // pointer and catching it as Base would find the same, at the cost of a throw, and the
+  // unwinder's process-wide lock, for every object a scene builds.)
+  if constexpr (std::is_class_v<Base>) {
+    if (asObject_) return dynamic_cast<Base*>(asObject_(object));
+    if (asReflected_) return dynamic_cast<Base*>(asReflected_(object));
+  }
+  for (const NamedBase& base : namedBases_) {
+    if (base.type == std::type_index(typeid(Base))) return static_cast<Base*>(base.cast(object));
   }
   return nullptr;
 }
@@ -249,9 +270,15 @@ TypeInfo& TypeInfo::Operation(std::string name, R (C::*function)(P...) const) {
   return AddOperation<C, R (C::*)(P...) const, P...>(std::move(name), function);
 }
 
-template <class T>
+template <class T, class... Bases>
 TypeInfo& TypeRegistry::Register(std::string name) {
   static_assert(std::is_default_constructible_v<T>, "registered types are built without arguments");
+  static_assert((std::is_convertible_v<T*, Bases*> && ...), "the named bases are public, unambiguous bases of T");
+  constexpr bool reachesObject = std::is_convertible_v<T*, Object*>;
+  constexpr bool reachesReflected = std::is_convertible_v<T*, Reflected*>;
+  static_assert(reachesObject || reachesReflected || sizeof...(Bases) > 0 || !std::is_polymorphic_v<T>,
+                "a type that is neither an Object nor Reflected is built only as itself unless it names "
+                "the bases it is asked as: Register<T, Interface>(name)");
   auto type = std::type_index(typeid(T));
   if (auto it = byName_.find(name); it != byName_.end()) {
     if (it->second->type_ == type) return *it->second;
@@ -267,7 +294,15 @@ TypeInfo& TypeRegistry::Register(std::string name) {
   info->isComponent_ = std::is_base_of_v<Component, T>;
   info->create_ = []() -> void* { return new T(); };
   info->destroy_ = [](void* object) { delete static_cast<T*>(object); };
-  info->throwAsPointer_ = [](void* object) { throw static_cast<T*>(object); };
+  if constexpr (reachesObject) {
+    info->asObject_ = [](void* object) -> Object* { return static_cast<T*>(object); };
+  }
+  if constexpr (reachesReflected) {
+    info->asReflected_ = [](void* object) -> Reflected* { return static_cast<T*>(object); };
+  }
+  info->namedBases_ = {TypeInfo::NamedBase{std::type_index(typeid(Bases)), [](void* object) -> void* {
+                         return static_cast<Bases*>(static_cast<T*>(object));
+                       }}...};
   if constexpr (requires(T& t, const FieldReader& fields) { t.Deserialize(fields); }) {
     info->deserialize_ = [](void* object, const FieldReader& fields) { static_cast<T*>(object)->Deserialize(fields); };
   }

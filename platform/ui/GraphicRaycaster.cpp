@@ -1,6 +1,7 @@
 #include "platform/ui/GraphicRaycaster.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.hpp"
 #include "platform/input/EventSystem.hpp"
@@ -42,22 +43,30 @@ void GraphicRaycaster::Unregister() {
 }
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
-  const Canvas* canvas = GetComponent<Canvas>();
+  const Canvas* canvas = gameObject().CachedComponent<Canvas>();
   if (!canvas || !canvas->isActiveAndEnabled() || !isActiveAndEnabled()) return;
   // A canvas drawn by the one above it is hit through that one's raycaster, once.
   if (!canvas->drawsItself()) return;
-  const int sortingOrder = canvas->SortingOrder();
-  const Vector2 point = eventData.position;
-  canvas->ForEachGraphic([&](const Graphic& graphic, const UiElementState& state) {
+  // Nothing of the UI changes while it is hit-tested: each element's rect is worked out once.
+  RectTransform::FrozenLayout frozen;
+  // What the visit needs, held in one place: a visitor that captures a single reference is
+  // kept inside the std::function itself, so an unchanged canvas is hit-tested without a heap
+  // allocation (the walk's component lists are cached on the objects).
+  struct HitQuery {
+    Vector2 point;
+    int sortingOrder;
+    std::vector<RaycastResult>& results;
+  } query{eventData.position, canvas->SortingOrder(), results};
+  canvas->ForEachGraphic([&query](const Graphic& graphic, const UiElementState& state) {
     if (!graphic.raycastTarget() || !state.blocksRaycasts) return;
-    if (state.clip && !state.clip->Contains(point)) return;
+    if (state.clip && !state.clip->Contains(query.point)) return;
     const RectTransform* rect = graphic.rectTransform();
-    if (!rect || !rect->ScreenRect().Contains(point)) return;
+    if (!rect || !rect->ScreenRect().Contains(query.point)) return;
     RaycastResult hit;
     hit.gameObject = &graphic.gameObject();
-    hit.sortingOrder = sortingOrder;
+    hit.sortingOrder = query.sortingOrder;
     hit.depth = state.depth;
-    results.push_back(hit);
+    query.results.push_back(std::move(hit));
   });
 }
 

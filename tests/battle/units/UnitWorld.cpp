@@ -95,7 +95,7 @@ void WriteTestCards(const fs::path& root) {
 void RegisterTestTypes() {
   // The game's own types come with the engine host's start-up.
   auto& registry = Engine::TypeRegistry::Instance();
-  registry.Register<RecordingAI>("RecordingAI");
+  registry.Register<RecordingAI, Core::Units::AI::IAI>("RecordingAI");
   registry.Register<RecordingAbilityConfig>("RecordingAbilityConfig");
   registry.Register<TestBehaviourGraph>("TestBehaviourGraph");
 }
