@@ -21,6 +21,7 @@
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
+#include "platform/loop/FramePacer.hpp"
 #include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #ifdef VANTOREL_DEV_TOOLS
@@ -111,8 +112,7 @@ int RunGame(const Options& options) {
   const bool paced = driver->HasDisplay() && options.screenshot.empty();
   long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
   bool interactiveLogged = false;
-  auto frameStart = std::chrono::steady_clock::now();
-  double lastNow = clock.Now();
+  Engine::FramePacer pacer(kFrameSeconds, clock.Now());
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
     if (!driver->PumpEvents()) loop.RequestQuit();
     if (loop.IsQuitRequested()) break;
@@ -123,10 +123,7 @@ int RunGame(const Options& options) {
       const long stopAt = frame + kFramesAfterStartupFailure;
       if (frameLimit < 0 || stopAt < frameLimit) frameLimit = stopAt;
     }
-    double now = clock.Now();
-    double delta = frame == 0 ? kFrameSeconds : now - lastNow;
-    lastNow = now;
-    loop.Step(delta);
+    loop.Step(pacer.StepSeconds(clock.Now()));
     if (!interactiveLogged) {
       if (const auto& shown = firstScreen.Check()) {
         interactiveLogged = true;
@@ -139,22 +136,12 @@ int RunGame(const Options& options) {
     }
     // Keep to 60 frames a second; a window with vsync mostly waits in Present already. The
     // start-up is the exception: its asset loads and save requests advance one a frame, so
-    // pacing those frames made the player wait about 16 ms for each. Until the first screen a
-    // player can touch, a frame that left such work for the next one is followed at once;
-    // frames that only wait on a clock or the network keep the pace.
-    frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    // until the first screen a player can touch, a frame that left such work for the next one
+    // is followed at once (FramePacer); frames that only wait on a clock or the network keep
+    // the pace.
     followingAtOnce = !firstScreen.Reached() && HasWorkForNextFrame(loop);
-    if (followingAtOnce) {
-      frameStart = std::chrono::steady_clock::now();
-      continue;
-    }
-    auto wake = frameStart;
-    if (wake > std::chrono::steady_clock::now()) {
-      std::this_thread::sleep_until(wake);
-    } else {
-      frameStart = std::chrono::steady_clock::now();
-    }
+    const double wait = pacer.WaitSeconds(clock.Now(), followingAtOnce);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (!options.screenshot.empty()) {
     std::string error;
