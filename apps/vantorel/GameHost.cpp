@@ -17,12 +17,12 @@
 #include "platform/core/AppInfo.hpp"
 #include "platform/drivers/IAudioDriver.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
+#include "platform/input/EventSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/loop/FramePacer.hpp"
-#include "platform/os/SystemEnvironment.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #ifdef VANTOREL_DEV_TOOLS
 #include "qa_tools/panel/TesterPanelHost.hpp"
@@ -53,16 +53,19 @@ int RunGame(const Options& options) {
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
   Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
 
+  // The window opens before the game's engine objects exist (its size is the screen's), so its
+  // input reaches the event system once there is one.
+  Engine::EventSystem* events = nullptr;
+  Engine::VideoRequest videoRequest;
+  videoRequest.forceHeadless = options.headless;
+  videoRequest.screenshot = !options.screenshot.empty();
+  videoRequest.model.eventSystem = [&events] { return events; };
   std::string reason;
-  std::unique_ptr<Engine::IVideoDriver> driver;
-  if (options.screenshot.empty()) {
-    driver = Engine::CreateVideoDriver(options.headless, reason);
-  } else {
-    driver = Engine::CreateScreenshotVideoDriver(options.headless, reason, Engine::SystemEnvironment::Instance());
-    if (!driver) {
-      Engine::Log::Error("Cannot take a screenshot: " + reason);
-      return 1;
-    }
+  std::unique_ptr<Engine::IVideoDriver> driver = Engine::OpenVideoDriver(options.video, videoRequest, reason);
+  if (!driver) {
+    Engine::Log::Error((videoRequest.screenshot ? "Cannot take a screenshot: " : "Cannot open the video driver: ") +
+                       reason);
+    return 1;
   }
   Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": " +
                     driver->Name() + ", " + reason);
@@ -75,6 +78,7 @@ int RunGame(const Options& options) {
   auto lastPresent = std::chrono::steady_clock::now() - kStartupPresentInterval;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  events = &game.Events();
   // The services start-up registered hold engine objects (the timer's listener, scene
   // objects): they go before the engine does, not with the process's static objects.
   struct ReleaseServices {
@@ -85,7 +89,13 @@ int RunGame(const Options& options) {
   QATools::TesterPanelHost testerPanel(loop);
 #endif
   std::string audioReason;
-  auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
+  Engine::AudioRequest audioRequest;
+  audioRequest.forceHeadless = options.headless;
+  auto audio = Engine::OpenAudioDriver(options.audio, audioRequest, audioReason);
+  if (!audio) {
+    Engine::Log::Error("Cannot open the audio driver: " + audioReason);
+    return 1;
+  }
   Engine::Log::Info("Audio: " + audioReason);
   Engine::AudioSystem::Current()->SetBackend(std::move(audio));
   // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
