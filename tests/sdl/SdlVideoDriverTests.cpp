@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
+#include "platform/drivers/DebugOverlay.hpp"
 #include "platform/drivers/VideoDriverModel.hpp"
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
 #include "platform/input/Input.hpp"
@@ -435,9 +436,10 @@ TEST_F(SdlVideoDriverTest, CopiedTextGoesToTheWindowsClipboardWhileTheWindowIsOp
   EXPECT_EQ(Engine::Clipboard::Current().GetText(), "headless");
 }
 
-// The driver works on the model it is handed: its window size, clipboard and input go there,
-// not to the engine's own screen, clipboard and event system.
-TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeClipboardAndInput) {
+// The driver works on the model it is handed: its window size, input and what it offers while
+// open (clipboard, frame capture, text layout, screen-saver switch) go there, not to the
+// engine's own screen, event system and hooks.
+TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeInputAndOffers) {
   driver_.reset();
   std::vector<std::pair<int, int>> sizes;
   std::vector<Engine::IClipboard*> clipboards;
@@ -450,6 +452,13 @@ TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeClipboardAndInput) {
     ++inputAsks;
     return nullptr;  // input dropped
   };
+  // Whether each offer is there, in the order made: open, then closed.
+  std::vector<bool> captures, layouts, sleeps;
+  model.captureChanged = [&captures](Engine::ScreenCapture::Capturer capturer, Engine::ScreenCapture::PixelReader reader) {
+    captures.push_back(capturer && reader);
+  };
+  model.textLayoutChanged = [&layouts](Engine::TextMeshLayout::Layouter layouter) { layouts.push_back(bool(layouter)); };
+  model.screenSleepChanged = [&sleeps](Engine::ScreenSleep::Applier applier) { sleeps.push_back(bool(applier)); };
   Engine::IClipboard& engineClipboard = Engine::Clipboard::Current();
   const int engineWindowWidth = Engine::Screen::windowWidth();
   std::string reason;
@@ -459,6 +468,8 @@ TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeClipboardAndInput) {
   ASSERT_EQ(clipboards.size(), 1u);
   EXPECT_NE(clipboards[0], nullptr);
   EXPECT_EQ(&Engine::Clipboard::Current(), &engineClipboard);
+  std::string png, error;
+  EXPECT_FALSE(Engine::ScreenCapture::CapturePng(png, error)) << "the engine's capture is not this window's";
 
   SDL_SetWindowSize(Window(), 600, 800);
   PushMouseButton(SDL_MOUSEBUTTONDOWN, {300, 400});
@@ -469,6 +480,9 @@ TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeClipboardAndInput) {
 
   driver_.reset();
   EXPECT_EQ(clipboards.back(), nullptr);
+  EXPECT_EQ(captures, (std::vector<bool>{true, false}));
+  EXPECT_EQ(layouts, (std::vector<bool>{true, false}));
+  EXPECT_EQ(sleeps, (std::vector<bool>{true, false}));
   // Without a render world there is nothing to draw.
   model.renderWorld = nullptr;
   EXPECT_EQ(Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen, model), nullptr);

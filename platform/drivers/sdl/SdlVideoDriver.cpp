@@ -43,23 +43,27 @@ class SdlVideoDriver : public IVideoDriver {
     overlay_ = std::make_unique<SdlImGuiOverlay>(window_, renderer_);
 #endif
     // The bug-report screenshot: the game's own frame, drawn again without the overlay.
-    ScreenCapture::SetCapturer([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); });
-    ScreenCapture::SetPixelReader([this](ArgbImage& image, std::string& error) { return ReadGameFrame(image, error); });
+    if (model_.captureChanged) {
+      model_.captureChanged([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); },
+                            [this](ArgbImage& image, std::string& error) { return ReadGameFrame(image, error); });
+    }
     // Components that bend a label read the glyph positions this window draws.
-    TextMeshLayout::SetLayouter([this](const DrawCommand& text) { return drawer_.Texts().Measure(text); });
-    ScreenSleep::SetApplier([](SleepTimeout timeout) {
-      if (timeout == SleepTimeout::NeverSleep) {
-        SDL_DisableScreenSaver();
-      } else {
-        SDL_EnableScreenSaver();
-      }
-    });
+    if (model_.textLayoutChanged)
+      model_.textLayoutChanged([this](const DrawCommand& text) { return drawer_.Texts().Measure(text); });
+    if (model_.screenSleepChanged) {
+      model_.screenSleepChanged([](SleepTimeout timeout) {
+        if (timeout == SleepTimeout::NeverSleep) {
+          SDL_DisableScreenSaver();
+        } else {
+          SDL_EnableScreenSaver();
+        }
+      });
+    }
   }
   ~SdlVideoDriver() override {
-    ScreenSleep::SetApplier(nullptr);
-    TextMeshLayout::SetLayouter(nullptr);
-    ScreenCapture::SetPixelReader(nullptr);
-    ScreenCapture::SetCapturer(nullptr);
+    if (model_.screenSleepChanged) model_.screenSleepChanged(nullptr);
+    if (model_.textLayoutChanged) model_.textLayoutChanged(nullptr);
+    if (model_.captureChanged) model_.captureChanged(nullptr, nullptr);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_.reset();
 #endif
