@@ -7,7 +7,7 @@
 #include "platform/async/Async.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/net/DeviceClock.hpp"
-#include "platform/net/DeviceReachability.hpp"
+#include "platform/drivers/posix/DeviceReachability.hpp"
 
 namespace BrannicGames::Internet {
 

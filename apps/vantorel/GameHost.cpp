@@ -17,11 +17,12 @@
 #include "platform/core/AppInfo.hpp"
 #include "platform/drivers/IAudioDriver.hpp"
 #include "platform/drivers/IVideoDriver.hpp"
+#include "platform/input/EventSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
-#include "platform/os/SystemEnvironment.hpp"
+#include "platform/loop/FramePacer.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #ifdef VANTOREL_DEV_TOOLS
 #include "qa_tools/panel/TesterPanelHost.hpp"
@@ -52,16 +53,19 @@ int RunGame(const Options& options) {
   if (!options.dataDir.empty()) Engine::StoragePaths::SetPersistentDataPath(options.dataDir);
   Engine::StoragePaths::SetStreamingAssetsPath(ResolveContentRoot(options, ExecutableFolder()));
 
+  // The window opens before the game's engine objects exist (its size is the screen's), so its
+  // input reaches the event system once there is one.
+  Engine::EventSystem* events = nullptr;
+  Engine::VideoRequest videoRequest;
+  videoRequest.forceHeadless = options.headless;
+  videoRequest.screenshot = !options.screenshot.empty();
+  videoRequest.model.eventSystem = [&events] { return events; };
   std::string reason;
-  std::unique_ptr<Engine::IVideoDriver> driver;
-  if (options.screenshot.empty()) {
-    driver = Engine::CreateVideoDriver(options.headless, reason);
-  } else {
-    driver = Engine::CreateScreenshotVideoDriver(options.headless, reason, Engine::SystemEnvironment::Instance());
-    if (!driver) {
-      Engine::Log::Error("Cannot take a screenshot: " + reason);
-      return 1;
-    }
+  std::unique_ptr<Engine::IVideoDriver> driver = Engine::OpenVideoDriver(options.video, videoRequest, reason);
+  if (!driver) {
+    Engine::Log::Error((videoRequest.screenshot ? "Cannot take a screenshot: " : "Cannot open the video driver: ") +
+                       reason);
+    return 1;
   }
   Engine::Log::Info(Engine::Application::productName() + " " + Engine::Application::version() + ": " +
                     driver->Name() + ", " + reason);
@@ -74,6 +78,7 @@ int RunGame(const Options& options) {
   auto lastPresent = std::chrono::steady_clock::now() - kStartupPresentInterval;
   Engine::FrameLoop loop(clock);
   GameBootstrap game(loop, Engine::StoragePaths::StreamingAssetsPath(), GameBootstrap::MainThread::Bind);
+  events = &game.Events();
   // The services start-up registered hold engine objects (the timer's listener, scene
   // objects): they go before the engine does, not with the process's static objects.
   struct ReleaseServices {
@@ -84,7 +89,13 @@ int RunGame(const Options& options) {
   QATools::TesterPanelHost testerPanel(loop);
 #endif
   std::string audioReason;
-  auto audio = Engine::CreateAudioBackend(options.headless, audioReason);
+  Engine::AudioRequest audioRequest;
+  audioRequest.forceHeadless = options.headless;
+  auto audio = Engine::OpenAudioDriver(options.audio, audioRequest, audioReason);
+  if (!audio) {
+    Engine::Log::Error("Cannot open the audio driver: " + audioReason);
+    return 1;
+  }
   Engine::Log::Info("Audio: " + audioReason);
   Engine::AudioSystem::Current()->SetBackend(std::move(audio));
   // The frame is drawn in the loop's render phase, after LateUpdate and before the end-of-frame
@@ -111,8 +122,7 @@ int RunGame(const Options& options) {
   const bool paced = driver->HasDisplay() && options.screenshot.empty();
   long frameLimit = options.frames.value_or(paced ? -1 : kDefaultHeadlessFrames);
   bool interactiveLogged = false;
-  auto frameStart = std::chrono::steady_clock::now();
-  double lastNow = clock.Now();
+  Engine::FramePacer pacer(kFrameSeconds, clock.Now());
   for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
     if (!driver->PumpEvents()) loop.RequestQuit();
     if (loop.IsQuitRequested()) break;
@@ -123,10 +133,7 @@ int RunGame(const Options& options) {
       const long stopAt = frame + kFramesAfterStartupFailure;
       if (frameLimit < 0 || stopAt < frameLimit) frameLimit = stopAt;
     }
-    double now = clock.Now();
-    double delta = frame == 0 ? kFrameSeconds : now - lastNow;
-    lastNow = now;
-    loop.Step(delta);
+    loop.Step(pacer.StepSeconds(clock.Now()));
     if (!interactiveLogged) {
       if (const auto& shown = firstScreen.Check()) {
         interactiveLogged = true;
@@ -139,22 +146,12 @@ int RunGame(const Options& options) {
     }
     // Keep to 60 frames a second; a window with vsync mostly waits in Present already. The
     // start-up is the exception: its asset loads and save requests advance one a frame, so
-    // pacing those frames made the player wait about 16 ms for each. Until the first screen a
-    // player can touch, a frame that left such work for the next one is followed at once;
-    // frames that only wait on a clock or the network keep the pace.
-    frameStart += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    // until the first screen a player can touch, a frame that left such work for the next one
+    // is followed at once (FramePacer); frames that only wait on a clock or the network keep
+    // the pace.
     followingAtOnce = !firstScreen.Reached() && HasWorkForNextFrame(loop);
-    if (followingAtOnce) {
-      frameStart = std::chrono::steady_clock::now();
-      continue;
-    }
-    auto wake = frameStart;
-    if (wake > std::chrono::steady_clock::now()) {
-      std::this_thread::sleep_until(wake);
-    } else {
-      frameStart = std::chrono::steady_clock::now();
-    }
+    const double wait = pacer.WaitSeconds(clock.Now(), followingAtOnce);
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
   }
   if (!options.screenshot.empty()) {
     std::string error;

@@ -6,11 +6,15 @@
 
 #include <unistd.h>
 
+#include "platform/drivers/IAudioDriver.hpp"
+#include "platform/drivers/IVideoDriver.hpp"
+
 namespace Vantorel {
 
 const char* const kUsage =
     "Usage: vantorel [--headless] [--frames N] [--data-dir DIR] [--content-dir DIR]\n"
     "                [--screenshot FILE.png] [--autoplay] [--until-interactive]\n"
+    "                [--video sdl|offscreen|null] [--audio sdl|null]\n"
     "  --headless         run without a window, even where a display exists\n"
     "  --frames N         stop after N frames (headless runs default to 600, ten seconds)\n"
     "  --data-dir DIR     folder for the save file and preferences\n"
@@ -22,7 +26,12 @@ const char* const kUsage =
     "  --autoplay         the game plays by itself: fights start on their own and the\n"
     "                     first-time popups answer themselves\n"
     "  --until-interactive  stop once the first screen a player can touch is shown (the\n"
-    "                     log's \"First interactive screen\" line says when): for timing the start\n";
+    "                     log's \"First interactive screen\" line says when): for timing the start\n"
+    "  --video NAME       the video driver: sdl (a window), offscreen (drawn without a display),\n"
+    "                     null (nothing drawn); default: a window where a display is reachable\n"
+    "                     and --headless is not given, else offscreen for --screenshot, else null\n"
+    "  --audio NAME       the audio driver: sdl (the sound device) or null (silent); default: sdl\n"
+    "                     unless --headless is given or no sound device opens\n";
 
 namespace {
 
@@ -51,6 +60,16 @@ std::string UnwritableFile(const std::string& file) {
     return "cannot be written: its folder is read-only";
   }
   return {};
+}
+
+// Empty when `name` is one of `known`, else the error line listing them.
+std::string UnknownDriver(const char* option, const std::string& name, const std::vector<std::string>& known) {
+  for (const std::string& each : known) {
+    if (each == name) return {};
+  }
+  std::string list;
+  for (const std::string& each : known) list += (list.empty() ? "" : ", ") + each;
+  return std::string(option) + ": no driver is named '" + name + "' (known: " + list + ")";
 }
 
 }  // namespace
@@ -116,10 +135,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.screenshot = *text;
+    } else if (arg == "--video" || arg == "--audio") {
+      const bool video = arg == "--video";
+      const std::string* text = value(video ? "--video" : "--audio");
+      if (!text) return std::nullopt;
+      error = UnknownDriver(video ? "--video" : "--audio", *text,
+                            video ? Engine::VideoDriverNames() : Engine::AudioDriverNames());
+      if (!error.empty()) return std::nullopt;
+      (video ? options.video : options.audio) = *text;
     } else {
       error = "unknown option '" + arg + "'";
       return std::nullopt;
     }
+  }
+  if (!options.screenshot.empty() && options.video == "null") {
+    error = "--screenshot needs a driver that draws pixels, not --video null";
+    return std::nullopt;
   }
   return options;
 }

@@ -14,6 +14,8 @@ struct Options {
   std::string screenshot;       // PNG written after the last frame; empty for none
   bool autoplay = false;       // the game plays by itself (see app_core/build_setup/AutoPlay.hpp)
   bool untilInteractive = false;  // stop once the first screen a player can touch is shown
+  std::string video;           // the video driver by name; empty for the automatic choice
+  std::string audio;           // the audio driver by name; empty for the automatic choice
   bool help = false;
 };
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/drivers/VideoDriverModel.hpp"
 #include "platform/os/IEnvironment.hpp"
 
 namespace Engine {
@@ -31,8 +33,27 @@ class IVideoDriver {
   }
 };
 
-// The SDL window when a display is reachable and not disabled, else the null driver.
-// `reason` tells which was chosen and why, for the start-up log line.
+// What the executable asks of its display back-end.
+struct VideoRequest {
+  bool forceHeadless = false;  // --headless: no window even where a display exists
+  bool screenshot = false;     // the run ends with a screenshot, so the driver must draw pixels
+  const IEnvironment* environment = nullptr;  // where the display is looked up; null for the process's
+  VideoDriverModel model = VideoDriverModel::EngineDefaults();
+};
+
+// The video drivers by name, highest priority first: "sdl" (a window), "offscreen" (SDL's
+// offscreen video with the software renderer: pixels without a display), "null" (nothing
+// drawn). The names are the same whether or not the build has SDL; without it only "null" opens.
+std::vector<std::string> VideoDriverNames();
+
+// Opens the named driver, or without a name the highest-priority one that suits the request:
+// the window where a display is reachable and --headless was not given, else offscreen for a
+// screenshot and the null driver otherwise. Null (with why) when none opens. `reason` tells
+// which was chosen and why, for the start-up log line.
+std::unique_ptr<IVideoDriver> OpenVideoDriver(const std::string& name, const VideoRequest& request,
+                                              std::string& reason);
+
+// The automatic choice without a screenshot (never null: the null driver always opens).
 std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason);
 // The same, with the display looked up in `environment` instead of the process's own.
 std::unique_ptr<IVideoDriver> CreateVideoDriver(bool forceHeadless, std::string& reason,

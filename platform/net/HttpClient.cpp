@@ -7,8 +7,8 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/loop/FrameLoop.hpp"
-#include "platform/net/CurlHttpTransport.hpp"
-#include "platform/net/HttpTransfer.hpp"
+#include "platform/drivers/curl/CurlHttpTransport.hpp"
+#include "platform/drivers/curl/HttpTransfer.hpp"
 
 namespace Engine {
 namespace {

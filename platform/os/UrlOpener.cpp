@@ -2,7 +2,7 @@
 
 #include "platform/os/DesktopDisplay.hpp"
 #include "platform/os/SystemEnvironment.hpp"
-#include "platform/os/SystemProcessLauncher.hpp"
+#include "platform/drivers/posix/SystemProcessLauncher.hpp"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include "platform/loop/Application.hpp"
 #include "platform/loop/Time.hpp"
 #include "platform/net/DeviceClock.hpp"
-#include "platform/net/DeviceReachability.hpp"
+#include "platform/drivers/posix/DeviceReachability.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/text/Format.hpp"
 #include "services/analytics/CreationDate.hpp"

@@ -129,6 +129,44 @@ TEST(Options, AScreenshotFileIsCheckedBeforeTheRunWithoutBeingWritten) {
   EXPECT_EQ(ParseOptions({"--headless"}, error)->screenshot, "");
 }
 
+TEST(Options, DriversAreNamedAmongTheKnownOnes) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string video;
+    std::string audio;
+    std::string error;  // empty for a good command line
+  };
+  const std::vector<Case> cases = {
+      {{}, "", "", ""},
+      {{"--video", "sdl", "--audio", "null"}, "sdl", "null", ""},
+      {{"--video", "offscreen"}, "offscreen", "", ""},
+      {{"--headless", "--video", "null", "--audio", "sdl"}, "null", "sdl", ""},
+      {{"--video", "null", "--video", "offscreen"}, "offscreen", "", ""},  // the last one counts
+      {{"--video", "vulkan"}, "", "", "--video: no driver is named 'vulkan' (known: sdl, offscreen, null)"},
+      {{"--video", ""}, "", "", "--video: no driver is named '' (known: sdl, offscreen, null)"},
+      {{"--audio", "SDL"}, "", "", "--audio: no driver is named 'SDL' (known: sdl, null)"},
+      {{"--audio"}, "", "", "--audio needs a value"},
+      {{"--video"}, "", "", "--video needs a value"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto options = ParseOptions(c.args, error);
+    const std::string line = ::testing::PrintToString(c.args);
+    EXPECT_EQ(error, c.error) << line;
+    ASSERT_EQ(options.has_value(), c.error.empty()) << line;
+    if (!options) continue;
+    EXPECT_EQ(options->video, c.video) << line;
+    EXPECT_EQ(options->audio, c.audio) << line;
+  }
+  // A screenshot needs pixels: the driver that draws none is refused before the run.
+  TempFolder temp;
+  const std::string shot = (temp.Path() / "shot.png").string();
+  std::string error;
+  EXPECT_FALSE(ParseOptions({"--screenshot", shot, "--video", "null"}, error));
+  EXPECT_EQ(error, "--screenshot needs a driver that draws pixels, not --video null");
+  EXPECT_TRUE(ParseOptions({"--screenshot", shot, "--video", "offscreen"}, error)) << error;
+}
+
 TEST(ContentRoot, TheGivenFolderThenTheOneBesideTheExecutableThenTheSourceTrees) {
   TempFolder install;
   Options options;

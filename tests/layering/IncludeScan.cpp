@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "tests/layering/AllowedIncludes.hpp"
+#include "tests/layering/SystemHeaders.hpp"
 
 namespace Vantorel::Testing::Layering {
 namespace {
@@ -39,6 +40,11 @@ void ScanFile(const fs::path& root, const fs::path& file, ScanResult& result) {
     std::smatch match;
     if (!std::regex_search(text, match, IncludeLine())) continue;
     const std::string included = match[1].str();
+    if (IsSystemHeader(included)) {
+      if (!MayIncludeSystemHeaders(relative))
+        result.forbidden.push_back({relative, lineNumber, TopFolder(from), "SDL, curl or POSIX headers", included});
+      continue;
+    }
     if (included.find('/') == std::string::npos) continue;
     const std::string to = LayerOf(included);
     if (MayInclude(from, to)) continue;

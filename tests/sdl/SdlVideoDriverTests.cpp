@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
+#include "platform/drivers/DebugOverlay.hpp"
+#include "platform/drivers/VideoDriverModel.hpp"
 #include "platform/drivers/sdl/SdlVideoDriver.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/input/KeyCode.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
 #include "platform/os/ScreenSleep.hpp"
+#include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
 #include "tests/sdl/SdlFixture.hpp"
@@ -431,4 +434,57 @@ TEST_F(SdlVideoDriverTest, CopiedTextGoesToTheWindowsClipboardWhileTheWindowIsOp
   driver_.reset();
   Engine::Clipboard::Current().SetText("headless");
   EXPECT_EQ(Engine::Clipboard::Current().GetText(), "headless");
+}
+
+// The driver works on the model it is handed: its window size, input and what it offers while
+// open (clipboard, frame capture, text layout, screen-saver switch) go there, not to the
+// engine's own screen, event system and hooks.
+TEST_F(SdlVideoDriverTest, AHandedInModelGetsTheWindowsSizeInputAndOffers) {
+  driver_.reset();
+  std::vector<std::pair<int, int>> sizes;
+  std::vector<Engine::IClipboard*> clipboards;
+  int inputAsks = 0;
+  Engine::VideoDriverModel model;
+  model.renderWorld = &Engine::RenderWorld::Current();
+  model.windowSizeChanged = [&sizes](int width, int height) { sizes.emplace_back(width, height); };
+  model.clipboardChanged = [&clipboards](Engine::IClipboard* clipboard) { clipboards.push_back(clipboard); };
+  model.eventSystem = [&inputAsks]() -> Engine::EventSystem* {
+    ++inputAsks;
+    return nullptr;  // input dropped
+  };
+  // Whether each offer is there, in the order made: open, then closed.
+  std::vector<bool> captures, layouts, sleeps;
+  model.captureChanged = [&captures](Engine::ScreenCapture::Capturer capturer, Engine::ScreenCapture::PixelReader reader) {
+    captures.push_back(capturer && reader);
+  };
+  model.textLayoutChanged = [&layouts](Engine::TextMeshLayout::Layouter layouter) { layouts.push_back(bool(layouter)); };
+  model.screenSleepChanged = [&sleeps](Engine::ScreenSleep::Applier applier) { sleeps.push_back(bool(applier)); };
+  Engine::IClipboard& engineClipboard = Engine::Clipboard::Current();
+  const int engineWindowWidth = Engine::Screen::windowWidth();
+  std::string reason;
+  driver_ = Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen, model);
+  ASSERT_TRUE(driver_) << reason;
+  EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{Engine::Screen::kDefaultWidth, Engine::Screen::kDefaultHeight}}));
+  ASSERT_EQ(clipboards.size(), 1u);
+  EXPECT_NE(clipboards[0], nullptr);
+  EXPECT_EQ(&Engine::Clipboard::Current(), &engineClipboard);
+  std::string png, error;
+  EXPECT_FALSE(Engine::ScreenCapture::CapturePng(png, error)) << "the engine's capture is not this window's";
+
+  SDL_SetWindowSize(Window(), 600, 800);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, {300, 400});
+  driver_->PumpEvents();
+  EXPECT_EQ(sizes.back(), (std::pair<int, int>{600, 800}));
+  EXPECT_EQ(Engine::Screen::windowWidth(), engineWindowWidth);
+  EXPECT_GE(inputAsks, 1);
+
+  driver_.reset();
+  EXPECT_EQ(clipboards.back(), nullptr);
+  EXPECT_EQ(captures, (std::vector<bool>{true, false}));
+  EXPECT_EQ(layouts, (std::vector<bool>{true, false}));
+  EXPECT_EQ(sleeps, (std::vector<bool>{true, false}));
+  // Without a render world there is nothing to draw.
+  model.renderWorld = nullptr;
+  EXPECT_EQ(Engine::CreateSdlVideoDriver(reason, Engine::SdlWindowMode::Offscreen, model), nullptr);
+  EXPECT_EQ(reason, "no render world to draw");
 }

@@ -61,7 +61,7 @@ int SdlInputPump::FingerPointer(SDL_FingerID finger, bool pressing) {
 }
 
 void SdlInputPump::Translate(const SDL_Event& event) {
-  EventSystem* events = EventSystem::Current();
+  EventSystem* events = events_ ? events_() : nullptr;
   if (!events) return;
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -2,13 +2,17 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/core/Vector.hpp"
 
 namespace Engine {
 
-// Turns SDL's mouse, touch and key events into the current event system's input: the left
+class EventSystem;
+
+// Turns SDL's mouse, touch and key events into the given event system's input: the left
 // mouse button is pointer -1, fingers are pointers 0, 1, … in the order they touch (a lifted
 // finger's id is free again), Escape and the Android back key are the back key. Positions
 // become the draw list's pixels (origin lower-left) on the game's screen, which a window wider
@@ -16,7 +20,9 @@ namespace Engine {
 // its moves and release are dropped with it. Without an event system input is dropped.
 class SdlInputPump {
  public:
-  SdlInputPump(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  // Input goes to the event system `events` returns at each event (none: dropped).
+  SdlInputPump(SDL_Window* window, SDL_Renderer* renderer, std::function<EventSystem*()> events)
+      : window_(window), renderer_(renderer), events_(std::move(events)) {}
 
   void Translate(const SDL_Event& event);
 
@@ -27,6 +33,7 @@ class SdlInputPump {
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  std::function<EventSystem*()> events_;
   std::map<SDL_FingerID, int> fingers_;
   // Whether the left button went down on the game's screen (and so its release counts).
   bool mousePressed_ = false;

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/AppInfo.hpp"
 #include "platform/drivers/DebugOverlay.hpp"
@@ -21,7 +22,6 @@
 #include "platform/drivers/sdl/SdlImGuiOverlay.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
 #include "platform/loop/Application.hpp"
-#include "platform/os/Clipboard.hpp"
 #include "platform/os/ScreenSleep.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
@@ -33,37 +33,41 @@ namespace {
 
 class SdlVideoDriver : public IVideoDriver {
  public:
-  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer), drawer_(renderer, StoragePaths::StreamingAssetsPath()),
-        input_(window, renderer) {
+  SdlVideoDriver(SDL_Window* window, SDL_Renderer* renderer, VideoDriverModel model)
+      : model_(std::move(model)), window_(window), renderer_(renderer),
+        drawer_(renderer, StoragePaths::StreamingAssetsPath()), input_(window, renderer, model_.eventSystem) {
     UpdateScreenSize();
     // While the window is open, copied text reaches the desktop's clipboard.
-    Clipboard::SetCurrent(&clipboard_);
+    if (model_.clipboardChanged) model_.clipboardChanged(&clipboard_);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_ = std::make_unique<SdlImGuiOverlay>(window_, renderer_);
 #endif
     // The bug-report screenshot: the game's own frame, drawn again without the overlay.
-    ScreenCapture::SetCapturer([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); });
-    ScreenCapture::SetPixelReader([this](ArgbImage& image, std::string& error) { return ReadGameFrame(image, error); });
+    if (model_.captureChanged) {
+      model_.captureChanged([this](std::string& png, std::string& error) { return CaptureGameFrame(png, error); },
+                            [this](ArgbImage& image, std::string& error) { return ReadGameFrame(image, error); });
+    }
     // Components that bend a label read the glyph positions this window draws.
-    TextMeshLayout::SetLayouter([this](const DrawCommand& text) { return drawer_.Texts().Measure(text); });
-    ScreenSleep::SetApplier([](SleepTimeout timeout) {
-      if (timeout == SleepTimeout::NeverSleep) {
-        SDL_DisableScreenSaver();
-      } else {
-        SDL_EnableScreenSaver();
-      }
-    });
+    if (model_.textLayoutChanged)
+      model_.textLayoutChanged([this](const DrawCommand& text) { return drawer_.Texts().Measure(text); });
+    if (model_.screenSleepChanged) {
+      model_.screenSleepChanged([](SleepTimeout timeout) {
+        if (timeout == SleepTimeout::NeverSleep) {
+          SDL_DisableScreenSaver();
+        } else {
+          SDL_EnableScreenSaver();
+        }
+      });
+    }
   }
   ~SdlVideoDriver() override {
-    ScreenSleep::SetApplier(nullptr);
-    TextMeshLayout::SetLayouter(nullptr);
-    ScreenCapture::SetPixelReader(nullptr);
-    ScreenCapture::SetCapturer(nullptr);
+    if (model_.screenSleepChanged) model_.screenSleepChanged(nullptr);
+    if (model_.textLayoutChanged) model_.textLayoutChanged(nullptr);
+    if (model_.captureChanged) model_.captureChanged(nullptr, nullptr);
 #ifdef VANTOREL_DEV_TOOLS
     overlay_.reset();
 #endif
-    Clipboard::SetCurrent(nullptr);
+    if (model_.clipboardChanged) model_.clipboardChanged(nullptr);
     drawer_.ClearTextures();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -89,7 +93,7 @@ class SdlVideoDriver : public IVideoDriver {
     return open;
   }
   void Present() override {
-    const DrawList& frame = RenderWorld::Current().LastFrame();
+    const DrawList& frame = model_.renderWorld->LastFrame();
     const SDL_Rect area = GameArea();
 #ifdef VANTOREL_DEV_TOOLS
     // The tools' panel changes by itself (hover, a blinking cursor): shown, it is drawn each
@@ -126,7 +130,7 @@ class SdlVideoDriver : public IVideoDriver {
     const int top = Screen::windowHeight() - static_cast<int>(area.yMax());
     return SDL_Rect{static_cast<int>(area.x), top, static_cast<int>(area.width), static_cast<int>(area.height)};
   }
-  void DrawGameFrame() { DrawGameFrame(RenderWorld::Current().LastFrame(), GameArea()); }
+  void DrawGameFrame() { DrawGameFrame(model_.renderWorld->LastFrame(), GameArea()); }
   void DrawGameFrame(const DrawList& frame, const SDL_Rect& area) { drawer_.Draw(frame, area); }
 
   static bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -171,7 +175,7 @@ class SdlVideoDriver : public IVideoDriver {
 
   // The game's own frame (no overlay) drawn again and read back as ARGB pixels.
   bool ReadGameFrame(ArgbImage& image, std::string& error) {
-    drawer_.Draw(RenderWorld::Current().LastFrame());
+    drawer_.Draw(model_.renderWorld->LastFrame());
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
@@ -221,10 +225,11 @@ class SdlVideoDriver : public IVideoDriver {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 && width > 0 && height > 0) {
-      Screen::SetWindowSize(width, height);
+      if (model_.windowSizeChanged) model_.windowSizeChanged(width, height);
     }
   }
 
+  VideoDriverModel model_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SdlDrawListRenderer drawer_;
@@ -244,7 +249,12 @@ class SdlVideoDriver : public IVideoDriver {
 
 }  // namespace
 
-std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindowMode mode) {
+std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindowMode mode,
+                                                   const VideoDriverModel& model) {
+  if (!model.renderWorld) {
+    reason = "no render world to draw";
+    return nullptr;
+  }
   // A hint, not the environment: only this process draws offscreen, nothing it starts does.
   if (mode == SdlWindowMode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -277,7 +287,7 @@ std::unique_ptr<IVideoDriver> CreateSdlVideoDriver(std::string& reason, SdlWindo
     return nullptr;
   }
   reason = mode == SdlWindowMode::Window ? "a display is available" : "offscreen";
-  return std::make_unique<SdlVideoDriver>(window, renderer);
+  return std::make_unique<SdlVideoDriver>(window, renderer, model);
 }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/net/CurlHttpTransport.hpp"
+#include "platform/drivers/curl/CurlHttpTransport.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/net/HttpExchange.hpp"
 #include "platform/sdk/remote_config/RemoteConfigAnswer.hpp"

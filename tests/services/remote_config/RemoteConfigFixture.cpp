@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app_core/logger/LoggerConfig.hpp"
-#include "platform/net/CurlHttpTransport.hpp"
+#include "platform/drivers/curl/CurlHttpTransport.hpp"
 #include "platform/sdk/firebase/FirebaseAnalyticsSdk.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/storage/StoragePaths.hpp"

@@ -8,7 +8,7 @@
 #include "app_core/logger/Logger.hpp"
 #include "app_core/logger/LoggerConfig.hpp"
 #include "platform/content/ContentException.hpp"
-#include "platform/net/CurlHttpTransport.hpp"
+#include "platform/drivers/curl/CurlHttpTransport.hpp"
 #include "platform/sdk/remote_config/FirebaseRemoteConfigSdk.hpp"
 #include "platform/log/Log.hpp"
 #include "services/remote_config/ConfigDefaults.hpp"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/os/SystemProcessLauncher.hpp"
+#include "platform/drivers/posix/SystemProcessLauncher.hpp"
 #include "tests/support/TempFolder.hpp"
 
 using Engine::ProcessId;

@@ -1,4 +1,4 @@
-#include "platform/net/HttpTransfer.hpp"
+#include "platform/drivers/curl/HttpTransfer.hpp"
 
 #include <curl/curl.h>
 

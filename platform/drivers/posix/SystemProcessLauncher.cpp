@@ -1,4 +1,4 @@
-#include "platform/os/SystemProcessLauncher.hpp"
+#include "platform/drivers/posix/SystemProcessLauncher.hpp"
 
 #include <spawn.h>
 #include <sys/wait.h>

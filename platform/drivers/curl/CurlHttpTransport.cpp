@@ -1,4 +1,4 @@
-#include "platform/net/CurlHttpTransport.hpp"
+#include "platform/drivers/curl/CurlHttpTransport.hpp"
 
 #include <condition_variable>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/net/HttpTransfer.hpp"
+#include "platform/drivers/curl/HttpTransfer.hpp"
 
 namespace Engine {
 

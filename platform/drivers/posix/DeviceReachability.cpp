@@ -1,4 +1,4 @@
-#include "platform/net/DeviceReachability.hpp"
+#include "platform/drivers/posix/DeviceReachability.hpp"
 
 #include <ifaddrs.h>
 #include <net/if.h>
