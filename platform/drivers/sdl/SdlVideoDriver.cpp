@@ -14,12 +14,12 @@
 #include <string>
 #include <system_error>
 
-#include "platform/core/AppInfo.hpp"
 #include "platform/drivers/DebugOverlay.hpp"
 #include "platform/drivers/sdl/SdlClipboard.hpp"
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "platform/drivers/sdl/SdlImGuiOverlay.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
+#include "platform/loop/AppInfo.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/Clipboard.hpp"
 #include "platform/os/ScreenSleep.hpp"
