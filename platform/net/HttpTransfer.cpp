@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/net/UrlForLog.hpp"
+#include "platform/text/UrlForLog.hpp"
 
 namespace Engine::Detail {
 namespace {
