@@ -14,9 +14,15 @@ const std::vector<std::string>& LayeredFolders();
 // include only those before it, so none of them include each other in a ring.
 const std::vector<std::string>& BattleFolders();
 
+// The engine layer's sub-folders as layers of their own ("platform/render"), lowest first, in
+// the same way. A file directly in platform/ (the build's feature switches) sits below them all.
+const std::vector<std::string>& PlatformFolders();
+
 // The layer of a file or an included header, from its path below the root: its top-level
-// folder, or within the battle its sub-folder ("battle/units/ai/IAI.hpp" is "battle/units"). A
-// file directly in battle/ is "battle": the battle's own registration, above its sub-folders.
+// folder, or within the battle or the engine layer its sub-folder ("battle/units/ai/IAI.hpp" is
+// "battle/units", "platform/drivers/sdl/SdlAudio.cpp" is "platform/drivers"). A file directly in
+// battle/ is "battle": the battle's own registration, above its sub-folders; one directly in
+// platform/ is "platform", below its sub-folders.
 std::string LayerOf(std::string_view path);
 
 // Whether a source in the layer `from` may include a header in the layer `to` (both as
