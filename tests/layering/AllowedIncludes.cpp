@@ -71,16 +71,19 @@ const SubFolderLayers* SubFolderLayersOf(std::string_view top) {
 
 bool SubFolderMayInclude(const SubFolderLayers& layers, std::string_view top, std::string_view from,
                          std::string_view to) {
+  // Each layer's place in the order; the top-level files stand just before the first row or
+  // just after the last.
+  constexpr std::ptrdiff_t kNoRow = -2;
   const auto& order = layers.order;
   const auto rank = [&](std::string_view layer) -> std::ptrdiff_t {
     if (layer == top) return layers.topFilesBelow ? -1 : static_cast<std::ptrdiff_t>(order.size());
     const auto at = std::find(order.begin(), order.end(), layer);
-    return at == order.end() ? -2 : at - order.begin();
+    return at == order.end() ? kNoRow : at - order.begin();
   };
   const std::ptrdiff_t fromRank = rank(from);
   const std::ptrdiff_t toRank = rank(to);
   // A sub-folder without a row is held apart until it is given one.
-  if (fromRank == -2 || toRank == -2) return false;
+  if (fromRank == kNoRow || toRank == kNoRow) return false;
   return toRank < fromRank;
 }
 
