@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/AppInfo.hpp"
+#include "platform/loop/AppInfo.hpp"
 
 namespace Vantorel {
 

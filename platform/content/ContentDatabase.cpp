@@ -6,10 +6,10 @@
 #include <typeindex>
 
 #include "platform/content/AssetBundle.hpp"
+#include "platform/content/ContentTypes.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/JsonReader.hpp"
 #include "platform/content/ObjectTreeBuilder.hpp"
-#include "platform/content/PlatformTypes.hpp"
 #include "platform/content/SceneAsset.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/FrameLoop.hpp"
@@ -48,7 +48,7 @@ ContentDatabase::ContentDatabase(std::filesystem::path root)
     : root_(std::move(root)), link_(std::make_shared<Detail::DatabaseLink>()) {
   link_->database = this;
   liveDatabases.push_back(this);
-  RegisterPlatformTypes(TypeRegistry::Instance());
+  RegisterContentTypes(TypeRegistry::Instance());
   Index();
 }
 

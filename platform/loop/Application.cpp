@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/AppInfo.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/AppInfo.hpp"
 #include "platform/loop/FrameLoop.hpp"
-#include "platform/net/UrlForLog.hpp"
 #include "platform/os/UrlOpener.hpp"
+#include "platform/text/UrlForLog.hpp"
 
 namespace Engine {
 namespace {

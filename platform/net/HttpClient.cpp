@@ -7,8 +7,7 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/loop/FrameLoop.hpp"
-#include "platform/drivers/curl/CurlHttpTransport.hpp"
-#include "platform/drivers/curl/HttpTransfer.hpp"
+#include "platform/net/HttpRequestCheck.hpp"
 
 namespace Engine {
 namespace {
@@ -77,7 +76,7 @@ struct HttpClient::Shared {
   }
 };
 
-HttpClient::HttpClient() : HttpClient(std::make_shared<CurlHttpTransport>()) {}
+HttpClient::HttpClient() : HttpClient(MakeNetworkHttpTransport()) {}
 
 HttpClient::HttpClient(std::shared_ptr<IHttpTransport> transport) : shared_(std::make_shared<Shared>()) {
   if (!transport) throw std::invalid_argument("HttpClient needs a transport");

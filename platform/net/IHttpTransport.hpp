@@ -27,4 +27,8 @@ class IHttpTransport {
   virtual bool WaitUntilIdle(std::chrono::milliseconds limit) = 0;
 };
 
+// The network's transport. Defined by the HTTP driver the build links (platform/drivers/curl), so
+// the engine names what it needs and only the driver names the library.
+std::shared_ptr<IHttpTransport> MakeNetworkHttpTransport();
+
 }  // namespace Engine

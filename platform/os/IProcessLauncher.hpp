@@ -24,4 +24,8 @@ class IProcessLauncher {
   virtual size_t RunningCount() const = 0;
 };
 
+// The operating system's launcher. Defined by the driver the build links (platform/drivers/posix),
+// so the engine names what it needs and only the driver calls the system.
+IProcessLauncher& SystemProcessLauncherInstance();
+
 }  // namespace Engine

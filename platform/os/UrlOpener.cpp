@@ -2,7 +2,6 @@
 
 #include "platform/os/DesktopDisplay.hpp"
 #include "platform/os/SystemEnvironment.hpp"
-#include "platform/drivers/posix/SystemProcessLauncher.hpp"
 
 namespace Engine {
 
@@ -22,7 +21,7 @@ UrlOpener*& SystemOverride() {
 }  // namespace
 
 UrlOpener& UrlOpener::System() {
-  static UrlOpener opener(SystemEnvironment::Instance(), SystemProcessLauncher::Instance());
+  static UrlOpener opener(SystemEnvironment::Instance(), SystemProcessLauncherInstance());
   return SystemOverride() ? *SystemOverride() : opener;
 }
 

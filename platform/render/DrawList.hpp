@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Rect.hpp"
 #include "platform/core/Vector.hpp"
 #include "platform/math/Color.hpp"
-#include "platform/math/Rect.hpp"
 #include "platform/text/InternedString.hpp"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/content/Asset.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/core/Vector.hpp"
-#include "platform/math/Rect.hpp"
 #include "platform/text/InternedString.hpp"
 
 namespace Engine {

@@ -2,13 +2,21 @@
 
 #include "platform/input/MainCameraRays.hpp"
 #include "platform/render/RenderWorld.hpp"
+#include "platform/runtime/PlatformTypes.hpp"
 
 namespace Engine {
+namespace {
+// Every engine module's types are known before the content database reads its first file.
+std::unique_ptr<ContentDatabase> MakeContent(const std::filesystem::path& contentRoot) {
+  RegisterPlatformTypes(TypeRegistry::Instance());
+  return std::make_unique<ContentDatabase>(contentRoot);
+}
+}  // namespace
 
 EngineRuntime::EngineRuntime(FrameLoop& loop, const std::filesystem::path& contentRoot)
     : loop_(loop),
       audio_(std::make_unique<AudioSystem>(loop)),
-      content_(std::make_unique<ContentDatabase>(contentRoot)),
+      content_(MakeContent(contentRoot)),
       events_(std::make_unique<EventSystem>(loop, std::make_shared<MainCameraRays>())),
       scenes_(std::make_unique<SceneManager>(loop)) {
   scenes_->SetSceneSource(content_.get());

@@ -11,11 +11,12 @@
 
 namespace Engine {
 
-// What the engine runs over a frame loop, with no game in it: the content database over a root
-// folder, the event system (pointer rays through the main camera), the scene manager that builds
-// scenes from that content, and the render-phase hook that starts the frame's draw list (added
-// here, so a Present hook added afterwards draws this frame's list; the list is built only when
-// a driver, a test or a screenshot asks for it).
+// What the engine runs over a frame loop, with no game in it: every engine module's content types
+// registered (RegisterPlatformTypes), the content database over a root folder, the event system
+// (pointer rays through the main camera), the scene manager that builds scenes from that content,
+// and the render-phase hook that starts the frame's draw list (added here, so a Present hook added
+// afterwards draws this frame's list; the list is built only when a driver, a test or a
+// screenshot asks for it).
 // Destroyed in the reverse order: the scenes first (their objects' OnDestroy may still use
 // content, their raycasters leave the event system), then the event system, then the content,
 // then the audio (the null back-end until the executable picks another).

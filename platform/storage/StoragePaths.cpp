@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/core/AppInfo.hpp"
+#include "platform/loop/AppInfo.hpp"
 #include "platform/storage/IOException.hpp"
 
 #ifndef VANTOREL_DEFAULT_CONTENT_DIR

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/core/Behaviour.hpp"
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/ui/UiElementState.hpp"
 

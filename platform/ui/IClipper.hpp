@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace Engine {
 

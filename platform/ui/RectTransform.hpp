@@ -5,8 +5,8 @@
 #include <array>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/core/Vector.hpp"
-#include "platform/math/Rect.hpp"
 
 namespace Engine {
 

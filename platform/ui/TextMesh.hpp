@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/render/DrawList.hpp"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace Engine {
 

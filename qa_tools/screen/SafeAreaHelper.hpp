@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/events/Event.hpp"
-#include "platform/math/Rect.hpp"
 #include "platform/render/Screen.hpp"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/net/HttpResponse.hpp"
-#include "platform/net/UrlForLog.hpp"
+#include "platform/text/UrlForLog.hpp"
 
 namespace BrannicGames::Currency {
 

@@ -1,6 +1,7 @@
 #include "tests/layering/AllowedIncludes.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <set>
@@ -52,23 +53,40 @@ const std::map<std::string, FolderSet, std::less<>>& BattleFoldersOpenTo() {
 
 std::string_view TopOf(std::string_view layer) { return layer.substr(0, layer.find('/')); }
 
-// The layers whose sub-folders are layers of their own, lowest first; null for the others.
-const std::vector<std::string>* SubFoldersOf(std::string_view top) {
-  if (top == "battle") return &BattleFolders();
-  if (top == "battle_view") return &BattleViewFolders();
+// A top-level folder whose sub-folders are layers of their own, lowest first, and where the
+// files directly in it stand: above every sub-folder (the battle's own registration sees them
+// all, and the battle screen's likewise) or below (the engine's build switches, which every sub-folder may read).
+struct SubFolderLayers {
+  const std::vector<std::string>& order;
+  bool topFilesBelow;
+};
+
+const SubFolderLayers* SubFolderLayersOf(std::string_view top) {
+  static const SubFolderLayers battle{BattleFolders(), false};
+  static const SubFolderLayers battleView{BattleViewFolders(), false};
+  static const SubFolderLayers platform{PlatformFolders(), true};
+  if (top == "battle") return &battle;
+  if (top == "battle_view") return &battleView;
+  if (top == "platform") return &platform;
   return nullptr;
 }
 
-bool SubFolderMayInclude(std::string_view top, std::string_view from, std::string_view to) {
-  // The layer's own registration (its files outside the sub-folders) sees every sub-folder; no
-  // sub-folder sees it.
-  if (from == top) return true;
-  if (to == top) return false;
-  const auto& order = *SubFoldersOf(top);
-  const auto fromAt = std::find(order.begin(), order.end(), from);
-  const auto toAt = std::find(order.begin(), order.end(), to);
+bool SubFolderMayInclude(const SubFolderLayers& layers, std::string_view top, std::string_view from,
+                         std::string_view to) {
+  // Each layer's place in the order; the top-level files stand just before the first row or
+  // just after the last.
+  constexpr std::ptrdiff_t kNoRow = -2;
+  const auto& order = layers.order;
+  const auto rank = [&](std::string_view layer) -> std::ptrdiff_t {
+    if (layer == top) return layers.topFilesBelow ? -1 : static_cast<std::ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), layer);
+    return at == order.end() ? kNoRow : at - order.begin();
+  };
+  const std::ptrdiff_t fromRank = rank(from);
+  const std::ptrdiff_t toRank = rank(to);
   // A sub-folder without a row is held apart until it is given one.
-  return fromAt != order.end() && toAt != order.end() && toAt < fromAt;
+  if (fromRank == kNoRow || toRank == kNoRow) return false;
+  return toRank < fromRank;
 }
 
 }  // namespace
@@ -131,12 +149,59 @@ const std::vector<std::string>& BattleViewFolders() {
   return folders;
 }
 
+const std::vector<std::string>& PlatformFolders() {
+  static const std::vector<std::string> folders = {
+      // The foundations, which include nothing of the engine but its build switches: text and
+      // URL helpers, math values (colours, grid cells), the log, events, random numbers, and the
+      // operating system's services (clipboard, environment, opening a URL).
+      "platform/text",
+      "platform/math",
+      "platform/log",
+      "platform/events",
+      "platform/random",
+      "platform/os",
+      // Work over time: tasks and their scheduling, then the frame loop with the application's
+      // names and its quit.
+      "platform/async",
+      "platform/loop",
+      // The device's services over the loop: files, settings and their folders; HTTP.
+      "platform/storage",
+      "platform/net",
+      // The object model: objects, components, transforms, scenes and the type registry.
+      "platform/core",
+      // Content read from files into assets, templates and scenes, with the content's own types.
+      "platform/content",
+      // The modules over objects and content, each registering its own types: colliders, drawing,
+      // pointer and key input (rays through colliders and cameras), sound, skeletons, tweens,
+      // path finding.
+      "platform/physics",
+      "platform/render",
+      "platform/input",
+      "platform/audio",
+      "platform/animation",
+      "platform/tween",
+      "platform/navigation",
+      // The UI over drawing and input; the text tables and fonts per language.
+      "platform/ui",
+      "platform/localization",
+      // The services the stores and the vendors' kits stand in for: purchases, consent, push
+      // notifications, remote config, attribution.
+      "platform/sdk",
+      // What runs the engine over a frame loop and knows every module (their types together).
+      "platform/runtime",
+      // The back-ends (SDL, null) that the executable picks and hands the engine's models to.
+      "platform/drivers",
+  };
+  return folders;
+}
+
 std::string LayerOf(std::string_view path) {
   const size_t slash = path.find('/');
-  const std::string_view top = path.substr(0, slash);
-  if (slash == std::string_view::npos || SubFoldersOf(top) == nullptr) return std::string(top);
+  if (slash == std::string_view::npos || !SubFolderLayersOf(path.substr(0, slash))) {
+    return std::string(path.substr(0, slash));
+  }
   const size_t next = path.find('/', slash + 1);
-  if (next == std::string_view::npos) return std::string(top);
+  if (next == std::string_view::npos) return std::string(path.substr(0, slash));
   return std::string(path.substr(0, next));
 }
 
@@ -144,7 +209,9 @@ bool MayInclude(std::string_view from, std::string_view to) {
   if (from == to) return true;
   const std::string_view fromTop = TopOf(from);
   const std::string_view toTop = TopOf(to);
-  if (fromTop == toTop && SubFoldersOf(fromTop) != nullptr) return SubFolderMayInclude(fromTop, from, to);
+  if (fromTop == toTop) {
+    if (const SubFolderLayers* layers = SubFolderLayersOf(fromTop)) return SubFolderMayInclude(*layers, fromTop, from, to);
+  }
   if (fromTop != toTop) {
     const auto rules = Allowed().find(fromTop);
     if (rules == Allowed().end()) return true;

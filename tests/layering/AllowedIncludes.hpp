@@ -17,10 +17,16 @@ const std::vector<std::string>& BattleFolders();
 // The battle screen's sub-folders ("battle_view/hud") the same way, lowest first.
 const std::vector<std::string>& BattleViewFolders();
 
+// The engine layer's sub-folders as layers of their own ("platform/render"), lowest first, in
+// the same way. A file directly in platform/ (the build's feature switches) sits below them all.
+const std::vector<std::string>& PlatformFolders();
+
 // The layer of a file or an included header, from its path below the root: its top-level
-// folder, or within the battle and the battle screen its sub-folder ("battle/units/ai/IAI.hpp"
-// is "battle/units"). A file directly in battle/ is "battle": the battle's own registration,
-// above its sub-folders (battle_view/ likewise).
+// folder, or within the battle, the battle screen or the engine layer its sub-folder
+// ("battle/units/ai/IAI.hpp" is "battle/units", "platform/drivers/sdl/SdlAudio.cpp" is
+// "platform/drivers"). A file directly in battle/ is "battle": the battle's own registration,
+// above its sub-folders (battle_view/ likewise); one directly in platform/ is "platform", below
+// its sub-folders.
 std::string LayerOf(std::string_view path);
 
 // Whether a source in the layer `from` may include a header in the layer `to` (both as

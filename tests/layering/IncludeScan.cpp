@@ -48,8 +48,8 @@ void ScanFile(const fs::path& root, const fs::path& file, ScanResult& result) {
     if (included.find('/') == std::string::npos) continue;
     const std::string to = LayerOf(included);
     if (MayInclude(from, to)) continue;
-    // An edge between top-level folders is named by them; one inside the battle or the battle
-    // screen, or into a part of the battle its caller may not see, by the sub-folders.
+    // An edge between top-level folders is named by them; one inside the battle, the battle
+    // screen or the engine, or into a part of the battle its caller may not see, by the sub-folders.
     const std::string fromTop = TopFolder(from);
     const std::string toTop = TopFolder(to);
     const bool topEdge = fromTop != toTop && !MayInclude(fromTop, toTop);

@@ -10,12 +10,13 @@ namespace Vantorel::Testing::Layering {
 struct ForbiddenInclude {
   std::string file;      // relative to the source root, with '/'
   int line = 0;          // 1-based
-  std::string from;      // the file's top-level folder, or its battle sub-folder for an edge inside the battle
+  std::string from;      // the file's top-level folder, or its sub-folder for an edge inside the battle or the engine
   std::string to;        // the included header's, named the same way
   std::string included;  // the header as written
 
   // battle/units/BoardUnit.cpp:22: battle may not include stages: #include "stages/cards/UnitCard.hpp"
   // battle/cards/UnitCard.cpp:9: battle/cards may not include battle/units: #include "battle/units/BoardUnit.hpp"
+  // platform/loop/Application.cpp:8: platform/loop may not include platform/core: #include "platform/core/AppInfo.hpp"
   std::string Describe() const;
 };
 

@@ -169,18 +169,142 @@ TEST(Layering, EachBattleSubFolderMayIncludeOnlyThoseBelowIt) {
   EXPECT_EQ(LayerOf("nlohmann/json.hpp"), "nlohmann");
 }
 
+std::vector<std::string> SubFoldersOnDisk(const std::string& top) {
+  std::vector<std::string> onDisk;
+  for (const auto& entry : fs::directory_iterator(SourceRoot() / top)) {
+    if (entry.is_directory()) onDisk.push_back(top + "/" + entry.path().filename().generic_string());
+  }
+  std::sort(onDisk.begin(), onDisk.end());
+  return onDisk;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
 // A sub-folder added without a row includes nothing of the battle and nothing includes it; a
 // row left behind by a removed folder would let a new folder of that name in unplaced.
 TEST(Layering, EveryBattleSubFolderHasARowAndEveryRowAFolder) {
-  const fs::path battle = SourceRoot() / "battle";
-  std::vector<std::string> onDisk;
-  for (const auto& entry : fs::directory_iterator(battle)) {
-    if (entry.is_directory()) onDisk.push_back("battle/" + entry.path().filename().generic_string());
+  EXPECT_EQ(SubFoldersOnDisk("battle"), Sorted(BattleFolders()));
+}
+
+// The same for the engine layer's sub-folders.
+TEST(Layering, EveryPlatformSubFolderHasARowAndEveryRowAFolder) {
+  EXPECT_EQ(SubFoldersOnDisk("platform"), Sorted(PlatformFolders()));
+}
+
+TEST(Layering, IncludesInsideTheEngineAreNamedByItsSubFolders) {
+  TempFolder tree;
+  // Content that registers the modules above it, and the loop reaching up into the core.
+  Write(tree.Path() / "platform/content/PlatformTypes.cpp",
+        "#include \"platform/content/ContentTypes.hpp\"\n"
+        "#include \"platform/core/TypeRegistry.hpp\"\n"
+        "#include \"platform/ui/UiTypes.hpp\"\n");
+  Write(tree.Path() / "platform/loop/Application.cpp",
+        "#include \"platform/async/Task.hpp\"\n#include \"platform/core/AppInfo.hpp\"\n");
+  Write(tree.Path() / "platform/core/SceneManager.hpp", "#include \"platform/loop/FrameLoop.hpp\"\n");
+  Write(tree.Path() / "platform/math/Rect.hpp", "#include \"platform/core/Vector.hpp\"\n");
+  // The drivers' own sub-folders are the drivers; the build switches are below every sub-folder.
+  Write(tree.Path() / "platform/drivers/sdl/SdlVideoDriver.cpp",
+        "#include \"platform/BuildFeatures.hpp\"\n#include \"platform/runtime/EngineRuntime.hpp\"\n");
+  Write(tree.Path() / "platform/runtime/EngineRuntime.cpp", "#include \"platform/drivers/sdl/SdlVideoDriver.hpp\"\n");
+  Write(tree.Path() / "platform/text/Format.cpp", "#include \"platform/BuildFeatures.hpp\"\n");
+  // A sub-folder nobody placed yet.
+  Write(tree.Path() / "platform/gpu/Shader.cpp", "#include \"platform/core/Object.hpp\"\n");
+  // The game sees every part of the engine.
+  Write(tree.Path() / "app_core/Boot.cpp", "#include \"platform/drivers/IVideoDriver.hpp\"\n");
+
+  const ScanResult result = ScanLayeredFolders(tree.Path());
+
+  EXPECT_EQ(result.filesScanned, 9);
+  EXPECT_EQ(Describe(result),
+            (std::vector<std::string>{
+                "platform/content/PlatformTypes.cpp:3: platform/content may not include platform/ui: "
+                "#include \"platform/ui/UiTypes.hpp\"",
+                "platform/gpu/Shader.cpp:1: platform/gpu may not include platform/core: #include \"platform/core/Object.hpp\"",
+                "platform/loop/Application.cpp:2: platform/loop may not include platform/core: "
+                "#include \"platform/core/AppInfo.hpp\"",
+                "platform/math/Rect.hpp:1: platform/math may not include platform/core: #include \"platform/core/Vector.hpp\"",
+                "platform/runtime/EngineRuntime.cpp:1: platform/runtime may not include platform/drivers: "
+                "#include \"platform/drivers/sdl/SdlVideoDriver.hpp\"",
+            }));
+}
+
+TEST(Layering, EachPlatformSubFolderMayIncludeOnlyThoseBelowIt) {
+  struct Case {
+    const char* from;
+    const char* to;
+    bool allowed;
+  };
+  const Case cases[] = {
+      // The foundations include none of the engine above them.
+      {"platform/async", "platform/log", true},
+      {"platform/log", "platform/async", false},
+      {"platform/math", "platform/core", false},
+      {"platform/text", "platform/loop", false},
+      {"platform/os", "platform/net", false},
+      // Tasks, then the loop; the device's services over the loop; the core over all three.
+      {"platform/loop", "platform/async", true},
+      {"platform/loop", "platform/os", true},
+      {"platform/async", "platform/loop", false},
+      {"platform/loop", "platform/core", false},
+      {"platform/loop", "platform/net", false},
+      {"platform/net", "platform/loop", true},
+      {"platform/storage", "platform/loop", true},
+      {"platform/storage", "platform/core", false},
+      {"platform/core", "platform/loop", true},
+      {"platform/core", "platform/async", true},
+      {"platform/core", "platform/content", false},
+      // Content over the core, the modules over content, none of them under another's types.
+      {"platform/content", "platform/core", true},
+      {"platform/content", "platform/storage", true},
+      {"platform/content", "platform/render", false},
+      {"platform/content", "platform/ui", false},
+      {"platform/content", "platform/runtime", false},
+      {"platform/render", "platform/content", true},
+      {"platform/input", "platform/physics", true},
+      {"platform/input", "platform/render", true},
+      {"platform/physics", "platform/input", false},
+      {"platform/animation", "platform/render", true},
+      {"platform/render", "platform/animation", false},
+      {"platform/render", "platform/ui", false},
+      // The UI and localisation over the modules, the vendors' kits over those.
+      {"platform/ui", "platform/input", true},
+      {"platform/ui", "platform/localization", false},
+      {"platform/localization", "platform/content", true},
+      {"platform/ui", "platform/sdk", false},
+      {"platform/sdk", "platform/net", true},
+      {"platform/sdk", "platform/storage", true},
+      {"platform/sdk", "platform/runtime", false},
+      // The runtime knows every module; only the drivers sit above it.
+      {"platform/runtime", "platform/ui", true},
+      {"platform/runtime", "platform/sdk", true},
+      {"platform/runtime", "platform/drivers", false},
+      {"platform/drivers", "platform/runtime", true},
+      {"platform/drivers", "platform/storage", true},
+      {"platform/os", "platform/drivers", false},
+      // The build switches directly in platform/ are below every sub-folder; an unknown
+      // sub-folder is held apart both ways.
+      {"platform/render", "platform", true},
+      {"platform/text", "platform", true},
+      {"platform", "platform/text", false},
+      {"platform/gpu", "platform/core", false},
+      {"platform/drivers", "platform/gpu", false},
+      {"platform/gpu", "platform", false},
+      // Across the top-level folders nothing changes: the game sees all of the engine, the
+      // engine nothing of the game.
+      {"app_core", "platform/drivers", true},
+      {"battle/units", "platform/ui", true},
+      {"platform/ui", "app_core", false},
+      {"platform/runtime", "battle/units", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
   }
-  std::sort(onDisk.begin(), onDisk.end());
-  std::vector<std::string> rows = BattleFolders();
-  std::sort(rows.begin(), rows.end());
-  EXPECT_EQ(onDisk, rows);
+  EXPECT_EQ(LayerOf("platform/drivers/sdl/SdlAudioDriver.cpp"), "platform/drivers");
+  EXPECT_EQ(LayerOf("platform/core/Object.hpp"), "platform/core");
+  EXPECT_EQ(LayerOf("platform/BuildFeatures.hpp"), "platform");
 }
 
 TEST(Layering, EachBattleViewSubFolderMayIncludeOnlyThoseBelowIt) {

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+std::shared_ptr<IHttpTransport> MakeNetworkHttpTransport() { return std::make_shared<CurlHttpTransport>(); }
+
 struct CurlHttpTransport::Workers {
   struct Worker {
     uint64_t id = 0;

@@ -3,14 +3,10 @@
 #include <atomic>
 
 #include "platform/net/HttpRequest.hpp"
+#include "platform/net/HttpRequestCheck.hpp"
 #include "platform/net/HttpResponse.hpp"
 
 namespace Engine::Detail {
-
-// Throws std::invalid_argument for a request that must not be sent: an empty URL, a scheme
-// other than http or https, a header with a line break or an empty name, or a method that is
-// not a plain upper-case word.
-void ValidateHttpRequest(const HttpRequest& request);
 
 // Runs one request on the calling thread and blocks until the answer, the time-out, or `abort`
 // becoming true (checked while the transfer runs). Certificates are always verified. The

@@ -92,4 +92,6 @@ SystemProcessLauncher& SystemProcessLauncher::Instance() {
   return launcher;
 }
 
+IProcessLauncher& SystemProcessLauncherInstance() { return SystemProcessLauncher::Instance(); }
+
 }  // namespace Engine

@@ -15,12 +15,12 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/core/AppInfo.hpp"
 #include "platform/drivers/DebugOverlay.hpp"
 #include "platform/drivers/sdl/SdlClipboard.hpp"
 #include "platform/drivers/sdl/SdlDrawListRenderer.hpp"
 #include "platform/drivers/sdl/SdlImGuiOverlay.hpp"
 #include "platform/drivers/sdl/SdlInputPump.hpp"
+#include "platform/loop/AppInfo.hpp"
 #include "platform/loop/Application.hpp"
 #include "platform/os/ScreenSleep.hpp"
 #include "platform/render/RenderWorld.hpp"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/core/Vector.hpp"
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace Engine {
 

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/drivers/curl/CurlHttpTransport.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/net/HttpExchange.hpp"
+#include "platform/net/IHttpTransport.hpp"
 #include "platform/sdk/remote_config/RemoteConfigAnswer.hpp"
 
 namespace Engine::Sdk {
@@ -61,7 +61,7 @@ struct FirebaseRemoteConfigSdk::State {
 };
 
 FirebaseRemoteConfigSdk::FirebaseRemoteConfigSdk()
-    : FirebaseRemoteConfigSdk(RemoteConfigSettings::Load(), std::make_shared<CurlHttpTransport>()) {}
+    : FirebaseRemoteConfigSdk(RemoteConfigSettings::Load(), Engine::MakeNetworkHttpTransport()) {}
 
 FirebaseRemoteConfigSdk::FirebaseRemoteConfigSdk(RemoteConfigSettings settings,
                                                  std::shared_ptr<IHttpTransport> transport)

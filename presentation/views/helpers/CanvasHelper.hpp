@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/events/Event.hpp"
-#include "platform/math/Rect.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "meta_view/saga/StageSelectionButtonView.hpp"
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 #include "tests/meta_view/journey/MetaJourney.hpp"
 
 namespace Vantorel::Testing::Journey {

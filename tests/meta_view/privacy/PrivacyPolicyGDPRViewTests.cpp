@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/loop/Application.hpp"
-#include "platform/net/UrlForLog.hpp"
 #include "platform/os/InMemoryEnvironment.hpp"
 #include "platform/os/RecordingProcessLauncher.hpp"
 #include "platform/os/UrlOpener.hpp"
+#include "platform/text/UrlForLog.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/privacy/PrivacyPolicyGDPRView.hpp"
 #include "platform/ui/Text.hpp"

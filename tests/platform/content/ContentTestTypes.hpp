@@ -10,10 +10,10 @@
 #include "platform/content/AssetReference.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/content/ObjectTemplate.hpp"
-#include "platform/content/PlatformTypes.hpp"
 #include "platform/core/Behaviour.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/core/WiredEvent.hpp"
+#include "platform/runtime/PlatformTypes.hpp"
 #include "platform/text/EnumNames.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/AppInfo.hpp"
+#include "platform/loop/AppInfo.hpp"
 #include "tests/platform/storage/StorageTestFolder.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/GameObject.hpp"
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"

@@ -6,10 +6,10 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Rect.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/input/EventSystem.hpp"
-#include "platform/math/Rect.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "presentation/screen_flow/IScreenFlowController.hpp"

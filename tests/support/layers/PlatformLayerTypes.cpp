@@ -1,5 +1,5 @@
 // The engine's tests: the engine's own types and nothing of the game.
-#include "platform/content/PlatformTypes.hpp"
+#include "platform/runtime/PlatformTypes.hpp"
 #include "tests/support/EngineHost.hpp"
 
 namespace Vantorel::Testing {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Rect.hpp"
+#include "platform/core/Rect.hpp"
 
 namespace Engine {
 class Canvas;

@@ -1,11 +1,8 @@
-#include "platform/content/PlatformTypes.hpp"
+#include "platform/runtime/PlatformTypes.hpp"
 
 #include "platform/animation/AnimationTypes.hpp"
 #include "platform/audio/AudioTypes.hpp"
-#include "platform/content/AssetBundleManifest.hpp"
-#include "platform/content/ContentUnitManifest.hpp"
-#include "platform/content/ObjectTemplate.hpp"
-#include "platform/content/SceneAsset.hpp"
+#include "platform/content/ContentTypes.hpp"
 #include "platform/input/InputTypes.hpp"
 #include "platform/localization/LocalizationTypes.hpp"
 #include "platform/render/RenderTypes.hpp"
@@ -16,10 +13,7 @@
 namespace Engine {
 
 void RegisterPlatformTypes(TypeRegistry& registry) {
-  registry.Register<AssetBundleManifest>("AssetBundleManifest");
-  registry.Register<ContentUnitManifest>("ContentUnitManifest");
-  registry.Register<ObjectTemplate>("ObjectTemplate");
-  registry.Register<SceneAsset>("Scene");
+  RegisterContentTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterAudioTypes(registry);
   RegisterInputTypes(registry);

@@ -1,4 +1,4 @@
-#include "platform/core/AppInfo.hpp"
+#include "platform/loop/AppInfo.hpp"
 
 #include <mutex>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "platform/net/UrlForLog.hpp"
+#include "platform/text/UrlForLog.hpp"
 
 namespace Engine {
 

@@ -4,10 +4,10 @@
 
 #include "platform/log/Log.hpp"
 #include "platform/loop/Application.hpp"
-#include "platform/net/UrlForLog.hpp"
 #include "platform/os/InMemoryEnvironment.hpp"
 #include "platform/os/RecordingProcessLauncher.hpp"
 #include "platform/os/UrlOpener.hpp"
+#include "platform/text/UrlForLog.hpp"
 
 // What a logged URL keeps: scheme, host, port and path. User-info (a static host's user and
 // password), the query (tokens) and the fragment stay out, as does a mail link's subject and
