@@ -29,7 +29,7 @@ SQLDatabase::SQLDatabase(std::string databaseName, std::string path)
   Engine::Application::OnQuitting().Add(Engine::HandlerKey::FromOwner(this), [this] { FlushQueuedRequests(); });
 }
 
-SQLDatabase::SQLDatabase(std::string databaseName)
+SQLDatabase::SQLDatabase(const std::string& databaseName)
     : SQLDatabase(databaseName, (Engine::StoragePaths::PersistentDataPath() / (databaseName + ".db")).string()) {}
 
 SQLDatabase::~SQLDatabase() {

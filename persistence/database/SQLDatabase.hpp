@@ -41,7 +41,7 @@ class SQLDatabase final : public IDatabase {
   // cannot.
   SQLDatabase(std::string databaseName, std::string path);
   // The file databaseName + ".db" in the persistent-data folder.
-  explicit SQLDatabase(std::string databaseName);
+  explicit SQLDatabase(const std::string& databaseName);
   // Lets the request the writer holds finish; what is still queued is not run (quitting runs
   // the queue to its end first, see FlushQueuedRequests).
   ~SQLDatabase() override;

@@ -8,6 +8,7 @@ Scheduler& RequireScheduler() {
   return *scheduler;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as callers hand their vectors over with std::move
 Task<void> WhenAll(std::vector<Task<void>> tasks) {
   TaskCompletionSource<void> source;
   if (tasks.empty()) {

@@ -52,6 +52,8 @@ Scheduler::~Scheduler() {
 
 Scheduler* Scheduler::Current() { return current; }
 
+// Tokens go by value through every wait, as the callers' routines hand theirs over with std::move.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the end of that chain; it only reads the token
 std::shared_ptr<Scheduler::Waiter> Scheduler::Make(WaiterList& list, CancellationToken token, Task<void>& task) {
   if (token.IsCancellationRequested()) {
     task = Tasks::FromCanceled();
@@ -73,7 +75,7 @@ std::shared_ptr<Scheduler::Waiter> Scheduler::Make(WaiterList& list, Cancellatio
 
 Task<void> Scheduler::Delay(double seconds, TimeDomain domain, CancellationToken token) {
   Task<void> task;
-  if (auto waiter = Make(delays_, token, task)) {
+  if (auto waiter = Make(delays_, std::move(token), task)) {
     waiter->created = frame_;
     waiter->remaining = seconds;
     waiter->domain = domain;
@@ -83,7 +85,7 @@ Task<void> Scheduler::Delay(double seconds, TimeDomain domain, CancellationToken
 
 Task<void> Scheduler::NextFrame(CancellationToken token) {
   Task<void> task;
-  if (auto waiter = Make(nextFrame_, token, task)) waiter->created = frame_;
+  if (auto waiter = Make(nextFrame_, std::move(token), task)) waiter->created = frame_;
   return task;
 }
 
@@ -91,7 +93,7 @@ Task<void> Scheduler::WaitUntil(std::function<bool()> predicate, CancellationTok
   if (token.IsCancellationRequested()) return Tasks::FromCanceled();
   if (predicate()) return Tasks::CompletedTask();
   Task<void> task;
-  if (auto waiter = Make(polls_, token, task)) {
+  if (auto waiter = Make(polls_, std::move(token), task)) {
     waiter->created = frame_;
     waiter->predicate = std::move(predicate);
   }
@@ -100,13 +102,13 @@ Task<void> Scheduler::WaitUntil(std::function<bool()> predicate, CancellationTok
 
 Task<void> Scheduler::WaitForFixedUpdate(CancellationToken token) {
   Task<void> task;
-  if (auto waiter = Make(fixed_, token, task)) waiter->created = fixedStep_;
+  if (auto waiter = Make(fixed_, std::move(token), task)) waiter->created = fixedStep_;
   return task;
 }
 
 Task<void> Scheduler::WaitForEndOfFrame(CancellationToken token) {
   Task<void> task;
-  if (auto waiter = Make(endOfFrame_, token, task)) waiter->created = endOfFramePass_;
+  if (auto waiter = Make(endOfFrame_, std::move(token), task)) waiter->created = endOfFramePass_;
   return task;
 }
 

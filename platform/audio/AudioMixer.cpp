@@ -128,10 +128,11 @@ void AudioMixer::Build(std::vector<GroupInfo> groups, std::vector<SnapshotInfo> 
   state_->exposed.clear();
   for (auto& group : groups) {
     if (!group.volumeParameter.empty()) state_->exposed.insert(group.volumeParameter);
-    groups_.push_back(std::make_shared<AudioMixerGroup>(group.name, group.volumeParameter, state_));
+    groups_.push_back(std::make_shared<AudioMixerGroup>(std::move(group.name), std::move(group.volumeParameter), state_));
   }
   for (auto& snapshot : snapshots) {
-    snapshots_.push_back(std::make_shared<AudioMixerSnapshot>(snapshot.name, snapshot.groupLevelsDb, state_));
+    snapshots_.push_back(
+        std::make_shared<AudioMixerSnapshot>(std::move(snapshot.name), std::move(snapshot.groupLevelsDb), state_));
   }
   if (!snapshots_.empty()) {
     state_->toLevels = snapshots_.front()->groupLevelsDb();

@@ -15,12 +15,18 @@ std::uint16_t Little16(const unsigned char* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
+// A chunk's body is padded to an even size. Summed in 64 bits: a malformed size of 2^32 - 1 would
+// wrap to 0 in 32, and the reader would take the chunk's own bytes for the next chunk headers.
+std::uint64_t PaddedSize(std::uint32_t size) { return std::uint64_t{size} + (size & 1u); }
+
 }  // namespace
 
 double WavHeader::LengthSeconds() const {
   const int frameBytes = channels * (bitsPerSample / 8);
   if (frameBytes <= 0 || sampleRate <= 0) return 0.0;
-  return static_cast<double>(dataBytes / static_cast<std::uint32_t>(frameBytes)) / sampleRate;
+  // Whole frames: a trailing partial frame is not played.
+  const std::uint32_t frames = dataBytes / static_cast<std::uint32_t>(frameBytes);
+  return static_cast<double>(frames) / sampleRate;
 }
 
 WavHeader ReadWavHeader(const std::filesystem::path& file) {
@@ -46,13 +52,13 @@ WavHeader ReadWavHeader(const std::filesystem::path& file) {
       header.sampleRate = static_cast<int>(Little32(format.data() + 4));
       header.bitsPerSample = Little16(format.data() + 14);
       haveFormat = true;
-      in.seekg(static_cast<std::streamoff>(size - format.size() + (size & 1u)), std::ios::cur);
+      in.seekg(static_cast<std::streamoff>(PaddedSize(size) - format.size()), std::ios::cur);
     } else if (id == "data") {
       if (!haveFormat) throw std::runtime_error("'" + file.generic_string() + "' has data before its format");
       header.dataBytes = size;
       return header;
     } else {
-      in.seekg(static_cast<std::streamoff>(size + (size & 1u)), std::ios::cur);
+      in.seekg(static_cast<std::streamoff>(PaddedSize(size)), std::ios::cur);
     }
   }
   throw std::runtime_error("'" + file.generic_string() + "' has no data chunk");

@@ -32,7 +32,8 @@ std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::s
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundleName) const {
   std::vector<std::string> all;
   // Breadth first over the list itself: each name is added once, so the walk ends.
-  auto add = [&](std::string from) {  // a copy: `all` grows meanwhile
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as `all` grows while one of its names is read
+  auto add = [&](std::string from) {
     for (const auto& dependency : GetDirectDependencies(from)) {
       if (dependency != bundleName && std::find(all.begin(), all.end(), dependency) == all.end()) {
         all.push_back(dependency);

@@ -291,7 +291,7 @@ std::vector<WiredBinding> ReadWiredBindings(const nlohmann::json& value, const F
       }
     }
     const OperationInfo* operation = registry.FindOperation(*component, typeName, operationName);
-    if (!operation) at.Fail("component '" + typeName + "' has no operation '" + operationName + "'");
+    if (!operation) at.Fail(("component '" + typeName).append("' has no operation '").append(operationName).append("'"));
 
     WiredBinding binding;
     binding.target = Ref<Component>(component);

@@ -64,7 +64,7 @@ void ValidateObject(const nlohmann::json& description, const std::string& parent
     if (key.empty() || key[0] == '$') continue;
     bool known = false;
     for (const char* objectKey : kObjectKeys) known = known || key == objectKey;
-    if (!known) Log::Warning(where + ": unknown key '" + key + "' is ignored");
+    if (!known) Log::Warning((where + ": unknown key '").append(key).append("' is ignored"));
   }
   RecordId(description, where, state);
   if (auto active = description.find("active"); active != description.end() && !active->is_boolean()) {
@@ -85,7 +85,7 @@ void ValidateObject(const nlohmann::json& description, const std::string& parent
       auto type = component.find("$type");
       if (type == component.end() || !type->is_string()) Fail(where, "a component needs \"$type\": its type name");
       std::string typeName = type->get<std::string>();
-      std::string componentWhere = where + ": component '" + typeName + "'";
+      std::string componentWhere = (where + ": component '").append(typeName).append("'");
       const TypeInfo* info = registry.Find(typeName);
       if (!info || !info->IsComponent() || info->Type() == std::type_index(typeid(Transform))) {
         Fail(componentWhere, "'" + typeName + "' is not a registered component type");
@@ -252,7 +252,7 @@ void ObjectTreeBuilder::CreateTree(SceneManager& manager, const nlohmann::json& 
       auto type = entry.find("$type");
       if (type == entry.end() || !type->is_string()) scope.Fail("a component needs \"$type\": its type name");
       std::string typeName = type->get<std::string>();
-      std::string componentWhere = here + ": component '" + typeName + "'";
+      std::string componentWhere = (here + ": component '").append(typeName).append("'");
       Component* component = nullptr;
       try {
         component = object->AddComponent(typeName);

@@ -99,6 +99,7 @@ SceneManager::SceneRef SceneManager::ActiveOrUntitled() {
   return active_;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): copies, as callers pass active_, which this assigns
 void SceneManager::ChangeActive(SceneRef next, SceneRef previous) {
   active_ = next;
   if (next != previous) RaiseSafely(activeSceneChanged, Scene(previous), Scene(next));

@@ -2,6 +2,7 @@
 
 namespace Engine {
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copying the reference's two strings is safe onto itself
 LocalizedReference& LocalizedReference::operator=(const LocalizedReference& other) {
   reference_ = other.reference_;
   return *this;
@@ -54,7 +55,7 @@ std::string LocalizedString::GetLocalizedString() const {
   return GetLocalizedString(*settings->SelectedLocale());
 }
 
-Subscription LocalizedString::AddStringChangedHandler(std::function<void(const std::string&)> handler) {
+Subscription LocalizedString::AddStringChangedHandler(const std::function<void(const std::string&)>& handler) {
   bool first = changed_.Count() == 0;
   auto subscription = changed_.Add(handler);
   if (first) StartFollowing();

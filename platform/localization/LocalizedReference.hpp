@@ -67,7 +67,7 @@ class LocalizedString final : public LocalizedReference {
   std::string GetLocalizedString() const;
   std::string GetLocalizedString(const Locale& locale) const;
 
-  Subscription AddStringChangedHandler(std::function<void(const std::string&)> handler);
+  Subscription AddStringChangedHandler(const std::function<void(const std::string&)>& handler);
   void RemoveStringChangedHandler(const Subscription& subscription);
   size_t HandlerCount() const { return changed_.Count(); }
 

@@ -79,7 +79,7 @@ std::string Log::DescribeException(const std::exception& error) {
   return Demangle(typeid(error).name()) + ": " + error.what();
 }
 
-std::string Log::DescribeException(std::exception_ptr error) {
+std::string Log::DescribeException(const std::exception_ptr& error) {
   if (!error) return "Exception: (none)";
   try {
     std::rethrow_exception(error);
@@ -92,7 +92,7 @@ std::string Log::DescribeException(std::exception_ptr error) {
 
 void Log::Exception(const std::exception& error) { Write(LogType::Exception, DescribeException(error)); }
 
-void Log::Exception(std::exception_ptr error) { Write(LogType::Exception, DescribeException(error)); }
+void Log::Exception(const std::exception_ptr& error) { Write(LogType::Exception, DescribeException(error)); }
 
 void Log::AddSink(std::shared_ptr<ILogSink> sink) {
   std::lock_guard lock(State().mutex);

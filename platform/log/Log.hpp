@@ -61,9 +61,9 @@ class Log {
   static void Error(BuildText&& buildText) { Write(LogType::Error, buildText); }
   // Writes an exception entry: "<TypeName>: <what>".
   static void Exception(const std::exception& error);
-  static void Exception(std::exception_ptr error);
+  static void Exception(const std::exception_ptr& error);
   static std::string DescribeException(const std::exception& error);
-  static std::string DescribeException(std::exception_ptr error);
+  static std::string DescribeException(const std::exception_ptr& error);
 
   static void AddSink(std::shared_ptr<ILogSink> sink);
   static void RemoveSink(const std::shared_ptr<ILogSink>& sink);

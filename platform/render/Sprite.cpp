@@ -39,9 +39,9 @@ std::string ImagePathBeside(const std::string& spritePath, const std::string& im
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Make(std::string image, Vector2 size, Vector2 pivot, Rect uv) {
+std::shared_ptr<Sprite> Sprite::Make(const std::string& image, Vector2 size, Vector2 pivot, Rect uv) {
   auto sprite = std::make_shared<Sprite>();
-  sprite->image_ = std::move(image);
+  sprite->image_ = image;  // interned: the table keeps a copy of its own
   sprite->size_ = size;
   sprite->pivot_ = pivot;
   sprite->uv_ = uv;

@@ -25,7 +25,7 @@ class Sprite final : public Asset {
   Sprite() = default;
 
   // A sprite made in code (tests, tools): `image` is already a path under the content root.
-  static std::shared_ptr<Sprite> Make(std::string image, Vector2 size, Vector2 pivot = {0.5f, 0.5f},
+  static std::shared_ptr<Sprite> Make(const std::string& image, Vector2 size, Vector2 pivot = {0.5f, 0.5f},
                                       Rect uv = {0, 0, 1, 1});
 
   // The image file under the content root, with '/' separators.

@@ -27,7 +27,7 @@ class Preferences {
  public:
   Preferences() = delete;
 
-  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
   static constexpr std::string_view kFileName = "preferences.json";
 
   static void SetString(std::string_view key, std::string_view value);

@@ -182,7 +182,6 @@ void FormatFixed(std::string& out, const Number& number, int nMaxDigits, bool gr
     if (digPos < 0) {
       const int zeroes = std::min(-digPos, nMaxDigits);
       out.append(static_cast<std::size_t>(zeroes), '0');
-      digPos += zeroes;
       nMaxDigits -= zeroes;
     }
     while (nMaxDigits > 0) {

@@ -55,7 +55,10 @@ void LayoutGroup::Place(RectTransform& child, float left, float top, float width
 }
 
 float LayoutGroup::AlignmentAcross() const { return static_cast<float>(static_cast<int>(childAlignment_) % 3) / 2; }
-float LayoutGroup::AlignmentDown() const { return static_cast<float>(static_cast<int>(childAlignment_) / 3) / 2; }
+float LayoutGroup::AlignmentDown() const {
+  const int row = static_cast<int>(childAlignment_) / 3;  // three alignments to a row, top row first
+  return static_cast<float>(row) / 2;
+}
 
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
   auto children = LayoutChildren();

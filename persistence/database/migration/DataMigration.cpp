@@ -52,7 +52,7 @@ Engine::Task<DataMigration::SavedVersions> DataMigration::FillPackageVersionsDic
   co_return saved;
 }
 
-Engine::Task<void> DataMigration::PersistVersions(std::shared_ptr<IDatabase> database,
+Engine::Task<void> DataMigration::PersistVersions(const std::shared_ptr<IDatabase>& database,
                                                   const MigrationVersions& versions) {
   std::vector<DataMigrationDao> rows;
   rows.push_back({ApplicationPackage, versions.ApplicationVersion});

@@ -36,7 +36,7 @@ class DataMigration {
   static Engine::Task<SavedVersions> FillPackageVersionsDictionary(std::shared_ptr<IDatabase> database);
   // Queues the versions as one write, so the file never holds the application's new version
   // beside a package's old one. Not awaited: it completes once queued.
-  static Engine::Task<void> PersistVersions(std::shared_ptr<IDatabase> database, const MigrationVersions& versions);
+  static Engine::Task<void> PersistVersions(const std::shared_ptr<IDatabase>& database, const MigrationVersions& versions);
   static Engine::Task<void> ApplyFixes(SavedVersions savedVersions, IDatabaseProvider& databaseProvider,
                                        MigrationVersions versions, Engine::CancellationToken providerDestroyed = {});
 

@@ -23,6 +23,7 @@ std::vector<std::string> FixesCollection::GetFixesFor(const std::string& package
   for (const auto& text : found->second.versions) parsed.emplace_back(SemanticVersion::Parse(text), text);
   std::stable_sort(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> versions;
+  versions.reserve(parsed.size());
   for (auto& [version, text] : parsed) versions.push_back(std::move(text));
   return versions;
 }

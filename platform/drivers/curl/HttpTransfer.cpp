@@ -82,10 +82,12 @@ HttpResponse PerformHttpRequest(const HttpRequest& request, const std::atomic<bo
   if (!curl) return HttpResponse::ConnectionFailure("Could not create an HTTP transfer");
   std::unique_ptr<curl_slist, SlistDeleter> headerList;
   for (const auto& [name, value] : request.headers) {
-    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    std::string line = value.empty() ? name + ";" : (name + ": ").append(value);
     curl_slist* appended = curl_slist_append(headerList.get(), line.c_str());
     if (!appended) return HttpResponse::ConnectionFailure("Could not build the request headers");
-    headerList.release();
+    // curl appended to the list it was given and returns its head: the old pointer is part of
+    // `appended` now, so it is let go, not freed, as the list changes hands.
+    static_cast<void>(headerList.release());
     headerList.reset(appended);
   }
 
@@ -93,7 +95,7 @@ HttpResponse PerformHttpRequest(const HttpRequest& request, const std::atomic<bo
     // curl would otherwise hold a larger body back for a "100 Continue" many servers never send.
     curl_slist* appended = curl_slist_append(headerList.get(), "Expect:");
     if (!appended) return HttpResponse::ConnectionFailure("Could not build the request headers");
-    headerList.release();
+    static_cast<void>(headerList.release());  // part of `appended`, as above
     headerList.reset(appended);
   }
 

@@ -18,6 +18,7 @@ constexpr int RasterSize(int pixels) {
   // Far beyond any side that is drawn (the callers clamp long before): left as it is.
   if (pixels > (1 << 24)) return pixels;
   const int step = static_cast<int>(std::bit_floor(static_cast<unsigned>(pixels))) / 16;
+  // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): pixels > 32 here, so step is at least 2
   return (pixels + step - 1) / step * step;
 }
 

@@ -38,15 +38,15 @@ class SdlTextRenderer {
   static constexpr const char* kDefaultFamily = "DejaVuSans";
   // The rasterised pieces of text, until the first frame tells the screen's size (see
   // FitTextureBudgetToScreen).
-  static constexpr size_t kTextureBudgetBytes = 4u * 1024 * 1024;
+  static constexpr size_t kTextureBudgetBytes = size_t{4} * 1024 * 1024;
   // Text covers a fraction of a screen, so a budget of one whole screen of pixels keeps a busy
   // screen's pieces and those of the screens before it: only text that changes (timers,
   // counters) is rasterised again, and a label changing every frame leaves its old pictures to
   // go first. Every text the game shows through several stages at the default window takes
   // about 3 MiB, most of it on screens long closed; no budget is below this one.
-  static constexpr size_t kLeastTextureBudgetBytes = 1u * 1024 * 1024;
+  static constexpr size_t kLeastTextureBudgetBytes = size_t{1} * 1024 * 1024;
   // The laid-out labels (their pieces' strings and widths): thousands of labels.
-  static constexpr size_t kLayoutBudgetBytes = 1u * 1024 * 1024;
+  static constexpr size_t kLayoutBudgetBytes = size_t{1} * 1024 * 1024;
   // Faces open at one size each; each keeps the glyphs it drew.
   static constexpr size_t kMostOpenFonts = 32;
   // The texture of an image under the content root for a quad of that many pixels, or null.

@@ -31,7 +31,7 @@ constexpr int kLargestSvgSide = 4096;
 // game's art is a few kilobytes of a few dozen elements each (the largest about 6.5 KiB and 35
 // elements) drawn at a few hundred pixels a side; these bounds leave it room to grow many times
 // over, while a file of 60,000 circles, which would hold a frame for minutes, is refused.
-constexpr std::uintmax_t kLargestSvgBytes = 256 * 1024;
+constexpr std::uintmax_t kLargestSvgBytes = std::uintmax_t{256} * 1024;
 constexpr size_t kMostSvgElements = 2000;
 // Elements times pixels: 256 elements over 1024 × 1024 pixels, 15 over the largest side, or
 // 2,000 over 362 × 362 (the arena's ground, 7 elements, fits at the largest side).

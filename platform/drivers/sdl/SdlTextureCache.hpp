@@ -22,7 +22,7 @@ class SdlTextureCache {
  public:
   // Every image the game draws through several stages at the default window takes about
   // 6 MiB, at a phone's 1080 × 1920 about four times that: this keeps them all there.
-  static constexpr size_t kBudgetBytes = 32u * 1024 * 1024;
+  static constexpr size_t kBudgetBytes = size_t{32} * 1024 * 1024;
 
   SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes = kBudgetBytes);
   SdlTextureCache(const SdlTextureCache&) = delete;

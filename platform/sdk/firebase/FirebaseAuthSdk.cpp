@@ -94,7 +94,7 @@ std::optional<FirebaseUser> FirebaseAuthSdk::CurrentUser() {
   return FirebaseUser{std::move(id), ""};
 }
 
-void FirebaseAuthSdk::SignInAnonymously(std::function<void(const SignInResult&)> completion) {
+void FirebaseAuthSdk::SignInAnonymously(const std::function<void(const SignInResult&)>& completion) {
   bool hold;
   {
     std::lock_guard lock(State().mutex);

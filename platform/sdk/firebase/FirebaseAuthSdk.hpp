@@ -42,7 +42,7 @@ class FirebaseAuthSdk {
   static std::optional<FirebaseUser> CurrentUser();
   // Signs in anonymously and calls `completion` once, on the thread the knobs choose. Unless
   // held, the completion has run when this returns (a worker thread is joined first).
-  static void SignInAnonymously(std::function<void(const SignInResult&)> completion);
+  static void SignInAnonymously(const std::function<void(const SignInResult&)>& completion);
 
   // Test knobs, read when a sign-in completes: how it ends (errorText for Failed), on which
   // thread, and whether it waits for CompletePendingSignIns.

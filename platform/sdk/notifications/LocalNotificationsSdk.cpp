@@ -29,6 +29,7 @@ Device& State() {
 
 std::vector<LocalNotificationsSdk::Entry> Values(const std::map<int, LocalNotificationsSdk::Entry>& entries) {
   std::vector<LocalNotificationsSdk::Entry> values;
+  values.reserve(entries.size());
   for (const auto& [id, entry] : entries) values.push_back(entry);
   return values;
 }

@@ -111,7 +111,7 @@ void FirebaseRemoteConfigSdk::FetchAsync(std::chrono::seconds cacheExpiration, F
   request.timeout = state_->settings.FetchTimeout;
   request.maxBodyBytes = RemoteConfigAnswer::MaxBytes;
   std::shared_ptr<State> state = state_;
-  auto exchange = std::make_shared<HttpExchange>(std::move(request), [state, onDone](HttpResponse response) {
+  auto answered = [state, onDone = std::move(onDone)](const HttpResponse& response) {
     try {
       onDone(state->TakeAnswer(response));
     } catch (...) {
@@ -119,7 +119,8 @@ void FirebaseRemoteConfigSdk::FetchAsync(std::chrono::seconds cacheExpiration, F
       Log::Exception(std::current_exception());
     }
     state->Finished();
-  });
+  };
+  auto exchange = std::make_shared<HttpExchange>(std::move(request), std::move(answered));
   {
     std::lock_guard lock(state_->mutex);
     std::erase_if(state_->running, [](const std::weak_ptr<HttpExchange>& weak) { return weak.expired(); });

@@ -14,7 +14,7 @@ class RemoteConfigAnswer {
  public:
   RemoteConfigAnswer() = delete;
 
-  static constexpr std::size_t MaxBytes = 1024 * 1024;
+  static constexpr std::size_t MaxBytes = std::size_t{1024} * 1024;
   static constexpr int MaxDepth = 64;
 
   // Throws std::invalid_argument with a one-line reason for a body that is too large, nested too

@@ -50,7 +50,7 @@ void BatchWriteRequest::Finish(bool written) {
   Succeed(written);
 }
 
-void BatchWriteRequest::CompleteAll(bool written, std::exception_ptr failure) {
+void BatchWriteRequest::CompleteAll(bool written, const std::exception_ptr& failure) {
   // A write's awaiter may queue more; the entries are taken out first so that cannot disturb
   // the walk.
   std::vector<Entry> entries = std::move(writes_);

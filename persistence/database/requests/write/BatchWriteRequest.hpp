@@ -42,7 +42,7 @@ class BatchWriteRequest final : public DatabaseRequest<bool> {
   std::string DebugInfo() const override { return "Batch of " + std::to_string(writes_.size()) + " writes: " + actionName_; }
 
  private:
-  void CompleteAll(bool written, std::exception_ptr failure);
+  void CompleteAll(bool written, const std::exception_ptr& failure);
   void Finish(bool written);
 
   struct Entry {
