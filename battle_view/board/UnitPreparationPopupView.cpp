@@ -80,7 +80,7 @@ void UnitPreparationPopupView::Update() {
   if (state != GameStateNames::PlayerSummonPreparation && state != GameStateNames::PlayerGridPreparation) return;
   if (summonService->IsTryingToSummonUnit()) return;
   // Equal units are merged before anything else, as a player builds a team: two of a tier make
-  // one of the next, which is what carries a run past its bosses.
+  // one stronger unit of the next tier, and free a cell for the next summon.
   if (autoPlayMerge.IsMergeUnderWay() || autoPlayMerge.TryDragAMergeablePair()) return;
   if (state != GameStateNames::PlayerSummonPreparation || !summonService->HasSummonsLeft()) return;
   // The first card (or the single summon button) the player would tap.
