@@ -1,6 +1,8 @@
 #include "battle_view/hud/UnitPreparationPopupView.hpp"
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/game_states/GameStatesService.hpp"
@@ -73,8 +75,14 @@ void UnitPreparationPopupView::Update() {
   if (autoPlaySummonWait > 0.0f) return;
   autoPlaySummonWait = AutoPlaySummonSeconds;
   auto states = gameStatesService.Service();
-  if (!states || states->CurrentState() != GameStateNames::PlayerSummonPreparation) return;
-  if (!summonService->HasSummonsLeft() || summonService->IsTryingToSummonUnit()) return;
+  if (!states) return;
+  const GameStateNames state = states->CurrentState();
+  if (state != GameStateNames::PlayerSummonPreparation && state != GameStateNames::PlayerGridPreparation) return;
+  if (summonService->IsTryingToSummonUnit()) return;
+  // Equal units are merged before anything else, as a player builds a team: two of a tier make
+  // one stronger unit of the next tier, and free a cell for the next summon.
+  if (autoPlayMerge.IsMergeUnderWay() || autoPlayMerge.TryDragAMergeablePair()) return;
+  if (state != GameStateNames::PlayerSummonPreparation || !summonService->HasSummonsLeft()) return;
   // The first card (or the single summon button) the player would tap.
   for (SummonUnitButton* summon : gameObject().GetComponentsInChildren<SummonUnitButton>()) {
     Engine::Button* button = summon->button.Get();
@@ -112,7 +120,16 @@ void UnitPreparationPopupView::AdjustToCurrentState(GameStateNames, const std::s
   if (mayStart && RequireStageService()->DebugAutoPlay()) StartEncounterSoon(Engine::Ref<UnitPreparationPopupView>(this)).Forget();
 }
 
-Engine::Task<void> UnitPreparationPopupView::StartEncounterSoon(Engine::OwnerRef<UnitPreparationPopupView> /*self*/) {
+Engine::Task<void> UnitPreparationPopupView::StartEncounterSoon(Engine::OwnerRef<UnitPreparationPopupView> self) {
+  if (AutoPlay::Enabled() && self->autoPlayMerge.HasWorkLeft()) {
+    // Playing by itself, the game fights once the last summon's pairs are merged too. The
+    // predicate is built apart from the await (GCC 12 miscompiles a capturing lambda inside an
+    // awaited expression).
+    std::function<bool()> merged = [view = Engine::Ref<UnitPreparationPopupView>(self.Get())] {
+      return !view || !view->autoPlayMerge.HasWorkLeft();
+    };
+    co_await Engine::Async::WaitUntil(std::move(merged));
+  }
   co_await Engine::Async::Delay(AutoPlayStartMilliseconds);
   RequireStageService()->StartEncounter();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle_view/board/AutoPlayMergeDrag.hpp"
 #include "battle_view/board/GameStateListener.hpp"
 #include "battle_view/hud/ChooseSummonUnitView.hpp"
 #include "platform/async/Task.hpp"
@@ -27,7 +28,8 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   static constexpr int WarningShownMilliseconds = 2000;
   static constexpr int WarningQuietMilliseconds = 1000;
   static constexpr int AutoPlayStartMilliseconds = 500;
-  // When the game plays by itself, the pause between two summons (seconds of unscaled time).
+  // When the game plays by itself, the pause between two summons or merges (seconds of unscaled
+  // time).
   static constexpr float AutoPlaySummonSeconds = 0.6f;
 
   Engine::Ref<ChooseSummonUnitView> chooseUnitsView;
@@ -46,7 +48,8 @@ class UnitPreparationPopupView : public Engine::Behaviour {
  protected:
   void Awake() override;
   void Start() override;
-  // When the game plays by itself: presses a summon now and then while summons are left.
+  // When the game plays by itself, now and then while the room is prepared: drags a unit onto an
+  // equal one to merge them, else presses a summon while summons are left.
   void Update() override;
   void OnDestroy() override;
 
@@ -63,6 +66,7 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   bool showingPopup = false;
   bool setUp = false;
   float autoPlaySummonWait = 0.0f;
+  AutoPlayMergeDrag autoPlayMerge;
 };
 
 }  // namespace Vantorel::Board
