@@ -100,6 +100,9 @@ void StartupToFirstInteractiveScreen(benchmark::State& state) {
 }
 BENCHMARK(StartupToFirstInteractiveScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// How long the screens must stay unchanged before a run through a stage counts as ended.
+constexpr int kSettledFrames = 120;
+
 // The peak resident memory of a headless run through the first-time stage, played by itself up
 // to the hub.
 void PeakMemoryThroughOneStage(benchmark::State& state) {
@@ -109,10 +112,19 @@ void PeakMemoryThroughOneStage(benchmark::State& state) {
     bool victory = false;
     {
       Launch launch;
-      // The stage is over once the hub shows after it, its popups closed: the run ends with
-      // nothing half done.
+      // The stage is over once the hub shows after it, its popups closed. The self-player then
+      // stops, and the run waits until no screen has been changing for two seconds: the stage's
+      // reward popup opens only after the hub's transition, and a run that ended at once would
+      // end with that popup's load half done.
       victory = launch.StepUntil(
           [] { return GameServices::IsInitialized() && Vantorel::FTUEHelper::IsFTUECompleted() && Launch::HubSettled(); });
+      Vantorel::AutoPlay::SetEnabled(false);
+      int stillFrames = 0;
+      victory = victory && launch.StepUntil([&stillFrames] {
+        auto flow = GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
+        stillFrames = flow && !flow->IsInTransition() ? stillFrames + 1 : 0;
+        return stillFrames >= kSettledFrames;
+      });
     }
     Vantorel::AutoPlay::SetEnabled(false);
     if (!victory) {
