@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "app_core/build_setup/AutoPlay.hpp"
-#include "app_core/game_states/GameStateNames.hpp"
-#include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
 #include "platform/core/GameObject.hpp"
@@ -27,7 +25,6 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
-#include "qa_tools/cheats/StageQATools.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
 #include "stages/progression/IChapterService.hpp"
 #include "stages/progression/ProgressionState.hpp"
@@ -173,32 +170,8 @@ int CompletedStages() {
   return completed;
 }
 
-// The self-player summons and merges but never levels its cards, and loses the third stage's
-// boss room every time. A fight that has run this long is therefore decided by the tester's
-// "win room", as a tester would: the run still loads and draws every stage's rooms, enemies and
-// fights, and what it measures is the content, not the self-player's skill.
-constexpr int kFightFramesBeforeTheWin = 300;
-
-// Counts the frames of the fight under way and wins the room once it has run long enough.
-class FightDecider {
- public:
-  void Frame() {
-    using States = Vantorel::GameStatesService<Vantorel::GameStateNames>;
-    auto states = GameServices::IsInitialized() ? GameServices::GetService<States>() : nullptr;
-    if (!states || states->CurrentState() != Vantorel::GameStateNames::Combat) {
-      fightFrames_ = 0;
-      return;
-    }
-    if (++fightFrames_ == kFightFramesBeforeTheWin) QATools::StageQATools::WinRoom();
-  }
-
- private:
-  int fightFrames_ = 0;
-};
-
 // A fresh install played by itself (the first-time stage, then stage after stage from the
-// hub) until five stages are complete, every frame drawn offscreen as a window draws it; a fight
-// that lasts 5 s of game time is won by the tester's cheat (FightDecider).
+// hub) until five stages are complete, every frame drawn offscreen as a window draws it.
 // Reported: the peak resident memory of the run, the frames it took and the stages completed
 // (fewer than five when it ran out of frames: a long run's peak all the same).
 void PeakMemoryDrawingFiveStages(benchmark::State& state) {
@@ -230,11 +203,9 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
                                      Vantorel::GameBootstrap::MainThread::Leave);
         loop.AddHook(Engine::FramePhase::Render, [&driver] { driver->Present(); });
         game.Scenes().LoadSceneAsync("Scenes/Boot").Forget();
-        FightDecider decider;
         for (; frame < maxFrames && completed < kStages; ++frame) {
           clock.Advance(kFrame);
           loop.Step(kFrame);
-          decider.Frame();
           if (frame % 60 == 0 && GameServices::IsInitialized()) completed = CompletedStages();
         }
         // As the executable ends: the quit while the game is whole, then the teardown.
