@@ -852,16 +852,6 @@ class UnitCheck {
   std::shared_ptr<ContentUnitManifest> manifest_;
 };
 
-// Every address of a member "$ref" inside a value.
-void CollectRefs(const json& value, const char* member, Names& out) {
-  if (value.is_object()) {
-    if (std::string address = RefOf(value, member); !address.empty()) out.insert(address);
-    for (const auto& item : value) CollectRefs(item, member, out);
-  } else if (value.is_array()) {
-    for (const auto& item : value) CollectRefs(item, member, out);
-  }
-}
-
 void CheckCard(UnitCheck& check, Engine::ContentDatabase& content, const std::string& id) {
   using View::Inventory::CardInventoryScreenView;
   const bool playerCard = !CardInventoryScreenView::IsExcludedCardId(id);
