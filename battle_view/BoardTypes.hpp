@@ -4,8 +4,9 @@
 
 namespace Vantorel {
 
-// Registers the board's drag-and-drop components ("DraggableObject", "DraggableObject3D",
-// "DroppableAreaController") for content loading.
+// Registers the battle screen's components for content loading: the board (drag and drop, the
+// grid), the HUD's popups and progression views, the units' overhead views and the arena's
+// sorting and tinting helpers.
 void RegisterBoardTypes(Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance());
 
 }  // namespace Vantorel
