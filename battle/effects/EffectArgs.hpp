@@ -21,8 +21,13 @@ struct EffectArgs {
   RecurringAttributeEffectArgs recurringAttributeEffectArgs;
   StatusEffectArgs statusEffectArgs;
 
-  // A new effect of `effectType`; std::out_of_range for any other value.
+  // A new effect of `effectType`; std::out_of_range for any other value. Made by the factory
+  // the running effects install (EffectFactory, set up with the effect types), which this
+  // description cannot include; std::logic_error while none is installed.
   std::shared_ptr<Effect> GetEffect() const;
+
+  using Factory = std::shared_ptr<Effect> (*)(const EffectArgs& args);
+  static void SetFactory(Factory factory);
 
   void Deserialize(const Engine::FieldReader& fields);
 };

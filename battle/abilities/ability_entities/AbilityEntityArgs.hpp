@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "app_core/display/RgbaColor.hpp"
 #include "battle/abilities/ability_entities/AbilityLifetimeType.hpp"
@@ -15,19 +14,11 @@ namespace Engine {
 class FieldReader;
 }
 
-namespace Vantorel::Core::Entities {
-class Entity;
-}
-
 namespace Vantorel {
 
-class AbilityEntity;
-class EntityHitCheckStrategy;
-class EntityLifetimeStrategy;
-class EntityMovementStrategy;
-
 // How the projectile or area of an entity-spawn ability behaves; each entity gets its own copy.
-// The kinds left at 0 are "not chosen": the strategy factories report them and use a default.
+// The kinds left at 0 are "not chosen": the strategy factories (EntityStrategyFactory) report
+// them and use a default.
 struct AbilityEntityArgs {
   float warmupDurationInSeconds = 0.0f;
   EntitySpawnType spawn = static_cast<EntitySpawnType>(0);
@@ -51,12 +42,6 @@ struct AbilityEntityArgs {
     return movement == EntityMovementType::ChaseTarget || movement == EntityMovementType::Directional;
   }
   float hitCheckRadius() const { return hitCheckDiameter * 0.5f; }
-
-  // The strategies of one entity; an unknown kind is logged under "Entity" and the default used.
-  std::unique_ptr<EntityLifetimeStrategy> GetLifetimeStrategy(AbilityEntity& entity) const;
-  std::unique_ptr<EntityMovementStrategy> GetMovementStrategy(AbilityEntity& entity, Core::Entities::Entity* target) const;
-  std::unique_ptr<EntityHitCheckStrategy> GetHitCheckStrategy(AbilityEntity& entity, Core::Entities::Entity* actor,
-                                                              Core::Entities::Entity* originalTarget) const;
 
   void Deserialize(const Engine::FieldReader& fields);
   // Reports, under "Ability", the settings of an entity-spawn ability that cannot work as

@@ -107,7 +107,7 @@ TEST(DebugCircleDrawer, AnAbilityEntityMadeFromItsTemplateCarriesACircleThatFoll
   ASSERT_NE(entity, nullptr);
 
   auto config = Config("area", AbilityType::EntitySpawn);
-  auto ability = std::static_pointer_cast<EntitySpawnAbility>(config->BuildAbility(nullptr));
+  auto ability = std::static_pointer_cast<EntitySpawnAbility>(AbilityFactory::Build(*config, nullptr));
   AbilityEntityArgs args;
   args.lifetime = AbilityLifetimeType::Duration;
   args.duration = 5.0f;
