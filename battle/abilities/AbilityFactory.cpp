@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 #include "battle/abilities/CasterMovementAbility.hpp"
 #include "battle/abilities/DirectAbility.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"

@@ -1,6 +1,6 @@
 #include "battle/abilities/AbilityTypes.hpp"
 
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 #include "battle/abilities/AbilityFactory.hpp"
 #include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugDrawerTypes.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/effects/AttributeEffect.hpp"
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 #include "battle/effects/RecurringAttributeEffect.hpp"
 #include "battle/effects/StatusEffect.hpp"
 #include "battle/effects/TimedAttributeEffect.hpp"

@@ -1,7 +1,7 @@
 #include "battle/effects/EffectTypes.hpp"
 
 #include "battle/effects/EffectFactory.hpp"
-#include "battle/effects/StatusEffectConfig.hpp"
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 
 namespace Vantorel::Core::Effects {
 

@@ -5,7 +5,7 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/abilities/ability_entities/AbilityEntity.hpp"
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 #include "battle/abilities/ability_entities/DurationAbilityEntityLifetimeStrategy.hpp"
 #include "battle/abilities/ability_entities/UntilHitAbilityEntityLifetimeStrategy.hpp"
 #include "battle/locator/BattleServices.hpp"

@@ -8,9 +8,9 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/abilities/Ability.hpp"
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 #include "battle/abilities/AbilityFactory.hpp"
-#include "battle/effects/StatusEffectConfig.hpp"
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"

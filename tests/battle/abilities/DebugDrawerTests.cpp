@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugCircleDrawer.hpp"

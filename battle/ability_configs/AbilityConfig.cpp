@@ -1,4 +1,4 @@
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 
 #include <stdexcept>
 

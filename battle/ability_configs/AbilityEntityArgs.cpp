@@ -1,10 +1,10 @@
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 
 #include <cmath>
 
 #include "app_core/logger/GameLogTags.hpp"
 #include "battle/debug/RgbaColorField.hpp"
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 

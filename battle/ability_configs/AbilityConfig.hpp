@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app_core/metadata/Metadata.hpp"
-#include "battle/abilities/AbilityCasterMovementArgs.hpp"
-#include "battle/abilities/AbilityTargetMovementArgs.hpp"
-#include "battle/abilities/AbilityType.hpp"
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityCasterMovementArgs.hpp"
+#include "battle/ability_configs/AbilityTargetMovementArgs.hpp"
+#include "battle/ability_configs/AbilityType.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 #include "battle/combat_actions/IAbilityConfig.hpp"
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 #include "platform/content/Asset.hpp"
 
 namespace Vantorel {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "battle/effects/AttributeEffectArgs.hpp"
-#include "battle/effects/EffectType.hpp"
-#include "battle/effects/RecurringAttributeEffectArgs.hpp"
-#include "battle/effects/StatusEffectArgs.hpp"
-#include "battle/effects/TimedAttributeEffectArgs.hpp"
+#include "battle/effect_configs/AttributeEffectArgs.hpp"
+#include "battle/effect_configs/EffectType.hpp"
+#include "battle/effect_configs/RecurringAttributeEffectArgs.hpp"
+#include "battle/effect_configs/StatusEffectArgs.hpp"
+#include "battle/effect_configs/TimedAttributeEffectArgs.hpp"
 
 namespace Vantorel::Core::Effects {
 

@@ -1,11 +1,11 @@
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "app_core/display/RgbaColor.hpp"
-#include "battle/abilities/ability_entities/AbilityLifetimeType.hpp"
-#include "battle/abilities/ability_entities/AbilityTargetFilter.hpp"
-#include "battle/abilities/ability_entities/EntityHitCheckType.hpp"
-#include "battle/abilities/ability_entities/EntityMovementType.hpp"
-#include "battle/abilities/ability_entities/EntitySpawnType.hpp"
+#include "battle/ability_configs/AbilityLifetimeType.hpp"
+#include "battle/ability_configs/AbilityTargetFilter.hpp"
+#include "battle/ability_configs/EntityHitCheckType.hpp"
+#include "battle/ability_configs/EntityMovementType.hpp"
+#include "battle/ability_configs/EntitySpawnType.hpp"
 #include "battle/teams/RelativeTeams.hpp"
 
 namespace Engine {
