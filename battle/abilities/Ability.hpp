@@ -26,7 +26,7 @@ namespace Vantorel {
 // rooms, and is always owned by std::shared_ptr.
 class Ability : public IAbility, public std::enable_shared_from_this<Ability> {
  public:
-  // What an ability is made of; AbilityConfig builds it.
+  // What an ability is made of; AbilityFactory builds it from an AbilityConfig.
   struct Parts {
     std::string id;
     std::vector<std::shared_ptr<Core::Effects::Effect>> effects;

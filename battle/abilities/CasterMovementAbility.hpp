@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/abilities/AbilityCasterMovementArgs.hpp"
+#include "battle/ability_configs/AbilityCasterMovementArgs.hpp"
 #include "battle/abilities/EntityMovementAbility.hpp"
 
 namespace Vantorel {

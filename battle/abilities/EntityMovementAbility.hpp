@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/abilities/Ability.hpp"
-#include "battle/abilities/BoardUnitMovementType.hpp"
+#include "battle/ability_configs/BoardUnitMovementType.hpp"
 #include "battle/abilities/ability_entities/MovementTarget.hpp"
 
 namespace Vantorel::Core::Units {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/abilities/Ability.hpp"
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 #include "battle/teams/Teams.hpp"
 
 namespace Vantorel {

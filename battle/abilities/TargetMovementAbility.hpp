@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/abilities/AbilityTargetMovementArgs.hpp"
+#include "battle/ability_configs/AbilityTargetMovementArgs.hpp"
 #include "battle/abilities/EntityMovementAbility.hpp"
 
 namespace Vantorel {

@@ -5,7 +5,7 @@
 
 #include "battle/attributes/AttributeType.hpp"
 #include "battle/attributes/EffectApplicationType.hpp"
-#include "battle/effects/AttributeEffectArgs.hpp"
+#include "battle/effect_configs/AttributeEffectArgs.hpp"
 #include "battle/effects/Effect.hpp"
 
 namespace Vantorel::Core::Attributes {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app_core/utilities/TimeUtils.hpp"
-#include "battle/effects/EffectApplicationTypeExtensions.hpp"
+#include "battle/effect_configs/EffectApplicationTypeExtensions.hpp"
 #include "battle/entities/Entity.hpp"
 #include "battle/locator/BattleServices.hpp"
 #include "platform/async/Async.hpp"

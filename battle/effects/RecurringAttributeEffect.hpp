@@ -7,7 +7,7 @@
 
 #include "battle/effects/AttributeEffect.hpp"
 #include "battle/effects/EncounterBoundEffect.hpp"
-#include "battle/effects/RecurringAttributeEffectArgs.hpp"
+#include "battle/effect_configs/RecurringAttributeEffectArgs.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Ref.hpp"
 

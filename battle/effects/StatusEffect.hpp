@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/effects/EncounterBoundEffect.hpp"
-#include "battle/effects/StatusEffectArgs.hpp"
+#include "battle/effect_configs/StatusEffectArgs.hpp"
 #include "platform/async/Task.hpp"
 #include "platform/core/Ref.hpp"
 

@@ -4,7 +4,7 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/utilities/TimeUtils.hpp"
 #include "battle/attributes/IAttributesController.hpp"
-#include "battle/effects/EffectApplicationTypeExtensions.hpp"
+#include "battle/effect_configs/EffectApplicationTypeExtensions.hpp"
 #include "battle/entities/Entity.hpp"
 #include "battle/locator/BattleServices.hpp"
 #include "platform/async/Async.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/effects/EncounterBoundEffect.hpp"
-#include "battle/effects/TimedAttributeEffectArgs.hpp"
+#include "battle/effect_configs/TimedAttributeEffectArgs.hpp"
 #include "platform/async/Task.hpp"
 
 namespace Vantorel::Core::Effects {

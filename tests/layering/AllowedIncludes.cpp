@@ -115,8 +115,13 @@ const std::vector<std::string>& BattleFolders() {
       "battle/attributes",
       "battle/combat_actions",
       // The battle's look-ups in the service locator (its logger, whether a fight is on, the
-      // stage run), which the rules do without.
+      // stage run), which attribute tables and combat actions do without.
       "battle/locator",
+      // The rest of the rules: effects and abilities as designers describe them, read and
+      // checked (bad data reported through the battle's logger), without the running code they
+      // describe; that code registers the factories that build it from them.
+      "battle/effect_configs",
+      "battle/ability_configs",
       // The card domain: cards, decks, their progression; all the economy sees of the battle.
       "battle/cards",
       // The simulation: entities, the effects on them, board units, running abilities, the AI.

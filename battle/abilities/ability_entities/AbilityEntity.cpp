@@ -5,6 +5,7 @@
 #include "app_core/logger/GameLogTags.hpp"
 #include "app_core/utilities/TimeUtils.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
+#include "battle/abilities/ability_entities/EntityStrategyFactory.hpp"
 #include "battle/debug/DebugCircleDrawer.hpp"
 #include "battle/graph/NotImplementedException.hpp"
 #include "battle/locator/BattleServices.hpp"
@@ -25,9 +26,9 @@ void AbilityEntity::Setup(std::shared_ptr<EntitySpawnAbility> ability, AbilityEn
   if (!ability) throw std::invalid_argument("An ability entity needs the ability that spawned it");
   ability_ = std::move(ability);
   args_ = abilityEntityArgs;
-  lifetimeStrategy_ = args_.GetLifetimeStrategy(*this);
-  movementStrategy_ = args_.GetMovementStrategy(*this, ability_->OriginalTarget());
-  hitCheckStrategy_ = args_.GetHitCheckStrategy(*this, ability_->Actor(), ability_->OriginalTarget());
+  lifetimeStrategy_ = EntityStrategyFactory::Lifetime(args_, *this);
+  movementStrategy_ = EntityStrategyFactory::Movement(args_, *this, ability_->OriginalTarget());
+  hitCheckStrategy_ = EntityStrategyFactory::HitCheck(args_, *this, ability_->Actor(), ability_->OriginalTarget());
   viewMetadata_ = std::move(viewMetadata);
   isSetUp_ = true;
   if (args_.warmupDurationInSeconds > 0.0f) {

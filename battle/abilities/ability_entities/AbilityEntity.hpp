@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app_core/metadata/Metadata.hpp"
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 #include "battle/abilities/ability_entities/EntityHitCheckStrategy.hpp"
 #include "battle/abilities/ability_entities/EntityLifetimeStrategy.hpp"
 #include "battle/abilities/ability_entities/EntityMovementStrategy.hpp"

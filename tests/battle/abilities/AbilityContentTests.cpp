@@ -8,8 +8,9 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/abilities/Ability.hpp"
-#include "battle/abilities/AbilityConfig.hpp"
-#include "battle/effects/StatusEffectConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
+#include "battle/abilities/AbilityFactory.hpp"
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -56,7 +57,7 @@ TEST(AbilityContent, EveryAbilityOfTheGameLoadsAndBuildsWithoutAComplaint) {
     SCOPED_TRACE(entry.path);
     auto load = world.Load<AbilityConfig>(entry.address);
     ASSERT_TRUE(load.IsCompleted());
-    auto ability = load.GetResult()->BuildAbility(nullptr);
+    auto ability = AbilityFactory::Build(*load.GetResult(), nullptr);
     ASSERT_TRUE(ability);
     EXPECT_EQ(ability->effects().size(), load.GetResult()->effectArgs.size());
     ++built;
@@ -125,7 +126,7 @@ TEST(AbilityContent, SettingsThatCannotWorkAreReportedWhereTheyStandAndMadeSafe)
     EXPECT_EQ(errors[0].rfind("["), 0u);
     EXPECT_NE(errors[0].find("X.json"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
-    EXPECT_TRUE(config->BuildAbility(nullptr));
+    EXPECT_TRUE(AbilityFactory::Build(*config, nullptr));
   }
 }
 

@@ -33,7 +33,7 @@ AbilityEntityArgs Area(EntitySpawnType spawn, float diameter, AbilityTargetFilte
 std::shared_ptr<Ability> SpawnAbility(const AbilityEntityArgs& args, std::vector<Core::Effects::EffectArgs> effects) {
   auto config = Config("spawn", AbilityType::EntitySpawn, std::move(effects));
   config->abilityEntityArgs = args;
-  return config->BuildAbility(nullptr);
+  return AbilityFactory::Build(*config, nullptr);
 }
 
 TEST(AbilityEntity, AProjectileChasesItsTargetHitsItOnceAndFinishesOnce) {
@@ -67,7 +67,7 @@ TEST(AbilityEntity, AnEntityThatHitsThreeUnitsAppliesItsEffectsAndStartsItsChain
   auto config = Config("burst", AbilityType::EntitySpawn, {DamageEffect(1.0f)});
   config->abilityEntityArgs = Area(EntitySpawnType::Target, 3.0f, AbilityTargetFilter::RelativeTeam);
   config->chainAbilityConfig = Config("echo", AbilityType::Direct, {DamageEffect(10.0f)});
-  auto ability = config->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*config, nullptr);
   int chains = 0;
   ability->OnCastChainAbility().Add([&] { ++chains; });
   ability->Cast(w.caster, w.target);

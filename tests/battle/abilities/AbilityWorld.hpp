@@ -6,7 +6,8 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/abilities/Ability.hpp"
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
+#include "battle/abilities/AbilityFactory.hpp"
 #include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/entities/IEntityService.hpp"
 #include "platform/core/GameObject.hpp"

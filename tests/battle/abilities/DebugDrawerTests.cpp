@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/abilities/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "battle/abilities/ability_entities/AbilityEntity.hpp"
 #include "battle/debug/DebugCircleDrawer.hpp"
@@ -107,7 +107,7 @@ TEST(DebugCircleDrawer, AnAbilityEntityMadeFromItsTemplateCarriesACircleThatFoll
   ASSERT_NE(entity, nullptr);
 
   auto config = Config("area", AbilityType::EntitySpawn);
-  auto ability = std::static_pointer_cast<EntitySpawnAbility>(config->BuildAbility(nullptr));
+  auto ability = std::static_pointer_cast<EntitySpawnAbility>(AbilityFactory::Build(*config, nullptr));
   AbilityEntityArgs args;
   args.lifetime = AbilityLifetimeType::Duration;
   args.duration = 5.0f;

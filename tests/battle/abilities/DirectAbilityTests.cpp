@@ -15,7 +15,7 @@ TEST(DirectAbility, AppliesItsEffectsInOrderThenCastsItsChainAtTheSameTarget) {
   AbilityWorld w;
   auto config = Config("strike", AbilityType::Direct, {DamageEffect(1.0f), DamageEffect(2.0f)});
   config->chainAbilityConfig = Config("follow-up", AbilityType::Direct, {DamageEffect(4.0f)});
-  auto ability = config->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*config, nullptr);
   ASSERT_TRUE(ability->chainAbility());
 
   std::vector<std::string> order;
@@ -43,7 +43,7 @@ TEST(DirectAbility, TheChainIsStartedAndNotAwaited) {
   auto dash = Config("lunge", AbilityType::CasterMovement, {DamageEffect(5.0f)});
   dash->abilityCasterMovementArgs = {BoardUnitMovementType::Dash, 10.0f, 0.0f};
   config->chainAbilityConfig = dash;
-  auto cast = config->BuildAbility(nullptr)->Cast(w.caster, far);
+  auto cast = AbilityFactory::Build(*config, nullptr)->Cast(w.caster, far);
   EXPECT_TRUE(cast.IsCompleted()) << "the cast does not wait for its chain's dash";
   EXPECT_HEALTH(w.Health(*far), 100.0f);
   w.Step(60);
@@ -52,7 +52,7 @@ TEST(DirectAbility, TheChainIsStartedAndNotAwaited) {
 
 TEST(DirectAbility, ACastAtADeadTargetIsLoggedAsFailedAndDoesNothingElse) {
   AbilityWorld w;
-  auto ability = Config("strike", AbilityType::Direct, {DamageEffect(1.0f)})->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*Config("strike", AbilityType::Direct, {DamageEffect(1.0f)}), nullptr);
   int casts = 0;
   ability->OnCast().Add([&] { ++casts; });
   w.target->SetIsAlive(false);
@@ -66,7 +66,7 @@ TEST(DirectAbility, ACastAtADeadTargetIsLoggedAsFailedAndDoesNothingElse) {
 
 TEST(DirectAbility, AConfigOfUnknownTypeWarnsAndBehavesAsDirect) {
   AbilityWorld w;
-  auto ability = Config("odd", static_cast<AbilityType>(9), {DamageEffect(3.0f)})->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*Config("odd", static_cast<AbilityType>(9), {DamageEffect(3.0f)}), nullptr);
   EXPECT_NE(dynamic_cast<DirectAbility*>(ability.get()), nullptr);
   EXPECT_EQ(w.Units().logger->Lines(Level::Warning),
             std::vector<std::string>{"[Ability]Ability type '9' does not have a strategy, using Direct instead"});
@@ -88,7 +88,7 @@ TEST(AbilityChain, AChainThatComesBackToItselfIsCutWithAnError) {
   auto second = Config("second", AbilityType::Direct, {DamageEffect(1.0f)});
   first->chainAbilityConfig = second;
   second->chainAbilityConfig = first;
-  auto ability = first->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*first, nullptr);
   ASSERT_TRUE(ability->chainAbility());
   EXPECT_FALSE(ability->chainAbility()->chainAbility());
   const auto errors = w.Units().logger->Lines(Level::Error);
@@ -103,7 +103,7 @@ TEST(AbilityChain, AnAbilityIsNotItsOwnChain) {
   AbilityWorld w;
   auto self = Config("loop", AbilityType::Direct, {DamageEffect(1.0f)});
   self->chainAbilityConfig = self;
-  auto ability = self->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*self, nullptr);
   EXPECT_FALSE(ability->chainAbility());
   EXPECT_EQ(w.Units().logger->Lines(Level::Error).size(), 1u);
   self->chainAbilityConfig.reset();
@@ -114,7 +114,7 @@ TEST(AbilityChain, AnEffectOfUnknownTypeIsLeftOut) {
   Core::Effects::EffectArgs unknown;
   unknown.effectType = static_cast<Core::Effects::EffectType>(7);
   EXPECT_THROW(unknown.GetEffect(), std::out_of_range);
-  auto ability = Config("strike", AbilityType::Direct, {unknown, DamageEffect(2.0f)})->BuildAbility(nullptr);
+  auto ability = AbilityFactory::Build(*Config("strike", AbilityType::Direct, {unknown, DamageEffect(2.0f)}), nullptr);
   EXPECT_EQ(ability->effects().size(), 1u);
   ability->Cast(w.caster, w.target);
   EXPECT_HEALTH(w.Health(*w.target), 98.0f);

@@ -15,7 +15,7 @@ constexpr float kDashStop = 0.81f;
 std::shared_ptr<Ability> Dash(float velocity, float damage = 5.0f) {
   auto config = Config("lunge", AbilityType::CasterMovement, {DamageEffect(damage)});
   config->abilityCasterMovementArgs = {BoardUnitMovementType::Dash, velocity, 0.0f};
-  return config->BuildAbility(nullptr);
+  return AbilityFactory::Build(*config, nullptr);
 }
 
 std::shared_ptr<Ability> Shove(BoardUnitMovementType movement, bool isPush, float distance, float velocity = 50.0f) {
@@ -24,7 +24,7 @@ std::shared_ptr<Ability> Shove(BoardUnitMovementType movement, bool isPush, floa
   config->abilityTargetMovementArgs.isPush = isPush;
   config->abilityTargetMovementArgs.distanceToTravel = distance;
   config->abilityTargetMovementArgs.velocityMultiplier = velocity;
-  return config->BuildAbility(nullptr);
+  return AbilityFactory::Build(*config, nullptr);
 }
 
 float ManaOf(const BoardUnit& unit) { return unit.ManaController()->CurrentValue(); }
@@ -91,7 +91,7 @@ TEST(CasterMovementAbility, ATeleportPlacesTheCasterBeyondTheTargetInsideTheGrid
     BoardUnit* far = w.Spawn(Team::Enemies, {4, 0});
     auto config = Config("blink", AbilityType::CasterMovement, {DamageEffect(1.0f)});
     config->abilityCasterMovementArgs = {BoardUnitMovementType::Teleport, 0.0f, c.offset};
-    auto cast = config->BuildAbility(nullptr)->Cast(w.caster, far);
+    auto cast = AbilityFactory::Build(*config, nullptr)->Cast(w.caster, far);
     EXPECT_TRUE(cast.IsCompleted());
     EXPECT_NEAR(w.caster->GetLogicPosition().x, c.x, 1e-4f);
     EXPECT_HEALTH(w.Health(*far), 99.0f);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/effects/Effect.hpp"
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "tests/battle/units/UnitWorld.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/effects/AttributeEffect.hpp"
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 #include "tests/battle/effects/EffectWorld.hpp"
 
 namespace Vantorel::Testing::Effects {

@@ -15,6 +15,7 @@
 #include "tests/battle_view/units/UnitViewWorld.hpp"
 
 using Team = Vantorel::Core::Units::Teams::Teams;
+using Vantorel::AbilityFactory;
 using Vantorel::View::Abilities::AbilityViewMetadata;
 using Vantorel::View::Abilities::AbilityViewService;
 using Vantorel::View::Abilities::AbilityVisual;
@@ -120,7 +121,7 @@ int FramesTheVisualOutlivesItsEntity(float overtimeSeconds, float gameSpeed) {
   auto metadata = std::make_shared<AbilityViewMetadata>();
   metadata->SetId("A1");
   metadata->visualOvertimeInSeconds = overtimeSeconds;
-  auto ability = config->BuildAbility(metadata);
+  auto ability = AbilityFactory::Build(*config, metadata);
   ability->Cast(w.caster, w.target);
   Vantorel::AbilityEntity* projectile = w.Entity(0);
   if (!projectile) {
@@ -160,7 +161,7 @@ TEST(AbilityEntityViewTest, AVisualGoneWithItsEntityHearsNoLaterCastOfTheAbility
   config->abilityEntityArgs = ChasingProjectile();
   auto metadata = std::make_shared<AbilityViewMetadata>();
   metadata->SetId("A1");
-  auto ability = config->BuildAbility(metadata);
+  auto ability = AbilityFactory::Build(*config, metadata);
   // The first projectile hits and goes, its visual with it in the same frame.
   ability->Cast(w.caster, w.target);
   ASSERT_GE(w.Units().Host().StepUntil([&] { return !w.Entity(0); }, 300), 0);

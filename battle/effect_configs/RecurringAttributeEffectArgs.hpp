@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/effects/AttributeEffectArgs.hpp"
+#include "battle/effect_configs/AttributeEffectArgs.hpp"
 
 namespace Vantorel::Core::Effects {
 

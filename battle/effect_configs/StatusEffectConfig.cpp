@@ -1,6 +1,6 @@
-#include "battle/effects/StatusEffectConfig.hpp"
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 
-#include "battle/effects/StatusEffectArgs.hpp"
+#include "battle/effect_configs/StatusEffectArgs.hpp"
 #include "platform/text/Format.hpp"
 
 namespace Vantorel::Core::Effects {

@@ -1,11 +1,11 @@
 // Reading the effect settings designers write inside ability configurations.
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/effects/AttributeEffectArgs.hpp"
-#include "battle/effects/EffectScalingAttribute.hpp"
-#include "battle/effects/RecurringAttributeEffectArgs.hpp"
-#include "battle/effects/StatusEffectArgs.hpp"
-#include "battle/effects/TimedAttributeEffectArgs.hpp"
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/effect_configs/AttributeEffectArgs.hpp"
+#include "battle/effect_configs/EffectScalingAttribute.hpp"
+#include "battle/effect_configs/RecurringAttributeEffectArgs.hpp"
+#include "battle/effect_configs/StatusEffectArgs.hpp"
+#include "battle/effect_configs/TimedAttributeEffectArgs.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 

@@ -1,4 +1,4 @@
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/abilities/BoardUnitMovementType.hpp"
+#include "battle/ability_configs/BoardUnitMovementType.hpp"
 #include "platform/core/Vector.hpp"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/attributes/AttributeType.hpp"
-#include "battle/effects/AbilityActorType.hpp"
+#include "battle/effect_configs/AbilityActorType.hpp"
 
 namespace Engine {
 class FieldReader;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/effects/StatusEffectConfig.hpp"
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 
 namespace Vantorel::Core::Effects {
 

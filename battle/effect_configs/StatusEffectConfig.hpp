@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/effects/StatusEffectLabelEnum.hpp"
-#include "battle/effects/StatusEffectMovementType.hpp"
+#include "battle/effect_configs/StatusEffectLabelEnum.hpp"
+#include "battle/effect_configs/StatusEffectMovementType.hpp"
 #include "platform/content/Asset.hpp"
 
 namespace Vantorel::Core::Effects {

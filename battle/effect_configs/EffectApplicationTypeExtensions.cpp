@@ -1,4 +1,4 @@
-#include "battle/effects/EffectApplicationTypeExtensions.hpp"
+#include "battle/effect_configs/EffectApplicationTypeExtensions.hpp"
 
 namespace Vantorel::Core::Effects {
 

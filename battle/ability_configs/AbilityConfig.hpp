@@ -5,17 +5,15 @@
 #include <vector>
 
 #include "app_core/metadata/Metadata.hpp"
-#include "battle/abilities/AbilityCasterMovementArgs.hpp"
-#include "battle/abilities/AbilityTargetMovementArgs.hpp"
-#include "battle/abilities/AbilityType.hpp"
-#include "battle/abilities/ability_entities/AbilityEntityArgs.hpp"
+#include "battle/ability_configs/AbilityCasterMovementArgs.hpp"
+#include "battle/ability_configs/AbilityTargetMovementArgs.hpp"
+#include "battle/ability_configs/AbilityType.hpp"
+#include "battle/ability_configs/AbilityEntityArgs.hpp"
 #include "battle/combat_actions/IAbilityConfig.hpp"
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 #include "platform/content/Asset.hpp"
 
 namespace Vantorel {
-
-class Ability;
 
 // A designer-authored ability:
 //   {"$type": "AbilityConfig", "address": "abilities/...", "id": "...", "type": "EntitySpawn",
@@ -37,18 +35,15 @@ class AbilityConfig : public Engine::Asset, public IAbilityConfig {
 
   // A new ability of `type` with the override as its view metadata (the config's own when the
   // override is null). Another type is logged under "Ability" and built as a direct ability.
+  // Built by the factory the running abilities install (AbilityFactory, set up with the ability
+  // types), which this config cannot include; std::logic_error while none is installed.
   std::shared_ptr<IAbility> GetAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride) const override;
-  // The same, as the ability class.
-  std::shared_ptr<Ability> BuildAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride) const;
+
+  using Builder = std::shared_ptr<IAbility> (*)(const AbilityConfig& config,
+                                                std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride);
+  static void SetBuilder(Builder builder);
 
   void Deserialize(const Engine::FieldReader& fields) override;
-
- private:
-  friend class Ability;
-  // `chain` holds the configs of the abilities being built around this one, so that a chain
-  // that comes back to one of them is cut instead of being built for ever.
-  std::shared_ptr<Ability> BuildAbility(std::shared_ptr<System::Metadata::Metadata> viewMetadataOverride,
-                                        std::vector<const AbilityConfig*>& chain) const;
 };
 
 }  // namespace Vantorel

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/abilities/AbilityCasterMovementArgs.hpp"
-#include "battle/abilities/AbilityConfig.hpp"
-#include "battle/abilities/AbilityTargetMovementArgs.hpp"
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/ability_configs/AbilityCasterMovementArgs.hpp"
+#include "battle/ability_configs/AbilityConfig.hpp"
+#include "battle/ability_configs/AbilityTargetMovementArgs.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 

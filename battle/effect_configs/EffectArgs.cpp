@@ -1,32 +1,33 @@
-#include "battle/effects/EffectArgs.hpp"
+#include "battle/effect_configs/EffectArgs.hpp"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "app_core/logger/GameLogTags.hpp"
-#include "battle/effects/AttributeEffect.hpp"
-#include "battle/effects/RecurringAttributeEffect.hpp"
-#include "battle/effects/StatusEffect.hpp"
-#include "battle/effects/TimedAttributeEffect.hpp"
-#include "battle/effects/detail/ConfigCheck.hpp"
+#include "battle/effect_configs/detail/ConfigCheck.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
 namespace Vantorel::Core::Effects {
 
+namespace {
+
+EffectArgs::Factory& InstalledFactory() {
+  static EffectArgs::Factory factory = nullptr;
+  return factory;
+}
+
+}  // namespace
+
+void EffectArgs::SetFactory(Factory factory) { InstalledFactory() = factory; }
+
 std::shared_ptr<Effect> EffectArgs::GetEffect() const {
-  switch (effectType) {
-    case EffectType::AttributeEffect:
-      return std::make_shared<AttributeEffect>(attributeEffectArgs);
-    case EffectType::RecurringAttributeEffect:
-      return std::make_shared<RecurringAttributeEffect>(recurringAttributeEffectArgs);
-    case EffectType::TimedAttributeEffect:
-      return std::make_shared<TimedAttributeEffect>(timedAttributeEffectArgs);
-    case EffectType::StatusEffect:
-      return std::make_shared<StatusEffect>(statusEffectArgs);
+  const Factory factory = InstalledFactory();
+  if (!factory) {
+    throw std::logic_error("An effect cannot be made before the effect types are registered (RegisterEffectTypes)");
   }
-  throw std::out_of_range("effectType: " + std::to_string(static_cast<int>(effectType)) + " is not an effect type");
+  return factory(*this);
 }
 
 void EffectArgs::Deserialize(const Engine::FieldReader& fields) {

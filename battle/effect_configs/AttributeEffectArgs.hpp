@@ -4,7 +4,7 @@
 
 #include "battle/attributes/AttributeType.hpp"
 #include "battle/attributes/EffectApplicationType.hpp"
-#include "battle/effects/EffectScalingAttribute.hpp"
+#include "battle/effect_configs/EffectScalingAttribute.hpp"
 
 namespace Vantorel::Core::Effects {
 

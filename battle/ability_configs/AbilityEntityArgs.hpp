@@ -1,33 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "app_core/display/RgbaColor.hpp"
-#include "battle/abilities/ability_entities/AbilityLifetimeType.hpp"
-#include "battle/abilities/ability_entities/AbilityTargetFilter.hpp"
-#include "battle/abilities/ability_entities/EntityHitCheckType.hpp"
-#include "battle/abilities/ability_entities/EntityMovementType.hpp"
-#include "battle/abilities/ability_entities/EntitySpawnType.hpp"
+#include "battle/ability_configs/AbilityLifetimeType.hpp"
+#include "battle/ability_configs/AbilityTargetFilter.hpp"
+#include "battle/ability_configs/EntityHitCheckType.hpp"
+#include "battle/ability_configs/EntityMovementType.hpp"
+#include "battle/ability_configs/EntitySpawnType.hpp"
 #include "battle/teams/RelativeTeams.hpp"
 
 namespace Engine {
 class FieldReader;
 }
 
-namespace Vantorel::Core::Entities {
-class Entity;
-}
-
 namespace Vantorel {
 
-class AbilityEntity;
-class EntityHitCheckStrategy;
-class EntityLifetimeStrategy;
-class EntityMovementStrategy;
-
 // How the projectile or area of an entity-spawn ability behaves; each entity gets its own copy.
-// The kinds left at 0 are "not chosen": the strategy factories report them and use a default.
+// The kinds left at 0 are "not chosen": the strategy factories (EntityStrategyFactory) report
+// them and use a default.
 struct AbilityEntityArgs {
   float warmupDurationInSeconds = 0.0f;
   EntitySpawnType spawn = static_cast<EntitySpawnType>(0);
@@ -51,12 +42,6 @@ struct AbilityEntityArgs {
     return movement == EntityMovementType::ChaseTarget || movement == EntityMovementType::Directional;
   }
   float hitCheckRadius() const { return hitCheckDiameter * 0.5f; }
-
-  // The strategies of one entity; an unknown kind is logged under "Entity" and the default used.
-  std::unique_ptr<EntityLifetimeStrategy> GetLifetimeStrategy(AbilityEntity& entity) const;
-  std::unique_ptr<EntityMovementStrategy> GetMovementStrategy(AbilityEntity& entity, Core::Entities::Entity* target) const;
-  std::unique_ptr<EntityHitCheckStrategy> GetHitCheckStrategy(AbilityEntity& entity, Core::Entities::Entity* actor,
-                                                              Core::Entities::Entity* originalTarget) const;
 
   void Deserialize(const Engine::FieldReader& fields);
   // Reports, under "Ability", the settings of an entity-spawn ability that cannot work as
