@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/abilities/AbilityFactory.hpp"
 #include "battle/abilities/DirectAbility.hpp"
 #include "battle/abilities/EntitySpawnAbility.hpp"
 #include "tests/battle/abilities/AbilityWorld.hpp"
@@ -75,6 +76,7 @@ TEST(DirectAbility, AConfigOfUnknownTypeWarnsAndBehavesAsDirect) {
 }
 
 TEST(DirectAbility, TheViewMetadataOverrideReplacesTheConfigsOwn) {
+  AbilityFactory::Install();  // no world here to install it with the ability types
   auto config = Config("strike", AbilityType::Direct);
   config->viewMetadata = std::make_shared<System::Metadata::Metadata>();
   auto other = std::make_shared<System::Metadata::Metadata>();

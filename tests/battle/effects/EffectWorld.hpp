@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/effects/Effect.hpp"
 #include "battle/effect_configs/EffectArgs.hpp"
+#include "battle/effects/Effect.hpp"
+#include "battle/effects/EffectFactory.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle/units/BoardUnitEffectsController.hpp"
 #include "tests/battle/units/UnitWorld.hpp"
@@ -54,6 +55,13 @@ struct EffectWorld {
   std::vector<std::string> LogLines(RecordingLogger::Level level) const { return world.logger->Lines(level); }
 };
 
+// The effect the args make. Tests without a world make effects too, so the factory the game
+// installs with its types at start-up is installed here.
+inline std::shared_ptr<Core::Effects::Effect> Made(const Core::Effects::EffectArgs& effect) {
+  Core::Effects::EffectFactory::Install();
+  return effect.GetEffect();
+}
+
 inline Core::Effects::AttributeEffectArgs Damage(float base) {
   Core::Effects::AttributeEffectArgs args;
   args.targetAttributeToEffect = AttributeType::HealthCurrent;
@@ -66,7 +74,7 @@ inline std::shared_ptr<Core::Effects::Effect> Instant(Core::Effects::AttributeEf
   Core::Effects::EffectArgs effect;
   effect.effectType = Core::Effects::EffectType::AttributeEffect;
   effect.attributeEffectArgs = std::move(args);
-  return effect.GetEffect();
+  return Made(effect);
 }
 
 inline std::shared_ptr<Core::Effects::Effect> Timed(AttributeType attribute, EffectApplicationType type, float fraction,
@@ -74,7 +82,7 @@ inline std::shared_ptr<Core::Effects::Effect> Timed(AttributeType attribute, Eff
   Core::Effects::EffectArgs effect;
   effect.effectType = Core::Effects::EffectType::TimedAttributeEffect;
   effect.timedAttributeEffectArgs = {attribute, type, fraction, seconds};
-  return effect.GetEffect();
+  return Made(effect);
 }
 
 inline std::shared_ptr<Core::Effects::Effect> Recurring(float seconds, float ticksPerSecond,
@@ -82,7 +90,7 @@ inline std::shared_ptr<Core::Effects::Effect> Recurring(float seconds, float tic
   Core::Effects::EffectArgs effect;
   effect.effectType = Core::Effects::EffectType::RecurringAttributeEffect;
   effect.recurringAttributeEffectArgs = {seconds, ticksPerSecond, std::move(ticks)};
-  return effect.GetEffect();
+  return Made(effect);
 }
 
 inline std::shared_ptr<Core::Effects::StatusEffectConfig> StunConfig(
@@ -101,7 +109,7 @@ inline std::shared_ptr<Core::Effects::Effect> Status(std::shared_ptr<Core::Effec
   effect.effectType = Core::Effects::EffectType::StatusEffect;
   effect.statusEffectArgs.statusEffect = std::move(config);
   effect.statusEffectArgs.duration = seconds;
-  return effect.GetEffect();
+  return Made(effect);
 }
 
 }  // namespace Vantorel::Testing::Effects
