@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/cards/UnitCard.hpp"
+
+namespace Vantorel::View::HUB {
+
+// What the self-player (--autoplay) spends between stages, as a player who wants to win the next
+// one would: the gacha's tokens on boxes, then soft currency and card copies on the deck's cards.
+// Only what the game gives for playing is spent; hard currency, which a player may have bought,
+// is kept.
+struct MetaAutoPlayChoices {
+  // A box of the remote prices can be opened for its token price now.
+  static bool CanOpenABoxWithTokens();
+  // The deck card to upgrade next: the first that can be ranked up (a rank raises its stats and
+  // its level cap), else the lowest-levelled one that can be levelled up, so the soft currency is
+  // spread over the whole deck; none when no upgrade is affordable.
+  static std::shared_ptr<UnitCard> NextDeckCardToUpgrade();
+  // The card's progress as one text (id, level and rank), to see whether an upgrade happened.
+  static std::string ProgressKey(const UnitCard& card);
+};
+
+}  // namespace Vantorel::View::HUB
