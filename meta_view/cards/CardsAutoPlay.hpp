@@ -7,10 +7,12 @@ class CardInfoScreenView;
 class RankUpPopupView;
 
 // The self-player (--autoplay) on the card screens, with the presses a player makes: on the card
-// panel it taps the deck card to upgrade next, on that card's info screen it ranks it up or else
-// levels it up once and goes back, and it closes the rank-up screen; once no deck card can be
-// upgraded (or an upgrade asked for changed nothing) it goes back to the hub's own panel. Each
-// press waits for the screens to settle. Nothing happens without autoplay.
+// panel it first puts a rarer card it owns in the deck (its entry, the info screen's equip
+// button, then the slot of the deck's commonest card), then taps the deck card to upgrade next;
+// on that card's info screen it ranks it up or else levels it up once and goes back, and it
+// closes the rank-up screen. Once nothing is left to do (or a step asked for changed nothing)
+// it goes back to the hub's own panel. Each press waits for the screens to settle. Nothing
+// happens without autoplay.
 class CardsAutoPlay {
  public:
   CardsAutoPlay() = delete;

@@ -31,8 +31,8 @@ bool HubAutoPlay::IsErrandLeft(Errand errand) {
   switch (errand) {
     case Errand::OpenGacha:
       return !gaveUpGacha_ && MetaAutoPlayChoices::CanOpenABoxWithTokens();
-    case Errand::UpgradeCards:
-      return !gaveUpCards_ && MetaAutoPlayChoices::NextDeckCardToUpgrade() != nullptr;
+    case Errand::ImproveDeck:
+      return !gaveUpCards_ && (MetaAutoPlayChoices::CardToEquip() || MetaAutoPlayChoices::NextDeckCardToUpgrade());
   }
   return false;
 }

@@ -20,7 +20,7 @@ class HubAutoPlay {
  public:
   HubAutoPlay() = delete;
 
-  enum class Errand { OpenGacha, UpgradeCards };
+  enum class Errand { OpenGacha, ImproveDeck };
 
   static void PressWhenScreensSettled(Engine::Button* button);
   // The stage list's press once settled: the stage, or its back button while an errand is left.
@@ -32,7 +32,7 @@ class HubAutoPlay {
 
   // Not given up since the last stage was pressed, and there is something to do for it.
   static bool IsErrandLeft(Errand errand);
-  static bool IsAnyErrandLeft() { return IsErrandLeft(Errand::OpenGacha) || IsErrandLeft(Errand::UpgradeCards); }
+  static bool IsAnyErrandLeft() { return IsErrandLeft(Errand::OpenGacha) || IsErrandLeft(Errand::ImproveDeck); }
   static void GiveUpErrand(Errand errand);
   // A stage is pressed: the errands count again after it.
   static void ForgetGivenUpErrands();

@@ -54,7 +54,7 @@ Engine::Button* HubView::NextButtonByItself() const {
   Engine::Button* gacha = hubBottomHudView_ ? hubBottomHudView_->gachaButton() : nullptr;
   if (AutoPlayPress::IsPressable(gacha) && HubAutoPlay::IsErrandLeft(HubAutoPlay::Errand::OpenGacha)) return gacha;
   Engine::Button* cards = hubBottomHudView_ ? hubBottomHudView_->cardsButton() : nullptr;
-  if (AutoPlayPress::IsPressable(cards) && HubAutoPlay::IsErrandLeft(HubAutoPlay::Errand::UpgradeCards)) return cards;
+  if (AutoPlayPress::IsPressable(cards) && HubAutoPlay::IsErrandLeft(HubAutoPlay::Errand::ImproveDeck)) return cards;
   auto* middle = gameObject().GetComponentInChildren<HubMiddleHudView>();
   return middle ? middle->playButton() : nullptr;
 }

@@ -22,6 +22,14 @@ using Core::Units::BoardUnit;
 
 class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun {
  protected:
+  AutoPlaySummonChoiceTest() {
+    // Kept as text: merged units are gone by the end.
+    world.units->OnUnitRegistered().Add([this](BoardUnit* unit) {
+      if (unit->team() == Core::Units::Teams::Teams::Player) {
+        registered.push_back(unit->UnitCardConfig()->ID() + "/" + std::to_string(unit->Tier().ZeroBasedValue()));
+      }
+    });
+  }
   ~AutoPlaySummonChoiceTest() override { AutoPlay::SetEnabled(false); }
 
   // Stage_01's first room granting two summons, opened up to its summon popup with the self-player
@@ -56,6 +64,8 @@ class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun 
   Engine::Button* FaceButton(Board::UnitPreparationPopupView& popup, size_t index) {
     return popup.chooseUnitsView->preInstantiatedUnitCardsArray[index]->summonButton->button.Get();
   }
+
+  std::vector<std::string> registered;  // card id / zero-based tier of each player unit made
 };
 
 TEST_F(AutoPlaySummonChoiceTest, TheCardOfAUnitOfTheLowestTierOnTheBoardIsChosenOverTheFirstCard) {
@@ -65,12 +75,10 @@ TEST_F(AutoPlaySummonChoiceTest, TheCardOfAUnitOfTheLowestTierOnTheBoardIsChosen
   EXPECT_EQ(Board::AutoPlaySummonChoice::Choose(popup->gameObject()), FaceButton(*popup, 1));
 
   // Through the popup's own frames: the tap summons a second unit of the card, the pair is
-  // dragged together, and the fight starts with the merged unit.
+  // dragged together, and the fight starts with the merged unit (the room began before the
+  // self-player was switched on, so its fight is told to start by itself here).
+  world.stage->SetDebugAutoPlay(true);
   ASSERT_TRUE(world.StepUntilState(GameStateNames::Combat, 1800));
-  std::vector<std::string> registered;
-  for (BoardUnit* unit : summoned) {
-    registered.push_back(unit->UnitCardConfig()->ID() + "/" + std::to_string(unit->Tier().ZeroBasedValue()));
-  }
   EXPECT_EQ(registered, (std::vector<std::string>{"006/0", "006/0", "006/1"}));
 }
 

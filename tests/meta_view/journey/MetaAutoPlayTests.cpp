@@ -1,7 +1,8 @@
 // The self-player (--autoplay) between stages on the shipped hub: sent to the stage list, it goes
 // back to the hub first while there is something to spend that makes its deck stronger, opens
-// the gacha with its tokens and upgrades its deck's cards through the card panel and the info
-// screen, all by the buttons a player presses, and only then presses the stage.
+// the gacha with its tokens, puts a rarer card in the deck and upgrades the deck's cards through
+// the card panel and the info screen, all by the buttons a player presses, and only then presses
+// the stage.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -96,6 +97,24 @@ TEST_F(MetaAutoPlay, WithTokensBoxesAreOpenedUntilTheTokensAreSpentAndHardCurren
   const std::set<std::string> seen(panels.begin(), panels.end());
   EXPECT_TRUE(seen.count("UnitsGachaScreen")) << ::testing::PrintToString(panels);
   EXPECT_EQ(panels.back(), "StageSelectScreen");
+  EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
+}
+
+TEST_F(MetaAutoPlay, AnOwnedRarerCardTakesTheSlotOfTheDecksCommonestCardThroughTheEquipButton) {
+  ASSERT_TRUE(StartInHub());
+  std::vector<std::string> before;
+  for (const auto& card : Deck()) before.push_back(card->CardConfig()->ID());
+  ASSERT_EQ(before, (std::vector<std::string>{"006", "002", "003", "004", "013"}));
+  // An Epic card won: the deck's Commons are "002" and "003", equal, so the last of them goes.
+  GameServices::GetService<ICardService>()->AddNewCard("005");
+
+  ASSERT_TRUE(SendToStagesWith(0, 0)) << ::testing::PrintToString(panels);
+
+  std::vector<std::string> after;
+  for (const auto& card : Deck()) after.push_back(card->CardConfig()->ID());
+  EXPECT_EQ(after, (std::vector<std::string>{"006", "002", "005", "004", "013"}));
+  EXPECT_EQ(panels, (std::vector<std::string>{"StageSelectScreen", "HubScreen", "CardInventoryScreen", "HubScreen",
+                                               "StageSelectScreen"}));
   EXPECT_EQ(log->Count(Engine::LogType::Exception), 0u) << ::testing::PrintToString(log->Messages(Engine::LogType::Exception));
 }
 
