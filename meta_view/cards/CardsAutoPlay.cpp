@@ -90,7 +90,9 @@ Engine::Task<void> PanelSteps(Engine::Ref<CardInventoryScreenView> panel, std::f
     co_await paused;
     // The predicates are built apart from the awaits (GCC 12 miscompiles a capturing lambda
     // inside an awaited expression).
-    std::function<bool()> over = [panel, isCurrent] { return !panel || !isCurrent() || !panel->gameObject().activeInHierarchy(); };
+    std::function<bool()> over = [panel, isCurrent] {
+      return !panel || !isCurrent() || !panel->gameObject().activeInHierarchy();
+    };
     std::function<bool()> ready = [panel, over] {
       return over() || (panel->IsSetUp() && !panel->isCancellingCardSwitchMode && !panel->IsSwitchRunning() &&
                         HUB::HubAutoPlay::IsPanelSettled(HUB::HubSubScreenNames::CardInventory));

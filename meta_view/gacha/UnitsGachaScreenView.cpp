@@ -16,8 +16,8 @@
 #include "meta_view/gacha/GachaRewardScreenView.hpp"
 #include "meta_view/hub/HubAutoPlay.hpp"
 #include "meta_view/hub/HubBarViews.hpp"
-#include "meta_view/hub/HubSubScreenNames.hpp"
 #include "meta_view/hub/HubSubScreenControllerView.hpp"
+#include "meta_view/hub/HubSubScreenNames.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/text/EnumNames.hpp"
@@ -58,12 +58,14 @@ void UnitsGachaScreenView::ActivationSetup() {
 }
 
 void UnitsGachaScreenView::LeadOnByItself() {
+  using Vantorel::View::HUB::HubAutoPlay;
+  using Vantorel::View::HUB::HubSubScreenNames;
   if (!Vantorel::AutoPlay::Enabled()) return;
   const int lead = ++autoPlayLead_;
   const Engine::Ref<UnitsGachaScreenView> self(this);
   Vantorel::View::Common::AutoPlayPress::PressChosenWhenReady(
       [self, lead]() -> Engine::Button* { return self && self->autoPlayLead_ == lead ? self->NextButtonByItself() : nullptr; },
-      [self] { return !self || (self->isSetup_ && Vantorel::View::HUB::HubAutoPlay::IsPanelSettled(Vantorel::View::HUB::HubSubScreenNames::UnitsGacha)); });
+      [self] { return !self || (self->isSetup_ && HubAutoPlay::IsPanelSettled(HubSubScreenNames::UnitsGacha)); });
 }
 
 Engine::Button* UnitsGachaScreenView::NextButtonByItself() const {

@@ -4,9 +4,9 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "meta_view/hub/HubAutoPlay.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
+#include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "presentation/views/common/AutoPlayPress.hpp"
-#include "platform/content/FieldReader.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 
