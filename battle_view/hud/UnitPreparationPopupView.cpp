@@ -9,7 +9,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/stage_link/IStageService.hpp"
 #include "battle_view/board/DraggableObject.hpp"
-#include "battle_view/hud/SummonUnitButton.hpp"
+#include "battle_view/hud/AutoPlaySummonChoice.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
@@ -83,14 +83,7 @@ void UnitPreparationPopupView::Update() {
   // one stronger unit of the next tier, and free a cell for the next summon.
   if (autoPlayMerge.IsMergeUnderWay() || autoPlayMerge.TryDragAMergeablePair()) return;
   if (state != GameStateNames::PlayerSummonPreparation || !summonService->HasSummonsLeft()) return;
-  // The first card (or the single summon button) the player would tap.
-  for (SummonUnitButton* summon : gameObject().GetComponentsInChildren<SummonUnitButton>()) {
-    Engine::Button* button = summon->button.Get();
-    if (button && button->gameObject().activeInHierarchy() && button->IsInteractable()) {
-      button->onClick().Invoke();
-      return;
-    }
-  }
+  if (Engine::Button* summon = AutoPlaySummonChoice::Choose(gameObject())) summon->onClick().Invoke();
 }
 
 void UnitPreparationPopupView::OnDestroy() {

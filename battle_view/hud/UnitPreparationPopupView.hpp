@@ -49,7 +49,8 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   void Awake() override;
   void Start() override;
   // When the game plays by itself, now and then while the room is prepared: drags a unit onto an
-  // equal one to merge them, else presses a summon while summons are left.
+  // equal one to merge them, else taps the summon a player building merges would choose, while
+  // summons are left.
   void Update() override;
   void OnDestroy() override;
 

@@ -8,6 +8,7 @@
 #include "battle/cards/ICardService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "meta_view/cards/ButtonInteractivityLook.hpp"
+#include "meta_view/cards/CardsAutoPlay.hpp"
 #include "meta_view/cards/RankUpPopupView.hpp"
 #include "platform/async/Async.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -71,6 +72,7 @@ void CardInfoScreenView::Awake() {
   if (infoCardView) infoCardView->Setup(selectedCardStatic);
   SetupRankUpButton();
   SetupLevelUpButton();
+  CardsAutoPlay::UpgradeShownCard(*this);
 }
 
 void CardInfoScreenView::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "battle/cards/ICardService.hpp"
 #include "meta_view/cards/ButtonInteractivityLook.hpp"
 #include "meta_view/cards/CardInfoScreenView.hpp"
+#include "meta_view/cards/CardsAutoPlay.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -291,6 +292,8 @@ void CardInventoryScreenView::SetDeckCardsInteractivity(bool isInteractive) {
     if (slot) slot->SetInteractability(isInteractive);
   }
 }
+
+void CardInventoryScreenView::OnEnable() { CardsAutoPlay::LeadCardPanel(*this); }
 
 void CardInventoryScreenView::OnDisable() {
   if (!setUp_) return;

@@ -26,7 +26,8 @@ namespace Vantorel::View::Inventory {
 // The hub's card panel ("CardInventoryScreen"): the collection, owned cards first, and the five
 // deck slots. Tapping a card opens its info screen; equipping it there shows the card alone
 // until the player taps the deck slot it replaces. The slots are written back to the card
-// service, and so to the save, each time the panel is disabled.
+// service, and so to the save, each time the panel is disabled. Under autoplay each showing
+// upgrades the deck's cards while that is affordable (CardsAutoPlay).
 //   {"$type": "CardInventoryScreenView", "inventoryCardsParent": {"$id": 310},
 //    "inventoryCardPrefab": {"$ref": "Templates/InventoryCard"}, "inventoryCardsHolder": {"$id": 309},
 //    "confirmCardHolder": {"$id": 320}, "selectedCardDisplay": {"$id": 321},
@@ -81,11 +82,14 @@ class CardInventoryScreenView : public Engine::Behaviour {
 
   // True from a deck-slot tap in switch mode until the switch's move has ended.
   bool IsSwitchRunning() const { return isSwitchRunning_; }
+  // The entries and slots have been made.
+  bool IsSetUp() const { return setUp_; }
 
   void Deserialize(const Engine::FieldReader& fields) override;
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle/cards/ICardService.hpp"
+#include "meta_view/cards/CardsAutoPlay.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
@@ -40,6 +41,7 @@ void RankUpPopupView::Setup() {
     levelCapPreviousText->SetText(cards->GetRankConfig(card->Rarity(), previousRank).LevelCap.ToString());
   }
   if (levelCapCurrentText) levelCapCurrentText->SetText(card->CurrentRankConfig().LevelCap.ToString());
+  CardsAutoPlay::CloseRankUpScreen(*this);
 }
 
 }  // namespace Vantorel::View::Inventory

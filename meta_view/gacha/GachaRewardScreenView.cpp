@@ -1,14 +1,18 @@
 #include "meta_view/gacha/GachaRewardScreenView.hpp"
 
 #include "app_core/logger/GameLogTags.hpp"
+#include "app_core/service_locator/GameServices.hpp"
 #include "battle/cards/ICardService.hpp"
 #include "battle_view/cards/UnitCardView.hpp"
 #include "economy/gacha/unit_card/UnitCardGachaResultEntry.hpp"
 #include "meta_view/gacha/GachaLog.hpp"
+#include "meta_view/hub/HubAutoPlay.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/log/Log.hpp"
+#include "presentation/screen_flow/IScreenFlowController.hpp"
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
+#include "presentation/views/common/AutoPlayPress.hpp"
 
 namespace Meta::Gacha::View {
 
@@ -44,6 +48,20 @@ void GachaRewardScreenView::Awake() {
     gachaOpeningFeedbackButton_->onClick().AddListener(this, &GachaRewardScreenView::GachaFeedbackButtonCallback);
   if (cardViewNextButton_) cardViewNextButton_->onClick().AddListener(this, &GachaRewardScreenView::CardViewNextButtonCallback);
   BuildTimeline();
+  PressOnByItself();
+}
+
+void GachaRewardScreenView::PressOnByItself() {
+  using Vantorel::View::Common::AutoPlayPress;
+  auto onThisScreen = [] {
+    auto flow = ServiceLocator::GameServices::GetService<BrannicGames::ScreenFlow::IScreenFlowController>();
+    return !flow || (Vantorel::View::HUB::HubAutoPlay::AreScreensSettled() && flow->GetCurrentScreenName() == ScreenName);
+  };
+  AutoPlayPress::PressWhenReady(gachaOpeningFeedbackButton_.Get(), onThisScreen);
+  const Engine::Ref<Engine::GameObject> viewer = rewardedCardsViewerObject_;
+  AutoPlayPress::PressWhenReady(
+      cardViewNextButton_.Get(), [onThisScreen, viewer] { return onThisScreen() && (!viewer || viewer->activeInHierarchy()); },
+      AutoPlayPress::DefaultDelayMilliseconds + AutoPlayCardsShownMilliseconds);
 }
 
 void GachaRewardScreenView::BuildTimeline() {

@@ -15,7 +15,8 @@ namespace Meta::Gacha::View {
 
 // "GachaRewardScreen": the opened box's feedback (it grows in when the screen appears), which a
 // tap turns into the cards won; the next button leads back to the gacha panel. Open keeps the
-// results for the screen it asks for; they stay until the next opening.
+// results for the screen it asks for; they stay until the next opening. Under autoplay the
+// feedback and then, once the cards have been shown a while, the next button press themselves.
 //   {"$type": "GachaRewardScreenView", "gachaOpeningFeedbackButton": {"$id": 3}, "cardViewNextButton": {"$id": 4},
 //    "gachaOpeningFeedbackObject": {"$id": 5}, "rewardedCardsViewerObject": {"$id": 6},
 //    "cardPrefab": {"$ref": "Templates/GachaRewardCard"}, "cardHolder": {"$id": 7}}
@@ -25,6 +26,8 @@ class GachaRewardScreenView : public Engine::Behaviour {
   static constexpr const char* GachaPanelName = "UnitsGachaScreen";
   // How long the feedback grows in.
   static constexpr double FeedbackGrowSeconds = 0.6;
+  // Under autoplay, how long the cards won are shown before the next button is pressed.
+  static constexpr int AutoPlayCardsShownMilliseconds = 2000;
 
   static void Open(std::vector<BrannicGames::Gacha::GachaResult> results);
   static const std::vector<BrannicGames::Gacha::GachaResult>& gachaResultList() { return ResultList(); }
@@ -45,6 +48,7 @@ class GachaRewardScreenView : public Engine::Behaviour {
  private:
   static std::vector<BrannicGames::Gacha::GachaResult>& ResultList();
   void BuildTimeline();
+  void PressOnByItself();
 
   Engine::Ref<Engine::Button> gachaOpeningFeedbackButton_;
   Engine::Ref<Engine::Button> cardViewNextButton_;

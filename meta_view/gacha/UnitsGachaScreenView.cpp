@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app_core/build_setup/AutoPlay.hpp"
 #include "app_core/logger/GameLogTags.hpp"
 #include "battle/cards/ICardService.hpp"
 #include "battle/cards/Rarities.hpp"
@@ -13,9 +14,14 @@
 #include "meta_view/badges/BadgeConditions.hpp"
 #include "meta_view/gacha/GachaLog.hpp"
 #include "meta_view/gacha/GachaRewardScreenView.hpp"
+#include "meta_view/hub/HubAutoPlay.hpp"
+#include "meta_view/hub/HubBarViews.hpp"
+#include "meta_view/hub/HubSubScreenControllerView.hpp"
+#include "meta_view/hub/HubSubScreenNames.hpp"
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/text/EnumNames.hpp"
+#include "presentation/views/common/AutoPlayPress.hpp"
 #include "services/analytics/GameAnalytics.hpp"
 #include "services/remote_config/IRemoteConfig.hpp"
 
@@ -48,6 +54,38 @@ void UnitsGachaScreenView::Configure(OpenGachaButton* singleOpen, const std::vec
 
 void UnitsGachaScreenView::ActivationSetup() {
   if (!isSetup_) SetupSteps(this).Forget();
+  LeadOnByItself();
+}
+
+void UnitsGachaScreenView::LeadOnByItself() {
+  using Vantorel::View::HUB::HubAutoPlay;
+  using Vantorel::View::HUB::HubSubScreenNames;
+  if (!Vantorel::AutoPlay::Enabled()) return;
+  const int lead = ++autoPlayLead_;
+  const Engine::Ref<UnitsGachaScreenView> self(this);
+  Vantorel::View::Common::AutoPlayPress::PressChosenWhenReady(
+      [self, lead]() -> Engine::Button* { return self && self->autoPlayLead_ == lead ? self->NextButtonByItself() : nullptr; },
+      [self] { return !self || (self->isSetup_ && HubAutoPlay::IsPanelSettled(HubSubScreenNames::UnitsGacha)); });
+}
+
+Engine::Button* UnitsGachaScreenView::NextButtonByItself() const {
+  OpenGachaButton* open = singleOpenGachaTransactionButtonView_.Get();
+  auto* transaction = open ? open->transactionButton() : nullptr;
+  auto* openButton = open ? open->GetComponent<Engine::Button>() : nullptr;
+  // The button pays its default price when it can, so tokens enough for it are what it spends.
+  using Vantorel::View::HUB::HubAutoPlay;
+  if (HubAutoPlay::IsErrandLeft(HubAutoPlay::Errand::OpenGacha)) {
+    if (transaction && Vantorel::View::Common::AutoPlayPress::IsPressable(openButton) &&
+        transaction->CanExecuteTransaction(open->defaultPriceCreditAmount()) &&
+        transaction->creditAmountToTransact().Name() == open->defaultPriceCreditAmount().Name()) {
+      return openButton;
+    }
+    // Tokens enough, but this panel's box cannot take them: not again before the next stage.
+    HubAutoPlay::GiveUpErrand(HubAutoPlay::Errand::OpenGacha);
+  }
+  auto* panel = GetComponentInParent<Vantorel::View::HUB::HubSubScreenControllerView>();
+  auto* bar = panel ? panel->GetComponentInChildren<Vantorel::View::HUB::SecondaryBottomHudView>() : nullptr;
+  return bar ? bar->backButton() : nullptr;
 }
 
 Engine::Task<void> UnitsGachaScreenView::SetupSteps(Engine::OwnerRef<UnitsGachaScreenView> self) {

@@ -22,6 +22,8 @@ namespace Meta::Gacha::View {
 // carousel of the selected box's cards from the rarest down, and the button that opens the box
 // once. Set up at its first showing; the prices are read only then. A box that could not be
 // drawn from is found when it is selected: its problems are logged and its button stays off.
+// Under autoplay each showing, once settled, opens a box while its token price can be paid
+// (never for hard currency), and otherwise goes back to the hub's own panel.
 //   {"$type": "UnitsGachaScreenView", "singleOpenGachaTransactionButtonView": {"$id": 3},
 //    "multipleOpenGachaTransactionButtonView": {"$id": 4}, "tabViews": [{"$id": 5}],
 //    "carouselCardPrefab": {"$ref": "Templates/GachaCarouselCard"}, "carousel": {"$id": 6}}
@@ -58,6 +60,8 @@ class UnitsGachaScreenView : public Vantorel::View::HUB::HubSubScreenSetuperView
   // Logs each reason the box could not be drawn from; true when there is none.
   static bool ValidateBox(BrannicGames::Gacha::GachaBoxConfig& box);
   void Unsubscribe();
+  void LeadOnByItself();
+  Engine::Button* NextButtonByItself() const;
 
   Engine::Ref<OpenGachaButton> singleOpenGachaTransactionButtonView_;
   // Laid out in the scene, never set up: only single openings are sold.
@@ -68,6 +72,8 @@ class UnitsGachaScreenView : public Vantorel::View::HUB::HubSubScreenSetuperView
   GachaRemoteConfigs remoteConfigs_;
   bool isSetup_ = false;
   std::optional<Engine::Subscription> creditSubscription_;
+  // The last autoplay lead started; an earlier one still waiting presses nothing.
+  int autoPlayLead_ = 0;
 };
 
 }  // namespace Meta::Gacha::View

@@ -1,7 +1,6 @@
 #include "meta_view/hub/HubBarViews.hpp"
 
 #include "app_core/service_locator/GameServices.hpp"
-#include "meta_view/hub/HubAutoPlay.hpp"
 #include "meta_view/hub/HubSubScreenNames.hpp"
 #include "meta_view/saga/ChapterSelectionButtonView.hpp"
 #include "platform/content/FieldReader.hpp"
@@ -43,7 +42,6 @@ Engine::Task<void> HubMiddleHudView::StartSteps(Engine::OwnerRef<HubMiddleHudVie
   if (chapter && self->currentChapterText_) self->currentChapterText_->SetText(chapter->NotLocalizedChapterNumberText());
   ChapterSelectionButtonView::SetButtonInteraction(chapter, self->playUiButton_.Get());
   if (self->sideMenuHolder_) self->sideMenuHolder_->gameObject().SetActive(false);
-  HubAutoPlay::PressWhenScreensSettled(self->playUiButton_.Get());
 }
 
 void HubBottomHudView::Deserialize(const Engine::FieldReader& fields) {

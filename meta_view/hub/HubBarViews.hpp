@@ -25,11 +25,11 @@ class HubTopHudView : public Engine::Behaviour {
 
 // The hub's middle bar: the current chapter's number and the play button, which selects that
 // chapter and opens the stage list. The chapter is the one current when the hub scene was made.
-// Under autoplay the play button presses itself once the hub has settled.
 //   {"$type": "HubMiddleHudView", "currentChapterText": {"$id": 4}, "playUiButton": {"$id": 5},
 //    "sideMenuHolder": {"$id": 6}}
 class HubMiddleHudView : public Engine::Behaviour {
  public:
+  Engine::Button* playButton() const { return playUiButton_.Get(); }
   void Deserialize(const Engine::FieldReader& fields) override;
 
  protected:
@@ -51,6 +51,8 @@ class HubBottomHudView : public Engine::Behaviour {
  public:
   // Wires the inventory, stage-list and gacha buttons, in that order.
   void Setup();
+  Engine::Button* cardsButton() const { return goToCardInventoryButtonSceneLoader_.Get(); }
+  Engine::Button* gachaButton() const { return goToUnitsGachaSceneLoader_.Get(); }
   void Deserialize(const Engine::FieldReader& fields) override;
 
  private:
@@ -66,6 +68,7 @@ class HubBottomHudView : public Engine::Behaviour {
 class SecondaryBottomHudView : public Engine::Behaviour {
  public:
   void SetButtonActive(bool isActive);
+  Engine::Button* backButton() const { return goBackToHubButtonPopupLoader_.Get(); }
   void Deserialize(const Engine::FieldReader& fields) override;
 
  protected:

@@ -5,6 +5,7 @@
 #include "app_core/service_locator/GameServices.hpp"
 #include "battle_view/cards/CardSpriteLoading.hpp"
 #include "meta_view/hub/HubAutoPlay.hpp"
+#include "meta_view/hub/HubBarViews.hpp"
 #include "meta_view/rewards/GenericRewardHolderView.hpp"
 #include "meta_view/saga/ScrollContentFit.hpp"
 #include "meta_view/saga/StageRewardCredits.hpp"
@@ -90,9 +91,14 @@ Engine::Task<void> StageSelectionView::ActivationSteps(Engine::OwnerRef<StageSel
     if (!playable && button->CurrentState() == ProgressionState::Unlocked) playable = button;
     if (!replayable && button->CurrentState() == ProgressionState::Complete) replayable = button;
   }
-  // Autoplay goes on with the stage to play next, or replays one once the chapter is done.
+  // Autoplay goes on with the stage to play next, or replays one once the chapter is done, after
+  // its errands in the hub.
   if (!playable) playable = replayable;
-  if (playable) HubAutoPlay::PressWhenScreensSettled(playable->GetButton());
+  if (playable) {
+    // The panel may not be shown yet: its bar is looked for among inactive objects too.
+    auto* bar = self->GetComponentInChildren<SecondaryBottomHudView>(true);
+    HubAutoPlay::PressStageOrGoBackForErrands(playable->GetButton(), bar ? bar->backButton() : nullptr);
+  }
   if (self->scrollHolderTransform_) {
     auto* content = self->scrollHolderTransform_->gameObject().GetComponent<Engine::RectTransform>();
     if (content) FitScrollContentHeight(*content, ListBottomPadding);

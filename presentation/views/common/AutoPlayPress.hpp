@@ -23,6 +23,14 @@ class AutoPlayPress {
   // settle, popups that must close), checked once a frame.
   static void PressWhenReady(Engine::Button* button, std::function<bool()> ready,
                              int delayMilliseconds = DefaultDelayMilliseconds);
+  // The same for a button chosen only once the screen is ready, as a player looks before they
+  // tap: `choose` runs then and may answer none (nothing is pressed). The wait ends early when
+  // `ready` holds because the screen has gone; `choose` must see that too.
+  static void PressChosenWhenReady(std::function<Engine::Button*()> choose, std::function<bool()> ready,
+                                   int delayMilliseconds = DefaultDelayMilliseconds);
+  // Whether a press of the self-player would reach the button now: autoplay is on and the
+  // button exists, is shown and can be pressed.
+  static bool IsPressable(const Engine::Button* button);
 };
 
 }  // namespace Vantorel::View::Common

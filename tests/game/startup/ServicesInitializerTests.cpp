@@ -10,6 +10,8 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/logger/ILogger.hpp"
 #include "app_core/service_locator/GameServices.hpp"
+#include "battle/cards/ICardService.hpp"
+#include "battle/cards/IncreaseStatus.hpp"
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "economy/credits/ICredits.hpp"
 #include "economy/shop/IBuyStrategy.hpp"
@@ -125,9 +127,10 @@ TEST_F(StartupTest, TheBootSceneHoldsTheStartupObjectAndItsViewAndStartsTheGame)
 
 // With --autoplay the first start plays by itself: the consent popup is refused (nobody agrees
 // on the player's behalf), the slideshow finishes, units are summoned and the first-time stage
-// is fought to its end, and the end popup leads on to the hub. From there it goes on into the
-// first chapter: Play, the stage list's stage to play, that stage won, and back through the hub
-// into the next one.
+// is fought to its end, and the end popup leads on to the hub. There it first spends what makes
+// its deck stronger (the gacha tokens, then the soft currency on level-ups), then goes on into
+// the first chapter: Play, the stage list's stage to play, that stage won, and back through the
+// hub into the next one.
 TEST_F(StartupTest, WithAutoPlayTheGamePlaysTheFirstTimeStageAndThenTheChaptersStagesByItself) {
   struct AutoPlayOn {
     AutoPlayOn() { AutoPlay::SetEnabled(true); }
@@ -158,7 +161,13 @@ TEST_F(StartupTest, WithAutoPlayTheGamePlaysTheFirstTimeStageAndThenTheChaptersS
     auto stage = chapters->GetLastSelectedStageConfig();
     return stage && stage->id == stageId && flow->GetCurrentScreenName() == "GameplayScreen" && !flow->IsInTransition();
   };
-  ASSERT_GE(host.StepUntil([&] { return playing("Stage_01"); }, 1200), 0) << "the hub leads into the first stage";
+  ASSERT_GE(host.StepUntil([&] { return playing("Stage_01"); }, 9000), 0) << "the hub leads into the first stage";
+  auto credits = GameServices::GetService<BrannicGames::ICredits>();
+  EXPECT_EQ(credits->GetCreditValue("StandardGachaToken"), 0) << "every box the tokens pay for is opened first";
+  EXPECT_LT(credits->GetCreditValue("SoftCurrency"), 500) << "the soft currency is spent on level-ups";
+  for (const auto& card : GameServices::GetService<ICardService>()->GetCurrentDeck().Cards()) {
+    EXPECT_NE(card->CanIncreaseLevel(), IncreaseStatus::Successful) << card->CardConfig()->ID() << " could still level up";
+  }
   ASSERT_GE(host.StepUntil([&] { return playing("Stage_02"); }, 30000), 0)
       << "won, then on to the next stage" << ::testing::PrintToString(log->Messages(Engine::LogType::Error));
   EXPECT_EQ(chapters->GetStageState("Chapter_01", "Stage_01"), ProgressionSystem::ProgressionState::Complete);
