@@ -46,6 +46,8 @@ Engine::Task<void> RunAllLevels(std::shared_ptr<std::map<int32_t, std::vector<IF
 
 FeedbackRunner::FeedbackRunner() : feedbacks(std::make_shared<Levels>()) {}
 
+FeedbackRunner::~FeedbackRunner() { Clear(); }
+
 void FeedbackRunner::Subscribe(IFeedback& feedback) { (*feedbacks)[feedback.Priority()].push_back(&feedback); }
 
 void FeedbackRunner::Unsubscribe(IFeedback& feedback) {

@@ -16,6 +16,12 @@ namespace FeedbackSystem {
 class FeedbackRunner : public IFeedbackRunner {
  public:
   FeedbackRunner();
+  // Drops its feedbacks from a run still in progress too (see Clear): once the runner is gone
+  // nobody can take a feedback out of it any more, so the run must not reach them afterwards.
+  ~FeedbackRunner() override;
+  // A copy would share the lists, and its end would empty them for the original.
+  FeedbackRunner(const FeedbackRunner&) = delete;
+  FeedbackRunner& operator=(const FeedbackRunner&) = delete;
 
   // Adds the feedback at the end of its priority; subscribing twice runs it twice.
   void Subscribe(IFeedback& feedback) override;

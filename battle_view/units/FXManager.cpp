@@ -69,12 +69,14 @@ Engine::Task<FXManager::FeedbackObject> FXManager::TryInstantiateUiIconFeedback(
                                                                                 Core::Effects::Effect* effect) {
   const std::string className = Effects::EffectViewMetadata::ViewClassNameOf(effect);
   if (className.empty()) co_return FeedbackObject{};
+  // Read before the wait: a short status may be over, and freed, by the time its view has loaded.
+  const std::string label = effect->Label();
   auto loading = Effects::EffectViewMetadata::LoadMetadataAsync(className, *effect);
   std::shared_ptr<Effects::EffectViewMetadata> metadata = co_await loading;
   FXManager* manager = self.Get();
   if (!metadata->FeedbackTemplate) co_return FeedbackObject{};
   Engine::GameObject* made = metadata->FeedbackTemplate->Instantiate(&manager->transform());
-  made->SetName(made->name() + effect->Label());
+  made->SetName(made->name() + label);
   co_return FeedbackObject(made);
 }
 

@@ -56,10 +56,12 @@ SceneManager::SceneManager(FrameLoop& loop) : loop_(loop) {
   hooks_.push_back(loop_.AddHook(FramePhase::Update, [this] { RunUpdate(); }));
   hooks_.push_back(loop_.AddHook(FramePhase::LateUpdate, [this] { RunLateUpdate(); }));
   hooks_.push_back(loop_.AddHook(FramePhase::Destroy, [this] { RunDestroyPhase(); }));
+  loop_.OnQuitting().Add(HandlerKey::FromOwner(this), [this] { CancelWaitingLoads(); });
 }
 
 SceneManager::~SceneManager() {
   for (HookId id : hooks_) loop_.RemoveHook(id);
+  loop_.OnQuitting().RemoveAllOf(this);
   alive_.reset();
   // Everything is torn down with its callbacks, as when the application quits. A callback that
   // creates objects meanwhile gets them torn down in a further pass.
@@ -148,12 +150,22 @@ Task<Scene> SceneManager::LoadSceneAsync(const std::string& nameOrAddress, LoadS
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneOperation(const std::string& nameOrAddress,
                                                                      LoadSceneMode mode) {
   auto operation = std::shared_ptr<SceneLoadOperation>(new SceneLoadOperation({}));
+  if (loop_.HasQuit()) {
+    operation->completion_.SetCanceled();
+    return operation;
+  }
+  std::erase_if(waitingLoads_, [](const std::weak_ptr<SceneLoadOperation>& weak) {
+    auto waiting = weak.lock();
+    return !waiting || waiting->isDone();
+  });
+  waitingLoads_.push_back(operation);
   std::weak_ptr<SceneLoadOperation> weak = operation;
   std::weak_ptr<bool> alive = alive_;
   // The posted work holds the operation, so a load nobody keeps a handle to still happens.
   operation->resume_ = [this, alive, weak, nameOrAddress, mode]() {
     loop_.GetMainThreadQueue().Post([this, alive, op = weak.lock(), nameOrAddress, mode]() {
-      if (!op) return;
+      // Canceled by the quit meanwhile: nothing is loaded any more.
+      if (!op || op->isDone()) return;
       if (alive.expired()) {
         op->completion_.SetException(std::make_exception_ptr(
             std::runtime_error("Unable to load scene '" + nameOrAddress + "': the scene manager was shut down")));
@@ -180,6 +192,17 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneOperation(const std::
   };
   operation->resume_();
   return operation;
+}
+
+// What waits for these loads (a screen flow's transition, a popup's push, a loader's progress)
+// hears of the end now, while it is alive; left waiting, it would be torn down with the game
+// still holding the load that holds it, and never freed.
+void SceneManager::CancelWaitingLoads() {
+  std::vector<std::weak_ptr<SceneLoadOperation>> waiting = std::move(waitingLoads_);
+  waitingLoads_.clear();
+  for (auto& weak : waiting) {
+    if (auto operation = weak.lock()) operation->completion_.TrySetCanceled();
+  }
 }
 
 void SceneManager::DiscardBuild(const SceneRef& scene) {

@@ -56,6 +56,10 @@ class SceneManager {
   // The same load as an operation that reports progress and can hold activation: with
   // SetAllowSceneActivation(false) before the load's frame, the scene waits unbuilt and
   // unannounced until activation is allowed again.
+  // When the loop quits, the loads still waiting for their frame or for activation are
+  // canceled (OperationCanceledException) at once, while everything that waits for them is
+  // still alive: no frame will come to load them. A load asked for after the quit is canceled
+  // from the start.
   std::shared_ptr<SceneLoadOperation> LoadSceneOperation(const std::string& nameOrAddress,
                                                          LoadSceneMode mode = LoadSceneMode::Single);
   // Unloads now: its objects get OnDisable/OnDestroy, then sceneUnloaded is raised. Returns a
@@ -150,6 +154,7 @@ class SceneManager {
   void CompactDispatchList();
 
   void VisitObjects(const std::function<void(const GameObject&)>& visit) const;
+  void CancelWaitingLoads();
 
   FrameLoop& loop_;
   std::vector<HookId> hooks_;
@@ -166,6 +171,8 @@ class SceneManager {
   std::vector<PendingStart> pendingStart_;
   std::vector<LivenessRef> pendingDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;  // torn down, freed at the end of the frame
+  // Loads not yet done, for the quit to end; pruned as new ones come.
+  std::vector<std::weak_ptr<SceneLoadOperation>> waitingLoads_;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

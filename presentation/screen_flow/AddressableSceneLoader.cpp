@@ -106,8 +106,9 @@ Engine::Task<bool> AddressableSceneLoader::Load(std::string addressableKey, Engi
   co_await loading;
   if (!*alive) co_return false;
   // A held load has not built its scene yet: a scene that cannot be built fails on activation.
+  // One the game's quit ended is no failure of the scene.
   if (operation->isDone() && operation->Completion().IsFaulted()) {
-    Engine::Log::Error("Scene could not be loaded: " + addressableKey);
+    if (!operation->Completion().IsCanceled()) Engine::Log::Error("Scene could not be loaded: " + addressableKey);
     co_return false;
   }
   if (!activateAfterLoad) co_return true;
@@ -123,7 +124,7 @@ Engine::Task<bool> AddressableSceneLoader::Load(std::string addressableKey, Engi
   } catch (const std::exception&) {
     if (*alive) {
       addressableScenesLoaded_.erase(addressableKey);
-      Engine::Log::Error("Scene could not be loaded: " + addressableKey);
+      if (!operation->Completion().IsCanceled()) Engine::Log::Error("Scene could not be loaded: " + addressableKey);
     }
     co_return false;
   }

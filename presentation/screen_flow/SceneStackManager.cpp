@@ -107,9 +107,17 @@ Engine::Task<void> SceneStackManager::LoadScene(BundledSceneWeakReference sceneR
   if (SceneLoadRequests.count(sceneRef.SceneName)) {
     throw std::invalid_argument("An item with the same key has already been added. Key: " + sceneRef.SceneName);
   }
-  auto request = bundles.LoadScene(sceneRef.BundleName, sceneRef.SceneName, mode);
-  SceneLoadRequests.emplace(sceneRef.SceneName, request);
-  Engine::Task<void> loaded = request->Completion();
+  // The wait does not hold the request: the request's completion holds this wait, and the game
+  // torn down in the middle of the load would leave the two holding each other. The stack's
+  // table and the load itself keep the request while it runs.
+  std::weak_ptr<AssetBundleSimplified::SceneLoadRequest> request;
+  Engine::Task<void> loaded;
+  {
+    auto started = bundles.LoadScene(sceneRef.BundleName, sceneRef.SceneName, mode);
+    SceneLoadRequests.emplace(sceneRef.SceneName, started);
+    request = started;
+    loaded = started->Completion();
+  }
   std::exception_ptr failure;
   try {
     co_await loaded;
@@ -119,7 +127,7 @@ Engine::Task<void> SceneStackManager::LoadScene(BundledSceneWeakReference sceneR
   if (failure) {
     // A scene that did not load is not loaded: a later transition may ask for it again.
     auto entry = SceneLoadRequests.find(sceneRef.SceneName);
-    if (entry != SceneLoadRequests.end() && entry->second == request) SceneLoadRequests.erase(entry);
+    if (entry != SceneLoadRequests.end() && entry->second == request.lock()) SceneLoadRequests.erase(entry);
     std::rethrow_exception(failure);
   }
 }

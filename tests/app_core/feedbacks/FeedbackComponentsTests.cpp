@@ -198,3 +198,49 @@ TEST(WaitForScene, CompletesOnTheNamedSceneChangeAfterTheRunStarted) {
   EXPECT_TRUE(activated.IsCompleted());
   EXPECT_TRUE(left.IsCompleted());
 }
+
+// A group whose delayed feedback is destroyed while it waits (its scene unloading, the battle's
+// objects going): the run completes when the wait would have, without raising the feedback's
+// later events and without touching the destroyed components again.
+TEST(WaitForMultipleDelays, ARunWhoseComponentIsDestroyedMidDelayEndsQuietly) {
+  const struct {
+    const char* what;
+    bool wholeObject;  // the group's object with everything on it, or the delays' component only
+  } cases[] = {{"the group's object goes", true}, {"the delays' component goes", false}};
+  for (const auto& destroyed : cases) {
+    SCOPED_TRACE(destroyed.what);
+    Engine::ScopedLogCapture capture;
+    EngineHost host;
+    // The events' listener lives on: only the feedback itself is gone.
+    auto* log = Engine::GameObject::Create("Listener")->AddComponent<FeedbackSystem::DebugActions::Logger>();
+    const Engine::OperationInfo* logOperation =
+        Engine::TypeRegistry::Instance().Find<FeedbackSystem::DebugActions::Logger>()->FindOperation("Log");
+    ASSERT_NE(logOperation, nullptr);
+
+    Engine::GameObject* object = Engine::GameObject::Create("OnRoomVictory");
+    object->SetActive(false);
+    auto* group = object->AddComponent<FeedbackGroup>();
+    auto* waits = object->AddComponent<FeedbackSystem::WaitForMultipleDelays>();
+    waits->feedbackGroup = group;
+    for (const char* text : {"first", "second"}) {
+      FeedbackSystem::DelayedEvent action;
+      action.Event.SetBindings({Engine::WiredBinding{log, logOperation, std::string(text), false}});
+      action.Delay = 0.5f;
+      waits->actions.push_back(action);
+    }
+    object->SetActive(true);
+
+    Engine::Task<void> run = group->Run();
+    EXPECT_EQ(capture->Messages(Engine::LogType::Log), std::vector<std::string>{"first"});
+    host.StepFrame(0.25);
+    if (destroyed.wholeObject) {
+      Engine::Object::DestroyImmediate(object);
+    } else {
+      Engine::Object::DestroyImmediate(waits);
+    }
+    // Past both delays; the destroyed components' memory is freed at the end of the first frame.
+    host.StepFrames(8, 0.25);
+    EXPECT_EQ(capture->Messages(Engine::LogType::Log), std::vector<std::string>{"first"});
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+  }
+}

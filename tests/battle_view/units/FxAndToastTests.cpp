@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/effects/StatusEffect.hpp"
+#include "battle/effects/StatusEffectConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
 #include "battle_view/units/CombatToastController.hpp"
@@ -96,4 +98,24 @@ TEST_F(FxAndToastTest, AUnitEventAfterTheEmitterIsGoneReachesNothing) {
   unit_->OnDamaged.Invoke(-10.0f);
   unit_->OnBasicCastAction.Invoke(nullptr);
   EXPECT_EQ(Fx(), nullptr);
+}
+
+// A status that ends (and is freed) while its feedback's view metadata is still loading: the
+// feedback comes all the same, named after the status, and the status is not read again.
+TEST_F(FxAndToastTest, AStatusThatEndsWhileItsFeedbackLoadsStillGetsItsNamedFeedback) {
+  auto loading = world_.Host().Content().LoadAssetAsync<Vantorel::Core::Effects::StatusEffectConfig>("effects/status/stun");
+  world_.Host().StepFrame();
+  ASSERT_TRUE(loading.IsCompletedSuccessfully());
+  Vantorel::Core::Effects::StatusEffectArgs args;
+  args.statusEffect = loading.GetResult();
+  args.duration = 1.0f;
+  auto stun = std::make_shared<Vantorel::Core::Effects::StatusEffect>(args);
+  const std::string name = "StunFeedback" + stun->Label();
+  Fx()->PlayEffectFeedback(stun.get());
+  stun.reset();
+  world_.Host().StepFrames(2);
+  Engine::Transform& fx = Fx()->transform();
+  bool found = false;
+  for (int i = 0; i < fx.childCount(); ++i) found = found || fx.GetChild(i)->gameObject().name() == name;
+  EXPECT_TRUE(found) << name;
 }

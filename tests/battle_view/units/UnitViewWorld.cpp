@@ -12,6 +12,7 @@
 #include "battle/cards/UnitCard.hpp"
 #include "battle_view/units/BoardUnitViewService.hpp"
 #include "battle_view/units/IUnitsViewService.hpp"
+#include "platform/storage/StoragePaths.hpp"
 #include "tests/support/battle/FlatProgression.hpp"
 
 namespace Vantorel::Testing::UnitViews {
@@ -168,6 +169,13 @@ void WriteViewContent(const fs::path& root) {
   WriteJson(root / "Test" / "Units" / "T02.json", Metadata("T02", "test/units/silent-template"));
   WriteJson(root / "Test" / "Units" / "T03.json", Metadata("T03", "test/units/skeleton-template"));
   WriteJson(root / "Test" / "T03.json", TimedCard());
+  // What the shipped stun's view metadata names (the effects come with the game's content): its
+  // feedback template, and an icon in place of the game's art.
+  fs::create_directories(root / "Units" / "Templates" / "FX");
+  fs::copy(Engine::StoragePaths::DefaultStreamingAssetsPath() / "Units" / "Templates" / "FX" / "StunFeedback.json",
+           root / "Units" / "Templates" / "FX" / "StunFeedback.json");
+  WriteJson(root / "Test" / "StarIcon.json",
+            {{"$type", "Sprite"}, {"address", "Sprites/Icons/Star"}, {"image", "Body.svg"}, {"size", {1, 1}}});
 
 }
 

@@ -167,6 +167,23 @@ TEST_F(SagaMapTest, ACompletedChapterPlaysOnceFromTheStatesBeforeTheVictoryToThe
   EXPECT_FALSE(MarkOn(ButtonObject("Chapter_C"), "LockedMark"));
 }
 
+// The player starts a battle while the completed chapter still plays: the hub and its map go
+// with the celebration's sequences waiting in their delays. Those end quietly; nothing of the
+// map is touched again once it is gone (the Debug build checks for memory used after it was freed).
+TEST_F(SagaMapTest, LeavingTheHubWhileACompletedChapterPlaysEndsItsSequencesQuietly) {
+  SagaMapFeedbackHelper::SetPendingFeedback("Chapter_B");
+  chapters->chapterStates["Chapter_B"] = State::Complete;
+  OpenHubUntilTheMapIsBuilt();
+  host.StepUntil([&] { return MarkOn(ButtonObject("Chapter_B"), "CompletedMark"); }, 600);
+  ASSERT_TRUE(MarkOn(ButtonObject("Chapter_B"), "CompletedMark")) << "the completing sequence is under way";
+  ASSERT_FALSE(ButtonOf("Chapter_C")->interactable()) << "and the unlocking one still to come";
+
+  Await(flow->PushScreen("GameplayScreen"));
+  EXPECT_TRUE(All<ChapterSelectionSlotView>().empty()) << "the map went with the hub";
+  host.StepFrames(5 * 60);  // past every delay the sequences had left
+  EXPECT_EQ(flow->GetCurrentScreenName(), "GameplayScreen");
+}
+
 TEST_F(SagaMapTest, BackFromABattleThatCompletedAChapterTheHubShowsItsPanelWhereTheMapPlaysIt) {
   SagaMapFeedbackHelper::SetPendingFeedback("Chapter_B");
   // The end-of-battle popup returns to the stage list; the hub's feedbacks then switch panels.

@@ -195,3 +195,33 @@ TEST(SceneLoadOperation, HeldActivationKeepsTheSceneOutUntilAllowed) {
   EXPECT_EQ(announced, (std::vector<std::string>{"Menu"}));
   EXPECT_TRUE(operation->Completion().IsCompletedSuccessfully());
 }
+
+// No frame comes after the quit to load what still waits: those loads are canceled at once, so
+// what waits for them finishes while it is alive, and nothing is loaded afterwards.
+TEST(SceneLoadOperation, TheQuitCancelsTheLoadsThatStillWaitAndLoadsNothingAfterwards) {
+  ContentFolder folder;
+  WriteContent(folder);
+  EngineHost host(folder.Path(), EngineHost::Types::EngineOnly);
+  auto bundle = host.Content().LoadBundle("screens");
+  auto held = host.Scenes().LoadSceneOperation("Menu", LoadSceneMode::Additive);
+  held->SetAllowSceneActivation(false);
+  host.StepFrame();
+  ASSERT_FLOAT_EQ(held->progress(), 0.9f);
+  auto posted = host.Scenes().LoadSceneOperation("Menu", LoadSceneMode::Additive);  // due next frame
+  std::vector<std::string> endedInTheQuit;
+  for (auto* operation : {held.get(), posted.get()}) {
+    operation->Completion().ContinueWith([&endedInTheQuit, &host, operation] {
+      endedInTheQuit.push_back(operation->Completion().IsCanceled() && host.Loop().HasQuit() ? "canceled" : "other");
+    });
+  }
+
+  host.Loop().NotifyQuitting();
+  EXPECT_EQ(endedInTheQuit, (std::vector<std::string>{"canceled", "canceled"}));
+  EXPECT_FLOAT_EQ(posted->progress(), 1.0f);
+  EXPECT_TRUE(host.Scenes().LoadSceneOperation("Menu", LoadSceneMode::Additive)->Completion().IsCanceled())
+      << "a load asked for after the quit";
+
+  held->SetAllowSceneActivation(true);
+  host.StepFrames(2);
+  EXPECT_FALSE(host.Scenes().GetSceneByName("Menu").IsValid()) << "a canceled load builds nothing";
+}

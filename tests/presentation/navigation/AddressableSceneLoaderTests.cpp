@@ -83,5 +83,18 @@ TEST_F(AddressableSceneLoaderTest, TheActivationDelayCountsInGameTime) {
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Start", "A"}));
 }
 
+// The game quitting while a scene waits for its activation ends the load, as no frame will come
+// to finish it: the load answers false, records nothing and reports no failure of the scene.
+TEST_F(AddressableSceneLoaderTest, AQuitWhileTheSceneIsActivatedEndsTheLoadQuietly) {
+  auto load = Loader().Load("Scenes/A", LoadSceneMode::Additive, true);
+  host.StepFrame();
+  ASSERT_FALSE(load.IsCompleted()) << "allowed, its scene due at the next frame";
+  host.Loop().NotifyQuitting();
+  ASSERT_TRUE(load.IsCompleted());
+  EXPECT_FALSE(load.GetResult());
+  EXPECT_FALSE(Loader().IsSceneLoaded("Scenes/A"));
+  EXPECT_FALSE(log->Contains("Scene could not be loaded: Scenes/A"));
+}
+
 }  // namespace
 }  // namespace Vantorel::Testing::Navigation

@@ -250,5 +250,51 @@ TEST_F(SceneStack, AStillLoadingSceneReplacesEverythingButTheKeptObjectsAndNever
   EXPECT_EQ(kept[0]->name(), "Back Key Object");
 }
 
+// The game quitting while a popup's scene is on its way, then torn down. A load posted for a
+// frame that never comes ends with the quit, while the flow that waits for it is still whole;
+// one still waiting for its bundle goes with the teardown. Either way nothing is left holding
+// itself: the test program runs under the leak checker, which fails it for anything left behind.
+TEST(SceneStackQuit, QuittingWhileAPopupLoadsEndsTheLoadAndLeavesNothingBehind) {
+  enum class AtQuit { StillWaiting, Canceled, Open };
+  const struct {
+    const char* moment;
+    int framesAfterPush;
+    AtQuit popup;
+  } cases[] = {{"its bundle still loading", 0, AtQuit::StillWaiting},
+               {"its scene's load posted for the next frame", 1, AtQuit::Canceled},
+               {"its scene in", 2, AtQuit::Open}};
+  for (const auto& quit : cases) {
+    SCOPED_TRACE(quit.moment);
+    ScopedGameServices services;
+    EngineHost host{TestDataDir("presentation/screen_flow")};
+    Engine::ScopedLogCapture log;
+    BrannicGames::AssetBundleSimplified::BundleResourcesProvider bundles{host.Content(), host.Scenes()};
+    auto stack = std::make_shared<BrannicGames::ScreenFlow::SceneStackManager>(bundles, host.Scenes());
+    auto hub = stack->PushScreen("HubScreen");
+    ASSERT_GE(host.StepUntil([&] { return hub.IsCompleted(); }, 600), 0);
+    ASSERT_TRUE(hub.IsCompletedSuccessfully()) << FailureOf(hub);
+
+    auto popup = stack->PushPopup("SummonUnitPopup");
+    host.StepFrames(quit.framesAfterPush);
+    // As the game ends: the quit while everything is alive, then the teardown.
+    host.Loop().NotifyQuitting();
+    switch (quit.popup) {
+      case AtQuit::StillWaiting:
+        EXPECT_FALSE(popup.IsCompleted());
+        break;
+      case AtQuit::Canceled:
+        EXPECT_TRUE(popup.IsCanceled()) << FailureOf(popup);
+        EXPECT_EQ(stack->GetPopupCount(), 0) << "a popup that never came is not left on the stack";
+        EXPECT_EQ(stack->LoadedSceneNames(), (Strings{"HubOverlay", "HubScene"}));
+        break;
+      case AtQuit::Open:
+        EXPECT_TRUE(popup.IsCompletedSuccessfully()) << FailureOf(popup);
+        break;
+    }
+    EXPECT_TRUE(log.Sink().Messages(LogType::Exception).empty()) << "ending a load with the quit is no failure";
+    EXPECT_TRUE(log.Sink().Messages(LogType::Error).empty());
+  }
+}
+
 }  // namespace
 }  // namespace Vantorel::Testing::ScreenFlowTest
