@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/effect_configs/StatusEffectConfig.hpp"
 #include "battle/effects/StatusEffect.hpp"
-#include "battle/effects/StatusEffectConfig.hpp"
 #include "battle/units/BoardUnit.hpp"
 #include "battle_view/units/BoardUnitEventEmitter.hpp"
 #include "battle_view/units/CombatToastController.hpp"
