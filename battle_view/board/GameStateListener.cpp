@@ -5,7 +5,7 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 Engine::Task<void> GameStateListener::Listen(Engine::Ref<Engine::Object> owner, Handler handler) {
   return ListenSteps(this, std::move(owner), std::move(handler));
@@ -29,4 +29,4 @@ void GameStateListener::Stop() {
   service_.reset();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

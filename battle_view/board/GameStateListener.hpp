@@ -17,7 +17,7 @@ template <class T>
 class GameStatesService;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A battle-screen component's subscription to the gameplay state changes: made once the
 // services have started (and only while its owner still exists), ended by Stop or when the
@@ -44,4 +44,4 @@ class GameStateListener {
   std::optional<Engine::Subscription> subscription_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

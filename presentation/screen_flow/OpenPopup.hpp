@@ -11,7 +11,7 @@
 #include "platform/ui/navigation/UIPopup.hpp"
 #include "presentation/screen_flow/UIPopupInfo.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // Stored numbers.
 enum class PopupInfoSource { Custom = 100, UIPopupInfo = 200 };
@@ -48,4 +48,4 @@ class OpenPopup : public Engine::Behaviour {
   std::vector<Engine::WiredEvent<>> OnClickEvents;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -15,8 +15,6 @@
 namespace Vantorel::Testing::Hud {
 namespace {
 
-using namespace Board;
-
 std::shared_ptr<Engine::ObjectTemplate> SlotTemplate() {
   const nlohmann::json data = {
       {"root",

@@ -69,7 +69,7 @@ class CardScreensTest : public ::testing::Test {
         GameServices::GetService<BrannicGames::Database::IDatabaseProvider>(), logger, "General", {}, localizationSettings));
     GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
     localization->SetCurrentLanguage("en");
-    GameServices::RegisterService<CardViews::IUnitCardViewService>(Await(CardViews::UnitCardViewService::Create(logger)));
+    GameServices::RegisterService<IUnitCardViewService>(Await(UnitCardViewService::Create(logger)));
     GameServices::SetInitialized();
   }
 

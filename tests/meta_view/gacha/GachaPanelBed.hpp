@@ -169,8 +169,8 @@ class GachaPanelBed : public MetaViewFixture {
     GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
     GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
     GameServices::RegisterService<GameAnalytics>(std::make_shared<GameAnalytics>(analytics, data));
-    GameServices::RegisterService<CardViews::IUnitCardViewService>(
-        Await(CardViews::UnitCardViewService::Create(logger)));
+    GameServices::RegisterService<IUnitCardViewService>(
+        Await(UnitCardViewService::Create(logger)));
     standard = Await(host.Content().LoadAssetAsync<Box>("Gacha/Standard"));
     for (const auto& group : standard->ResultGroups()) {
       for (const auto& entry : group->ResultEntries()) {
