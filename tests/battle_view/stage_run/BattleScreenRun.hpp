@@ -77,7 +77,7 @@ class BattleScreenRun {
   }
 
   std::vector<Core::Units::BoardUnit*> summoned;  // before the world: it outlives the world's units
-  StageRunTests::StageRunWorld world;
+  Vantorel::Testing::Stages::Run::StageRunWorld world;
 
  private:
   BrannicGames::AssetBundleSimplified::BundleResourcesProvider bundles{Host().Content(), Host().Scenes()};

@@ -21,11 +21,11 @@ using BrannicGames::Shop::IBuyStrategy;
 using BrannicGames::Shop::ICreditBuyable;
 using BrannicGames::Shop::PurchaseAvailability;
 using BrannicGames::Shop::Shop;
-using EconomyTests::EconomyTestBed;
-using EconomyTests::FixedBuyables;
-using EconomyTests::RewardStrategy;
-using EconomyTests::TestCreditBuyable;
-using EconomyTests::TestReward;
+using Vantorel::Testing::Economy::EconomyTestBed;
+using Vantorel::Testing::Economy::FixedBuyables;
+using Vantorel::Testing::Economy::RewardStrategy;
+using Vantorel::Testing::Economy::TestCreditBuyable;
+using Vantorel::Testing::Economy::TestReward;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -8,7 +8,7 @@
 #include "tests/stages/run/HeapInUse.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Team = StageRunWorld::Team;
@@ -71,4 +71,4 @@ TEST(StageRunSoak, TwentyAutoPlayedStagesLeaveNoErrorNoRegisteredUnitAndNoGrowth
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -16,7 +16,7 @@
 #include "stages/grid/IMergeService.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using ServiceLocator::GameServices;
@@ -35,7 +35,7 @@ constexpr const char* kStageRewards = R"({
 StageRunWorld::StageRunWorld(bool ftueCompleted) {
   auto& bed = rewards.bed;
   if (ftueCompleted) Vantorel::FTUEHelper::SetFTUECompleted();
-  remote->values["CardProgression"] = StagesTests::CardsWorld::DefaultCardProgression();
+  remote->values["CardProgression"] = Vantorel::Testing::Stages::CardsWorld::DefaultCardProgression();
   remote->values["StageRewardsRemoteConfig"] = kStageRewards;
   GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(remote);
 
@@ -205,4 +205,4 @@ std::vector<std::string> StageRunWorld::ErrorLines() const {
   return lines;
 }
 
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run
