@@ -7,8 +7,8 @@
 
 namespace Vantorel {
 
-Engine::Task<void> GameStateListener::Listen(Engine::Ref<Engine::Object> owner, Handler handler) {
-  return ListenSteps(this, std::move(owner), std::move(handler));
+Engine::Task<void> GameStateListener::Listen(const Engine::Ref<Engine::Object>& owner, Handler handler) {
+  return ListenSteps(this, owner, std::move(handler));
 }
 
 // The owner holds the listener, so a living owner means a living listener: the routine ends with

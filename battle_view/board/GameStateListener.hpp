@@ -32,7 +32,7 @@ class GameStateListener {
   GameStateListener& operator=(const GameStateListener&) = delete;
 
   // Fails the task when no state service is registered once the services have started.
-  Engine::Task<void> Listen(Engine::Ref<Engine::Object> owner, Handler handler);
+  Engine::Task<void> Listen(const Engine::Ref<Engine::Object>& owner, Handler handler);
   void Stop();
   // The service, while it exists and the listener is subscribed.
   std::shared_ptr<GameStatesService<GameStateNames>> Service() const { return service_.lock(); }

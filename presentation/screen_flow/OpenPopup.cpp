@@ -24,7 +24,7 @@ Engine::Task<UIPopup*> OpenPopup::Open() {
   return Open(PopupSceneAddressKey, LocalizedLabels, Labels, Images, OnClickEvents, true);
 }
 
-Engine::Task<UIPopup*> OpenPopup::Open(std::shared_ptr<UIPopupInfo> info, bool setDefaultOnHiddenCallback) {
+Engine::Task<UIPopup*> OpenPopup::Open(const std::shared_ptr<UIPopupInfo>& info, bool setDefaultOnHiddenCallback) {
   return Open(info->PopupSceneAddressKey, info->LocalizedLabels, info->Labels, info->Images, info->OnClickEvents,
               setDefaultOnHiddenCallback);
 }

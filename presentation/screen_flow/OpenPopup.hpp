@@ -23,7 +23,7 @@ class OpenPopup : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
   Engine::Task<Engine::UINavigation::UIPopup*> Open();
-  static Engine::Task<Engine::UINavigation::UIPopup*> Open(std::shared_ptr<UIPopupInfo> uiPopupInfo,
+  static Engine::Task<Engine::UINavigation::UIPopup*> Open(const std::shared_ptr<UIPopupInfo>& uiPopupInfo,
                                                           bool setDefaultOnHiddenCallback);
   // Loads the popup's scene, gives the popup its texts, sprites and button events and shows it;
   // null when the scene has no popup.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class StageProgressionTest : public ::testing::Test, public StageRunFixture {
     for (auto& slot : strip->slots) past.push_back(slot->IsShownAsPast());
     return past;
   }
-  void StepSeconds(double seconds) { host.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+  void StepSeconds(double seconds) { host.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
   std::vector<std::string> moments;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ class BoardUnitCanvasTest : public ::testing::Test {
     }
     return shown;
   }
-  void StepSeconds(double seconds) { world.Host().StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+  void StepSeconds(double seconds) { world.Host().StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
   UnitWorld world;
   std::shared_ptr<GridService> gridService = std::make_shared<GridService>();

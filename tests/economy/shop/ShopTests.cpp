@@ -153,7 +153,7 @@ TEST_F(ShopTest, CustomStrategiesSellTheirOwnKindAndOneNamedCreditReplacesTheBui
 }
 
 TEST_F(ShopTest, CreditExchangesAreAvailableUnlessTheyGrantWhatThePlayerHolds) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): a table of a few rows, read in this order
     BuyableType type;
     double granted;
     PurchaseAvailability availability;

@@ -96,7 +96,7 @@ TEST(DamagedSave, IsMovedAsideAndANewSaveStarts) {
       {"a save with a damaged page",
        [](const std::string& path) {
          WriteRealSave(path);
-         WriteBytes(path, RandomBytes(4096, 2), 3 * 4096);
+         WriteBytes(path, RandomBytes(4096, 2), std::streamoff{3} * 4096);
        },
        "database disk image is malformed: Page 4: "},
   };

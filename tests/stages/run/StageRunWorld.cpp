@@ -1,5 +1,8 @@
 #include "tests/stages/run/StageRunWorld.hpp"
 
+#include <gtest/gtest.h>
+
+#include <exception>
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
@@ -73,7 +76,14 @@ StageRunWorld::StageRunWorld(bool ftueCompleted) {
   GameServices::SetInitialized();
 }
 
-StageRunWorld::~StageRunWorld() { UnloadGameplayScene(); }
+// A scene that fails to unload fails the test; thrown from the destructor it would end the program.
+StageRunWorld::~StageRunWorld() {
+  try {
+    UnloadGameplayScene();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "the gameplay scene did not unload: " << error.what();
+  }
+}
 
 void StageRunWorld::Select(std::shared_ptr<Vantorel::StageConfig> stageConfig, const std::string& stageId) {
   auto reference = chapters->GetStageConfigFromChapter("Chapter_01", stageId);
