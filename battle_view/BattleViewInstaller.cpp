@@ -13,7 +13,7 @@ const ServiceLocator::InstallerDeclaration& BattleViewInstaller::Declaration() {
   using ServiceLocator::InstallerDeclaration;
   static const InstallerDeclaration declaration(
       "battle_view",
-      InstallerDeclaration::Types<IGameplayScreenFlow, CardViews::IUnitCardViewService, View::Units::IUnitsViewService,
+      InstallerDeclaration::Types<IGameplayScreenFlow, IUnitCardViewService, View::Units::IUnitsViewService,
                                   View::Abilities::IAbilityViewService>(),
       InstallerDeclaration::Types<BrannicGames::ILogger>());
   return declaration;
@@ -24,8 +24,8 @@ void BattleViewInstaller::InstallGameplayScreenFlow() {
 }
 
 Engine::Task<void> BattleViewInstaller::InstallUnitCardViews(std::shared_ptr<BrannicGames::ILogger> logger) {
-  std::shared_ptr<CardViews::UnitCardViewService> unitCardViews = co_await CardViews::UnitCardViewService::Create(logger);
-  Declaration().Register<CardViews::IUnitCardViewService>(unitCardViews);
+  std::shared_ptr<UnitCardViewService> unitCardViews = co_await UnitCardViewService::Create(logger);
+  Declaration().Register<IUnitCardViewService>(unitCardViews);
 }
 
 Engine::Task<void> BattleViewInstaller::InstallUnitViews() {

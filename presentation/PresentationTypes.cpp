@@ -31,11 +31,11 @@ void RegisterPresentationTypes(Engine::TypeRegistry& registry) {
   registry.Register<BrannicGames::ScreenFlow::StackableScreenConfig>("StackableScreenConfig");
   registry.Register<BrannicGames::ScreenFlow::SceneStackManagerConfig>("SceneStackManagerConfig");
   registry.Register<BrannicGames::ScreenFlow::BackKeyService::BackKeyTrigger>("BackKeyTrigger");
-  registry.Register<BrannicGames::UI::UIPopupInfo>("UIPopupInfo");
-  registry.Register<BrannicGames::UI::OpenPopup>("OpenPopup");
-  registry.Register<BrannicGames::UI::OpenPopupButton>("OpenPopupButton");
-  registry.Register<BrannicGames::UI::AddressableSceneLoader>("AddressableSceneLoader");
-  BrannicGames::UI::RegisterNavigationNodeTypes();
+  registry.Register<Vantorel::UIPopupInfo>("UIPopupInfo");
+  registry.Register<Vantorel::OpenPopup>("OpenPopup");
+  registry.Register<Vantorel::OpenPopupButton>("OpenPopupButton");
+  registry.Register<Vantorel::AddressableSceneLoader>("AddressableSceneLoader");
+  Vantorel::RegisterNavigationNodeTypes();
 
   registry.Register<BrannicGames::Localization::FontMaterialPresetMetadata>("FontMaterialPresetMetadata");
   registry.Register<BrannicGames::Localization::LocalizeText>("LocalizeText");

@@ -5,7 +5,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 namespace {
 void ReadColor32(const Engine::FieldReader& fields, const char* name, Engine::Color32& out) {
@@ -46,4 +46,4 @@ Engine::Color32 GameplayColorTintConfig::ColorOf(SpriteTintingLayer layer) const
   throw std::out_of_range("No tint layer " + std::to_string(static_cast<int>(layer)));
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

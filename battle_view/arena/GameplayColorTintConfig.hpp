@@ -8,7 +8,7 @@
 #include "platform/math/Color.hpp"
 #include "app_core/constants/SpriteTintingLayer.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 using SpriteTintingLayer = Constants::SpriteTintingLayer;
 
@@ -27,4 +27,4 @@ class GameplayColorTintConfig final : public Engine::Asset {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -2,11 +2,11 @@
 
 #include "platform/physics/LayerMask.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 uint32_t PhysicsLayer::GetMask(std::string_view layerName) {
   const int layer = Engine::LayerMask::NameToLayer(layerName);
   return layer < 0 ? 0u : (1u << static_cast<uint32_t>(layer));
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The game's physics layers: units are found by the battle's dashes on "BoardUnit", droppable
 // areas answer the drag ray on "PlayerInput".
@@ -20,4 +20,4 @@ class PhysicsLayer {
   static uint32_t PlayerInputMask() { return GetMask(PlayerInputLayerName); }
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SkewSpritePropertyBlock::SetRenderer(Engine::SpriteRenderer* renderer) {
   rend_ = Engine::Ref<Engine::SpriteRenderer>(renderer);
@@ -26,4 +26,4 @@ void SkewSpritePropertyBlock::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("Offset", offset_);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

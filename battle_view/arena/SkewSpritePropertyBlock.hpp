@@ -5,7 +5,7 @@
 #include "platform/core/Vector.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Slants a sprite's shadow: writes Offset.x to the renderer's material float "_OffsetX" and
 // Offset.y to "_OffsetY", which the sprite drawer turns into a skew of the quad (see
@@ -35,4 +35,4 @@ class SkewSpritePropertyBlock : public Engine::Behaviour {
   Engine::Vector2 offset_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/log/Log.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SortingLayer::Deserialize(const Engine::FieldReader& fields) { fields.Read("layer", layer); }
 
@@ -50,4 +50,4 @@ void SortingOrderObject::Offset(Engine::Canvas* parentCanvas) {
   canvas->SetSortingOrder(canvas->sortingOrder() + parentCanvas->sortingOrder());
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -6,7 +6,7 @@
 #include "app_core/constants/Sorting.hpp"
 #include "platform/ui/Canvas.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Lifts its own canvas into a band: the canvas sorts by itself at its order plus the band.
 class SortingLayer : public Engine::Behaviour {
@@ -38,4 +38,4 @@ class SortingOrderObject : public Engine::Behaviour {
   void DebugLog(const std::string& line) const;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

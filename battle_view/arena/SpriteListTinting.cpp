@@ -5,7 +5,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SpriteListTinting::Deserialize(const Engine::FieldReader& fields) { fields.Read("ConfigAsset", ConfigAsset); }
 
@@ -35,4 +35,4 @@ void SpriteListTinting::UpdateSpriteTints() {
   }
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

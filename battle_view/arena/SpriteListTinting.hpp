@@ -7,7 +7,7 @@
 #include "battle_view/arena/TintableAsset.hpp"
 #include "platform/core/Behaviour.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Tints every tintable sprite and tile map on its object and below from one colour
 // configuration, by each one's layer. A scene or tool binding calls UpdateTints.
@@ -27,4 +27,4 @@ class SpriteListTinting : public Engine::Behaviour {
   std::vector<ITintableAsset*> _assetListToTint;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

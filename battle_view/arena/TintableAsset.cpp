@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void TintableAsset::Deserialize(const Engine::FieldReader& fields) { fields.Read("LayerToTint", LayerToTint); }
 
@@ -24,4 +24,4 @@ void TintableTileMap::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("_assetToTint", _assetToTint);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

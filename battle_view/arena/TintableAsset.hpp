@@ -6,7 +6,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Tilemap.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Something of the arena that takes the colour of its tint layer.
 class ITintableAsset {
@@ -41,4 +41,4 @@ class TintableTileMap : public TintableAsset {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -14,7 +14,7 @@
 #include "platform/loop/Time.hpp"
 #include "stages/grid/IMergeService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool AutoPlayMergeDrag::TryDragAMergeablePair() {
   return true;
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -7,7 +7,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/core/Vector.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // When the game plays by itself: drags one of two player units that may merge onto the other
 // with a finger of its own, injected into the event system as a press on the unit, moves across
@@ -53,4 +53,4 @@ class AutoPlayMergeDrag {
   std::vector<Engine::Ref<BoardUnit>> refused_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -13,7 +13,7 @@
 #include "platform/input/PointerEventData.hpp"
 #include "platform/physics/Physics.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 int DraggableObject::DraggableBeingDraggedCount = 0;
 
@@ -219,4 +219,4 @@ void DraggableObject::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("originalPosition", _originalPosition);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 }  // namespace Engine
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 class DroppableAreaController;
 
@@ -99,4 +99,4 @@ class DraggableObject : public Engine::Behaviour,
   Engine::Ref<DroppableAreaController> _currentAreaController;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -7,7 +7,7 @@
 #include "platform/input/PointerCamera.hpp"
 #include "platform/input/PointerEventData.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 Engine::Vector3 DraggableObject3D::GetPositionFromEventData(const Engine::PointerEventData& eventData) const {
   Engine::EventSystem* events = Engine::EventSystem::Current();
@@ -20,4 +20,4 @@ Engine::Vector3 DraggableObject3D::GetPositionFromEventData(const Engine::Pointe
   return {ray->origin.x + ray->direction.x * along, ray->origin.y + ray->direction.y * along, 0.0f};
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -2,7 +2,7 @@
 
 #include "battle_view/board/DraggableObject.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The draggable of board units: pointer positions are points of the board's plane, taken by the
 // pressing camera at the object's depth.
@@ -11,4 +11,4 @@ class DraggableObject3D final : public DraggableObject {
   Engine::Vector3 GetPositionFromEventData(const Engine::PointerEventData& eventData) const override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -3,7 +3,7 @@
 #include "platform/core/Behaviour.hpp"
 #include "platform/events/Event.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 class DraggableObject;
 
@@ -22,4 +22,4 @@ class DroppableAreaController final : public Engine::Behaviour {
   void ExitHover(DraggableObject* controller) { OnHoverEnded.Invoke(controller); }
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

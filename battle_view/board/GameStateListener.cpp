@@ -5,10 +5,10 @@
 #include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
-Engine::Task<void> GameStateListener::Listen(Engine::Ref<Engine::Object> owner, Handler handler) {
-  return ListenSteps(this, std::move(owner), std::move(handler));
+Engine::Task<void> GameStateListener::Listen(const Engine::Ref<Engine::Object>& owner, Handler handler) {
+  return ListenSteps(this, owner, std::move(handler));
 }
 
 // The owner holds the listener, so a living owner means a living listener: the routine ends with
@@ -29,4 +29,4 @@ void GameStateListener::Stop() {
   service_.reset();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

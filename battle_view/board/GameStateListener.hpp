@@ -17,7 +17,7 @@ template <class T>
 class GameStatesService;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A battle-screen component's subscription to the gameplay state changes: made once the
 // services have started (and only while its owner still exists), ended by Stop or when the
@@ -32,7 +32,7 @@ class GameStateListener {
   GameStateListener& operator=(const GameStateListener&) = delete;
 
   // Fails the task when no state service is registered once the services have started.
-  Engine::Task<void> Listen(Engine::Ref<Engine::Object> owner, Handler handler);
+  Engine::Task<void> Listen(const Engine::Ref<Engine::Object>& owner, Handler handler);
   void Stop();
   // The service, while it exists and the listener is subscribed.
   std::shared_ptr<GameStatesService<GameStateNames>> Service() const { return service_.lock(); }
@@ -44,4 +44,4 @@ class GameStateListener {
   std::optional<Engine::Subscription> subscription_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -23,7 +23,7 @@
 #include "stages/grid/CustomGridTile.hpp"
 #include "stages/grid/IMergeService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 namespace {
 
@@ -404,4 +404,4 @@ void GridController::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("bottomLeftPosition", borders.bottomLeftPosition);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

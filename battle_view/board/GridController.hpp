@@ -32,7 +32,7 @@ class IBoardUnitsService;
 }  // namespace Core::Units
 }  // namespace Vantorel
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 class DraggableObject;
 class DraggableObject3D;
@@ -139,4 +139,4 @@ class GridController final : public Engine::Behaviour, public IGridController {
   bool subscribed_ = false;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/loop/Time.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void GridFadeController::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("tilemapRenderers", tilemapRenderers);
@@ -41,4 +41,4 @@ void GridFadeController::Update() {
   elapsed_ += Engine::Time::deltaTime();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

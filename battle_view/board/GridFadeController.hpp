@@ -6,7 +6,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/render/TilemapRenderer.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Fades the preparation grid's cell graphics in (when enabled) and out, over game time.
 class GridFadeController : public Engine::Behaviour {
@@ -35,4 +35,4 @@ class GridFadeController : public Engine::Behaviour {
   float elapsed_ = 0.0f;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -7,7 +7,7 @@
 #include "app_core/constants/GameConstants.hpp"
 #include "battle/attributes/AttributeType.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 using Core::Attributes::AttributeType;
 using Cards = Constants::GameConstants::Cards;
@@ -59,4 +59,4 @@ float CardPowerNumber::ShownPower(int32_t basePower, int32_t levelOneBased, int3
   return std::nearbyint(static_cast<float>(product));
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 
 #include "battle/attributes/AttributeValue.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The single "power" a card face shows: the card's base effective health against an average
 // hit times its damage rate, scaled by level and rank. The steps keep the game's float
@@ -20,4 +20,4 @@ class CardPowerNumber {
   static float ShownPower(int32_t basePower, int32_t levelOneBased, int32_t rankOneBased);
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -1,6 +1,6 @@
 #include "battle_view/cards/CardSpriteLoading.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 Engine::UiSprite ToUiSprite(const std::shared_ptr<Engine::Sprite>& sprite) {
   if (!sprite) return {};
@@ -17,4 +17,4 @@ Engine::Task<void> ShowWhenLoaded(Engine::Task<std::shared_ptr<Engine::Sprite>> 
   if (image) image->SetSprite(ToUiSprite(sprite));
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

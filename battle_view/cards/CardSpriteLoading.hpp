@@ -8,7 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/UiSprite.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The picture a UI image shows for a sprite asset; no sprite gives no picture.
 Engine::UiSprite ToUiSprite(const std::shared_ptr<Engine::Sprite>& sprite);
@@ -18,4 +18,4 @@ Engine::UiSprite ToUiSprite(const std::shared_ptr<Engine::Sprite>& sprite);
 // than going blank, and the service or provider has already said what is missing.
 Engine::Task<void> ShowWhenLoaded(Engine::Task<std::shared_ptr<Engine::Sprite>> loading, Engine::Ref<Engine::Image> image);
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

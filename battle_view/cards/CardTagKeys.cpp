@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 std::string LowerCaseKey(std::string_view format, const std::string& valueName) {
   std::string key = Engine::Format(format, valueName);
@@ -11,4 +11,4 @@ std::string LowerCaseKey(std::string_view format, const std::string& valueName) 
   return key;
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

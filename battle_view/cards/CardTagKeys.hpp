@@ -6,7 +6,7 @@
 #include "platform/text/EnumNames.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The key of a tag's name: the format filled with the value's name, in lower case
 // ("card_faction_{0}" and Red give card_faction_red).
@@ -17,4 +17,4 @@ std::string TagKey(std::string_view format, E value) {
   return LowerCaseKey(format, Engine::EnumToString(value));
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

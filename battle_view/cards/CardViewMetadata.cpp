@@ -3,7 +3,7 @@
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardViewMetadata::Deserialize(const Engine::FieldReader& fields) {
   Metadata::Deserialize(fields);
@@ -22,4 +22,4 @@ void FactionViewMetadata::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("viewBackgroundColor", viewBackgroundColor);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/render/Sprite.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The portrait of one card, keyed by the card id.
 //   {"$type": "UnitCardViewMetadata", "labels": ["PortraitUnitCardMetadata"], "Id": "002",
@@ -35,4 +35,4 @@ class FactionViewMetadata final : public System::Metadata::Metadata {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -17,7 +17,6 @@
 namespace Vantorel {
 
 void RegisterCardViewTypes(Engine::TypeRegistry& registry) {
-  using namespace CardViews;
   registry.Register<UnitCardViewMetadata>("UnitCardViewMetadata");
   registry.Register<RoleViewMetadata>("RoleViewMetadata");
   registry.Register<FactionViewMetadata>("FactionViewMetadata");

@@ -7,7 +7,7 @@
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 std::string FactionView::FactionNameLocalizationKey() const { return TagKey(FactionNameLocalizationFormat, Faction()); }
 
@@ -27,4 +27,4 @@ void FactionView::UpdateViewInternal() {
   if (factionNameLocalizeText) factionNameLocalizeText->SetKey(FactionNameLocalizationKey(), Constants::GameConstants::Localization::GeneralTable);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "presentation/views/common/View.hpp"
 #include "presentation/views/localization/LocalizeText.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's faction: its icon, its colour behind the card and its localised name.
 //   {"$type": "FactionView", "factionNameLocalizeText": {"$id": 3}, "factionIcon": {"$id": 4},
@@ -30,4 +30,4 @@ class FactionView : public ::Vantorel::View::Common::View<Factions> {
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

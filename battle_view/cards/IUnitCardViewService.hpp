@@ -9,7 +9,7 @@
 #include "platform/math/Color.hpp"
 #include "platform/render/Sprite.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The pictures and colours of a card face: its portrait by card id, its role's icon and its
 // faction's icon, portrait background and colour. Pictures load on request; a null picture
@@ -26,4 +26,4 @@ class IUnitCardViewService {
   virtual Engine::Color GetFactionBackgroundColor(Factions faction) = 0;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -6,7 +6,7 @@
 #include "battle_view/cards/CardTagKeys.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 std::string RarityView::RarityLocalizationKey() const { return TagKey(RarityLocalizationFormat, Rarity()); }
 
@@ -27,4 +27,4 @@ void RarityView::UpdateViewInternal() {
   if (rarityImageSpriteSwitcher) rarityImageSpriteSwitcher->SetSprite(SpriteIndex(Rarity()));
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "presentation/views/helpers/ImageSpriteSwitcher.hpp"
 #include "presentation/views/localization/LocalizeText.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's rarity: its badge (one sprite per rarity, in ascending order) and localised name.
 class RarityView : public ::Vantorel::View::Common::View<Rarities> {
@@ -29,4 +29,4 @@ class RarityView : public ::Vantorel::View::Common::View<Rarities> {
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

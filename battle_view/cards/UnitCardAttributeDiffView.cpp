@@ -3,7 +3,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardAttributeDiffView::Setup(UnitCardAttributeDiffViewArgs args) {
   TextView::Setup(args);
@@ -28,4 +28,4 @@ void UnitCardAttributeDiffView::UpdateViewInternal() {
   SetText({DiffText(difference)}).Forget();
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "battle_view/cards/UnitCardAttributeDiffViewArgs.hpp"
 #include "presentation/views/common/TextView.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // How much one attribute of a card changes between two progressions, as a signed whole number
 // ("+12", "-3", "0").
@@ -32,4 +32,4 @@ class UnitCardAttributeDiffView : public ::Vantorel::View::Common::TextView<Unit
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "app_core/data_structures/MultiBaseInt.hpp"
 #include "battle/cards/UnitCard.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // Which two progressions of a card an attribute difference compares: the level and rank moved
 // by the "from" offsets against those moved by the "to" offsets.
@@ -27,4 +27,4 @@ struct UnitCardAttributeDiffViewArgs {
   DataStructures::MultiBaseInt RankToDiff = 0;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

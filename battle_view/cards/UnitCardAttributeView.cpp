@@ -3,7 +3,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardAttributeView::Deserialize(const Engine::FieldReader& fields) {
   TextView::Deserialize(fields);
@@ -15,4 +15,4 @@ void UnitCardAttributeView::UpdateViewInternal() {
   SetText({Engine::FormatValue(attributesController()->GetAttributeValue(attributeType))}).Forget();
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -6,7 +6,7 @@
 #include "battle/attributes/IAttributesController.hpp"
 #include "presentation/views/common/TextView.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // One attribute of a card's attribute table, as a plain number.
 class UnitCardAttributeView : public ::Vantorel::View::Common::TextView<std::shared_ptr<Core::Attributes::IAttributesController>> {
@@ -21,4 +21,4 @@ class UnitCardAttributeView : public ::Vantorel::View::Common::TextView<std::sha
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -1,10 +1,10 @@
 #include "battle_view/cards/UnitCardLevelView.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardLevelView::UpdateViewInternal() {
   if (!UnitCard()) return;
   SetText({UnitCard()->PlayerCardLevel().ToString(), UnitCard()->CurrentRankConfig().LevelCap.ToString()}).Forget();
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "battle/cards/UnitCard.hpp"
 #include "presentation/views/common/TextView.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's level and, through the custom format, its current level cap (both one-based).
 class UnitCardLevelView : public ::Vantorel::View::Common::TextView<std::shared_ptr<::Vantorel::UnitCard>> {
@@ -16,4 +16,4 @@ class UnitCardLevelView : public ::Vantorel::View::Common::TextView<std::shared_
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardPortraitView::Deserialize(const Engine::FieldReader& fields) {
   View::Deserialize(fields);
@@ -18,4 +18,4 @@ void UnitCardPortraitView::UpdateViewInternal() {
   ShowWhenLoaded(service->GetUnitPortraitSprite(UnitCard()->CardConfig()->ID()), portraitImage).Forget();
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.hpp"
 #include "presentation/views/common/View.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's portrait picture.
 class UnitCardPortraitView : public ::Vantorel::View::Common::View<std::shared_ptr<::Vantorel::UnitCard>> {
@@ -22,4 +22,4 @@ class UnitCardPortraitView : public ::Vantorel::View::Common::View<std::shared_p
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -4,7 +4,7 @@
 #include "battle/cards/ICardService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 std::vector<int> UnitCardRankView::StarSpriteIndexes(int shownRank, int starCount) {
   std::vector<int> indexes;
@@ -40,4 +40,4 @@ void UnitCardRankView::UpdateViewInternal() {
   }
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "presentation/views/common/View.hpp"
 #include "presentation/views/helpers/ImageSpriteSwitcher.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's rank as a row of stars. Each star has three looks: off (0), first kind (1), second
 // kind (2); ranks past the row's length relight it with the second kind.
@@ -31,4 +31,4 @@ class UnitCardRankView : public ::Vantorel::View::Common::View<std::shared_ptr<:
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

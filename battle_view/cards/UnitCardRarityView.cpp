@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardRarityView::Deserialize(const Engine::FieldReader& fields) {
   View::Deserialize(fields);
@@ -11,4 +11,4 @@ void UnitCardRarityView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("levelHolder", levelHolder);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "presentation/views/common/View.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The frame of a card face, made for one rarity. Screens tint its images and show or hide its
 // level area; drawing it changes nothing.
@@ -29,4 +29,4 @@ class UnitCardRarityView : public ::Vantorel::View::Common::View<Rarities> {
   void UpdateViewInternal() override {}
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

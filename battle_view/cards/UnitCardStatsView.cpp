@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardStatsView::Deserialize(const Engine::FieldReader& fields) {
   View::Deserialize(fields);
@@ -51,4 +51,4 @@ void UnitCardStatsView::UpdateAttributeViews() {
   }
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

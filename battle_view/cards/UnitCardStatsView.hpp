@@ -10,7 +10,7 @@
 #include "platform/ui/Text.hpp"
 #include "presentation/views/common/View.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's power number, its current attributes and, below the level cap, what one more level
 // would add.
@@ -34,4 +34,4 @@ class UnitCardStatsView : public ::Vantorel::View::Common::View<std::shared_ptr<
   void UpdateAttributeViews();
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -3,7 +3,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/core/GameObject.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitCardView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("levelView", levelView);
@@ -92,4 +92,4 @@ void UnitCardView::SetRarityFrame(const UnitCardConfig& config) {
   InstancedCardRarityView = frame->GetComponentInChildren<UnitCardRarityView>(true);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -19,7 +19,7 @@
 #include "platform/core/Transform.hpp"
 #include "platform/ui/Text.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // One unit card as a card face: level, rank stars, name, portrait, role and faction tags and a
 // rarity frame. Bound to one card at a time; it follows that card's level and rank changes
@@ -66,4 +66,4 @@ class UnitCardView : public Engine::Behaviour {
   uint64_t binding_ = 0;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

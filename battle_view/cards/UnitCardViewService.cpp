@@ -2,7 +2,7 @@
 
 #include "platform/text/EnumNames.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 using View::Common::AssetReferenceDictionary;
 using View::Common::AssetViewUtils;
@@ -78,4 +78,4 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> UnitCardViewService::TryLoadSprite
   return provider.LoadObject(name);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

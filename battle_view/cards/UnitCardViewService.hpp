@@ -8,7 +8,7 @@
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "presentation/views/assets/AssetReferenceProvider.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The card faces' pictures from the metadata assets of three labels, read once at creation.
 class UnitCardViewService final : public IUnitCardViewService {
@@ -42,4 +42,4 @@ class UnitCardViewService final : public IUnitCardViewService {
   std::shared_ptr<BrannicGames::ILogger> logger;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -4,7 +4,7 @@
 #include "battle/cards/ICardService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 void UnitGachaCardView::Setup(std::shared_ptr<::Vantorel::UnitCard> unitCard) {
   UnitCardView::Setup(std::move(unitCard));
@@ -19,4 +19,4 @@ void UnitGachaCardView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("newTag", newTag);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -2,7 +2,7 @@
 
 #include "battle_view/cards/UnitCardView.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // The card face of a gacha result: also tags a card the player has just gained, once per run
 // of the app.
@@ -14,4 +14,4 @@ class UnitGachaCardView : public UnitCardView {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

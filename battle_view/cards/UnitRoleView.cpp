@@ -7,7 +7,7 @@
 #include "battle_view/cards/IUnitCardViewService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 std::string UnitRoleView::RoleNameLocalizationKey() const { return TagKey(RoleNameLocalizationFormat, Role()); }
 
@@ -23,4 +23,4 @@ void UnitRoleView::UpdateViewInternal() {
   if (roleNameLocalizeText) roleNameLocalizeText->SetKey(RoleNameLocalizationKey(), Constants::GameConstants::Localization::GeneralTable);
 }
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "presentation/views/common/View.hpp"
 #include "presentation/views/localization/LocalizeText.hpp"
 
-namespace Vantorel::CardViews {
+namespace Vantorel {
 
 // A card's role: its icon and localised name.
 class UnitRoleView : public ::Vantorel::View::Common::View<UnitRoles> {
@@ -27,4 +27,4 @@ class UnitRoleView : public ::Vantorel::View::Common::View<UnitRoles> {
   void UpdateViewInternal() override;
 };
 
-}  // namespace Vantorel::CardViews
+}  // namespace Vantorel

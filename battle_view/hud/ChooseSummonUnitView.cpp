@@ -9,7 +9,7 @@
 #include "platform/core/GameObject.hpp"
 #include "stages/run/ISummonService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 namespace {
 ICardService::CardList Draw(int count) {
@@ -53,4 +53,4 @@ void RandomSummonUnitView::SetupSummonElements() {
   summonUnitButton->gameObject().SetActive(true);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "battle_view/hud/SummonUnitCardView.hpp"
 #include "battle_view/hud/SummonUnitView.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The row of drawn cards (up to three) to choose a summon from.
 class ChooseSummonUnitView : public SummonUnitView {
@@ -29,4 +29,4 @@ class RandomSummonUnitView : public SummonUnitView {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void CurrentRoomTextSetter::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("textComponent", textComponent);
@@ -38,4 +38,4 @@ Engine::Task<void> CurrentRoomTextSetter::ShowWhenReady(Engine::OwnerRef<Current
 
 void CurrentRoomTextSetter::OnDestroy() { states.Stop(); }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Text.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A text of the battle screen with the current room's number in it; optionally it moves on to
 // the next room's number as soon as a room is won.
@@ -35,4 +35,4 @@ class CurrentRoomTextSetter : public Engine::Behaviour {
   GameStateListener states;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -10,7 +10,7 @@
 #include "presentation/views/common/UIButtonWrapperCreator.hpp"
 #include "stages/progression/FTUEHelper.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 EndGameInfoViewText EndGamePopupView::EndGameInfo() const {
   auto stageService = ServiceLocator::GameServices::GetService<IStageService>();
@@ -68,4 +68,4 @@ void EndGamePopupView::SetComparativeDamageDealtUi() {
   if (damageDealtSlider) damageDealtSlider->SetValue(DamageShare(player, enemies));
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -12,7 +12,7 @@
 #include "presentation/views/common/UIButtonWrapper.hpp"
 #include "stages/run/EndGameInfoViewText.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Fills the stage-victory and stage-defeat popups from the finished run: rooms cleared of the
 // stage's rooms, each side's damage, and a continue button that leaves the battle (to the stage
@@ -60,4 +60,4 @@ class EndGamePopupView : public Engine::Behaviour {
   std::shared_ptr<::Vantorel::View::Common::UIButtonWrapper> continueButtonWrapper;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

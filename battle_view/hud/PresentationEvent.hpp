@@ -3,7 +3,7 @@
 #include "platform/core/WiredEvent.hpp"
 #include "platform/events/Event.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A named moment of a battle screen: the scene binds its animations to it (the wired part) and
 // other components of the screen listen to it in code.
@@ -17,4 +17,4 @@ struct PresentationEvent {
   }
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

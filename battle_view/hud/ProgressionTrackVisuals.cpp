@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/loop/Time.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void ProgressionTrackVisuals::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("unitTemplate", unitTemplate);
@@ -54,4 +54,4 @@ void ProgressionTrackVisuals::UpdateWidth() {
   _rectTransform->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, width);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Slider.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A progress track: evenly spaced markers along a slider (the player's at the start, a last
 // one at the end) and a fill that eases towards its target, closing the same share of the
@@ -43,4 +43,4 @@ class ProgressionTrackVisuals : public Engine::Behaviour {
   float targetValue = 0.0f;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

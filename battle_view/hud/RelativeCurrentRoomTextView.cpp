@@ -5,7 +5,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void RelativeCurrentRoomTextView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("roomNumberText", roomNumberText);
@@ -18,4 +18,4 @@ void RelativeCurrentRoomTextView::UpdateCurrentRoomNumber(bool setAsNextRoom, in
   roomNumberText->SetText(Engine::Format(CounterFormat, shown, stageService->LastRoomIndex().OneBasedValue()));
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -4,7 +4,7 @@
 #include "platform/core/Ref.hpp"
 #include "platform/ui/Text.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The room counter of the progression marker: "current/last", one-based.
 class RelativeCurrentRoomTextView : public Engine::Behaviour {
@@ -19,4 +19,4 @@ class RelativeCurrentRoomTextView : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

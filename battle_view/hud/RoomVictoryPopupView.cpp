@@ -2,10 +2,10 @@
 
 #include "presentation/screen_flow/SceneLoaderScreenFlow.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void RoomVictoryPopupView::OnAnimationFinished() {
   ScreenFlowExtensions::SceneLoaderScreenFlow::CloseScreen(PopupName, true);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

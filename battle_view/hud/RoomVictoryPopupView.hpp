@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Closes "RoomVictoryPopup" when its animation has played (the animation calls
 // OnAnimationFinished at its end).
@@ -13,4 +13,4 @@ class RoomVictoryPopupView : public Engine::Behaviour {
   void OnAnimationFinished();
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "platform/tween/Tween.hpp"
 #include "platform/ui/Canvas.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void StageProgressionCurrRoomSlotView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("rectTransform", rectTransform);
@@ -84,4 +84,4 @@ Engine::Task<void> StageProgressionCurrRoomSlotView::MoveAfterDelay(Engine::Owne
   if (onCompleteCallback) move.OnComplete(std::move(onCompleteCallback));
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

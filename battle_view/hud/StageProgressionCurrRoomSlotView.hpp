@@ -11,7 +11,7 @@
 #include "platform/core/WiredEvent.hpp"
 #include "platform/ui/RectTransform.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The marker on the current room of the progression strip, with its room counter. Its moves
 // and counter changes wait a moment of game time, so the room-victory animation plays first.
@@ -49,4 +49,4 @@ class StageProgressionCurrRoomSlotView : public Engine::Behaviour {
   Engine::Vector2 LocalPositionFor(Engine::Vector3 screenPoint) const;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

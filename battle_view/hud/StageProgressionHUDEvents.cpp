@@ -4,7 +4,7 @@
 #include "battle/stage_link/IStageService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void StageProgressionHUDEvents::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("OnGameStart", OnGameStart.wired);
@@ -28,4 +28,4 @@ void StageProgressionHUDEvents::OnStateChanged(GameStateNames state) {
   }
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "battle_view/hud/PresentationEvent.hpp"
 #include "platform/core/Behaviour.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Turns the stage run's state changes into the battle screen's named moments: the game's start
 // on the first room's set-up and the stage victory. The room victory and the stage defeat are
@@ -32,4 +32,4 @@ class StageProgressionHUDEvents : public Engine::Behaviour {
   GameStateListener states;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

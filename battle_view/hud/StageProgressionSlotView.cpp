@@ -6,7 +6,7 @@
 #include "battle/stage_link/IStageService.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void StageProgressionSlotView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("roomNumberText", roomNumberText);
@@ -35,4 +35,4 @@ void StageProgressionSlotView::SetPastOrFutureStateBasedOnRoomIndex(bool overrid
   if (encounterCompleteCheckObject) encounterCompleteCheckObject->SetActive(past);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -11,7 +11,7 @@ namespace Vantorel {
 struct RoomArgs;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // One room of the stage's progression strip: its number and whether it is behind the player.
 class StageProgressionSlotView : public Engine::Behaviour {
@@ -37,4 +37,4 @@ class StageProgressionSlotView : public Engine::Behaviour {
   bool shownAsPast_ = false;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.hpp"
 #include "stages/run/StageConfig.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void StageProgressionView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("hudEvents", hudEvents);
@@ -125,4 +125,4 @@ void StageProgressionView::AnimateRoomProgression(int wonRoomIndex) {
   onScrollSnapGoToNextPanel.Invoke();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -22,7 +22,7 @@ namespace Vantorel {
 class IStageService;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The strip of the stage's rooms on the battle screen: one slot per room, done rooms marked,
 // and a marker with the room counter on the current room. The strip scrolls under a centred
@@ -69,4 +69,4 @@ class StageProgressionView : public Engine::Behaviour {
   std::optional<int> wonRoomIndex;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -6,7 +6,7 @@
 #include "platform/content/FieldReader.hpp"
 #include "stages/run/ISummonService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SummonUnitButton::Deserialize(const Engine::FieldReader& fields) { fields.Read("button", button); }
 
@@ -24,4 +24,4 @@ Engine::Task<void> SummonUnitButton::SummonUnitButtonCallback(std::shared_ptr<Un
   if (!summoned) summonService->ShowImpossibleSummonFeedback();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -10,7 +10,7 @@
 #include "platform/ui/Button.hpp"
 #include "presentation/views/common/UIButtonWrapper.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A button that summons one card's unit; a summon the summon service refuses shows its
 // refusal feedback.
@@ -31,4 +31,4 @@ class SummonUnitButton : public Engine::Behaviour {
       ::Vantorel::View::Common::UIButtonWrapper::Create();
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

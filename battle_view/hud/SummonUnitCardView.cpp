@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SummonUnitCardView::Setup(std::shared_ptr<::Vantorel::UnitCard> unitCard, SummonUnitButton::Availability buttonAvailabilityFunc) {
   UnitCardView::Setup(unitCard);
@@ -14,4 +14,4 @@ void SummonUnitCardView::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("summonButton", summonButton);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -5,10 +5,10 @@
 #include "battle_view/cards/UnitCardView.hpp"
 #include "battle_view/hud/SummonUnitButton.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A drawn card of the summon popup: its card face, tapped to summon it.
-class SummonUnitCardView : public CardViews::UnitCardView {
+class SummonUnitCardView : public UnitCardView {
  public:
   Engine::Ref<SummonUnitButton> summonButton;
 
@@ -18,4 +18,4 @@ class SummonUnitCardView : public CardViews::UnitCardView {
   void Deserialize(const Engine::FieldReader& fields) override;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

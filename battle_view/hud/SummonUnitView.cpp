@@ -7,7 +7,7 @@
 #include "platform/core/GameObject.hpp"
 #include "stages/run/ISummonService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void SummonUnitView::Deserialize(const Engine::FieldReader& fields) {
   ViewElement::Deserialize(fields);
@@ -80,4 +80,4 @@ void SummonUnitView::OnDestroy() {
   StopFollowingSummons();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -16,7 +16,7 @@ namespace Vantorel {
 class ISummonService;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The summon part of the summon popup: what is offered to summon, and one pip per summon of
 // the room that goes off as summons are spent. Showing it draws what it offers.
@@ -48,4 +48,4 @@ class SummonUnitView : public ::Vantorel::View::Common::ViewElement {
   std::optional<Engine::Subscription> summonedSubscription_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -20,7 +20,7 @@
 #include "stages/run/RoomGameState.hpp"
 #include "stages/run/StateInteractionDefinition.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 using ServiceLocator::GameServices;
 
@@ -142,4 +142,4 @@ Engine::Task<void> UnitPreparationPopupView::WarningSteps(Engine::OwnerRef<UnitP
   self->showingPopup = false;
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -18,7 +18,7 @@ namespace Vantorel {
 class ISummonService;
 }
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // The player's panel while a room is prepared ("SummonUnitPopup"): the summon views while
 // summons are left, then the fight-ready screen with the start-fight button; a refused summon
@@ -70,4 +70,4 @@ class UnitPreparationPopupView : public Engine::Behaviour {
   AutoPlayMergeDrag autoPlayMerge;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

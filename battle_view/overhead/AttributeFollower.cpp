@@ -4,7 +4,7 @@
 
 #include "battle/attributes/AttributeChangeResult.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void AttributeFollower::Follow(const std::shared_ptr<Core::Attributes::IAttributesController>& attributes,
                                Core::Attributes::AttributeType type, Show show) {
@@ -23,4 +23,4 @@ void AttributeFollower::Stop() {
   subscription_.reset();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "battle/attributes/IAttributesController.hpp"
 #include "platform/events/Event.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Shows one attribute of a unit now and at each of its changes, for a canvas part. It leaves
 // the attributes through its own handle on them: they can outlive the unit (an effect still
@@ -31,4 +31,4 @@ class AttributeFollower {
   std::optional<Engine::Subscription> subscription_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "stages/grid/IGridService.hpp"
 #include "stages/grid/IMergeService.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 using ServiceLocator::GameServices;
 using Teams = Core::Units::Teams::Teams;
@@ -189,4 +189,4 @@ void BoardUnitCanvasView::OnUnitReset() {
   InvokeEvent(onReset);
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -18,7 +18,7 @@ class IGridController;
 class IGridService;
 }  // namespace Vantorel
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 class GridController;
 
@@ -87,4 +87,4 @@ class BoardUnitCanvasView : public BoardUnitViewElement {
   std::vector<Engine::Subscription> effectSubscriptions_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -4,7 +4,7 @@
 
 #include "platform/text/EnumNames.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Which parts of a board unit's overhead canvas are visible (flags).
 enum class BoardUnitCanvasViewState : int32_t {
@@ -23,4 +23,4 @@ ENGINE_FLAGS_ENUM_NAMES(BoardUnitCanvasViewState, {BoardUnitCanvasViewState::Non
                         {BoardUnitCanvasViewState::ResourceBars, "ResourceBars"}, {BoardUnitCanvasViewState::Tier, "Tier"},
                         {BoardUnitCanvasViewState::Name, "Name"}, {BoardUnitCanvasViewState::HealthValue, "HealthValue"});
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

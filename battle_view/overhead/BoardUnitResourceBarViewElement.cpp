@@ -3,7 +3,7 @@
 #include "platform/content/ColorFieldCodec.hpp"
 #include "platform/content/FieldReader.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void BoardUnitResourceBarViewElement::Deserialize(const Engine::FieldReader& fields) {
   BoardUnitViewElement::Deserialize(fields);
@@ -31,4 +31,4 @@ void BoardUnitResourceBarViewElement::Show(float current) {
 
 void BoardUnitResourceBarViewElement::OnDestroy() { follower_.Stop(); }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A bar of one attribute against its maximum (health, mana), in the team's colour. It moves
 // with the current value; a change of the maximum alone shows at the next change of the value.
@@ -33,4 +33,4 @@ class BoardUnitResourceBarViewElement : public BoardUnitViewElement {
   AttributeFollower follower_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

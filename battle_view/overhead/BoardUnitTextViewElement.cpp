@@ -12,7 +12,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/text/Format.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void BoardUnitTextViewElement::Deserialize(const Engine::FieldReader& fields) {
   BoardUnitViewElement::Deserialize(fields);
@@ -106,4 +106,4 @@ void BoardUnitAITreeViewElement::OnDestroy() {
   subscription_.reset();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -13,7 +13,7 @@
 #include "platform/events/Event.hpp"
 #include "platform/ui/Text.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A canvas part that writes to the text of its own object.
 class BoardUnitTextViewElement : public BoardUnitViewElement {
@@ -117,4 +117,4 @@ class BoardUnitAITreeViewElement : public BoardUnitTextViewElement {
   std::optional<Engine::Subscription> subscription_;
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

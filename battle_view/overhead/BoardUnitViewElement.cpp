@@ -9,7 +9,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "presentation/views/assets/MissingComponentException.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 void BoardUnitViewElement::Deserialize(const Engine::FieldReader& fields) {
   ViewElement::Deserialize(fields);
@@ -45,4 +45,4 @@ Engine::Task<void> BoardUnitViewElement::SetUpWhenConfigured(Engine::OwnerRef<Bo
   if (canvas && canvas != self.Get()) canvas->ReapplyViewState();
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

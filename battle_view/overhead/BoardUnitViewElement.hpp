@@ -6,7 +6,7 @@
 #include "platform/core/Ref.hpp"
 #include "presentation/views/common/ViewElement.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // A part of a board unit's overhead canvas. It hides itself when created, finds its unit (the
 // one set in the scene, or the nearest unit among its parents), waits until the unit is
@@ -37,4 +37,4 @@ class BoardUnitEmptyViewElement : public BoardUnitViewElement {
   void Setup() override {}
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -17,7 +17,7 @@ namespace Vantorel::View::Units {
 //
 //   {"$type": "BoardUnitTierIconViewElement", "tierIcon": {"$id": 7},
 //    "tierIcons": [{"address": "Sprites/Tiers/Tier0", "image": "Art/Tiers/Tier0.svg"}, ...]}
-class BoardUnitTierIconViewElement final : public Board::BoardUnitViewElement {
+class BoardUnitTierIconViewElement final : public BoardUnitViewElement {
  public:
   Engine::Ref<Engine::Image> tierIcon;
   std::vector<Engine::UiSprite> tierIcons;

@@ -15,13 +15,13 @@ namespace Vantorel::View::Inventory {
 // the progress towards the next rank.
 //   {"$type": "InfoCardView", "statsView": {"$id": 20}, "cardRarityView": {"$id": 21},
 //    "cardRankProgressSlider": {"$id": 22}, "descriptionLocalizeText": {"$id": 23}, "nameText": {"$id": 5}}
-class InfoCardView : public CardViews::UnitCardView {
+class InfoCardView : public UnitCardView {
  public:
   static constexpr const char* DescriptionLocalizationFormat = "ability_{0}";
   static constexpr const char* DescriptionTable = "General";
 
-  Engine::Ref<CardViews::UnitCardStatsView> statsView;
-  Engine::Ref<CardViews::RarityView> cardRarityView;
+  Engine::Ref<UnitCardStatsView> statsView;
+  Engine::Ref<RarityView> cardRarityView;
   Engine::Ref<Engine::Slider> cardRankProgressSlider;
   Engine::Ref<BrannicGames::Localization::LocalizeText> descriptionLocalizeText;
 

@@ -22,7 +22,7 @@ namespace Vantorel::View::Inventory {
 //    "imagesToApplyEffect": [{"$id": 4}], "unavailableEffectMaterial": "#6a6a6aff", "nameText": {"$id": 5}}
 // The greyed-out look is a tint multiplied into each image's own colour (our images have no
 // shaders); "none" gives every image back its own colour.
-class InventoryCardView : public CardViews::UnitCardView {
+class InventoryCardView : public UnitCardView {
  public:
   enum class InventoryCardViewState : int32_t { Unset = 0, NotOwned = 1, OwnedButNotEquipped = 2, OwnedAndEquipped = 3 };
   using SelectCallback = std::function<void(InventoryCardView*)>;

@@ -21,8 +21,8 @@ class RankUpPopupView : public Engine::Behaviour {
  public:
   static constexpr const char* ScreenName = "RankUpPopup";
 
-  Engine::Ref<CardViews::UnitCardView> cardView;
-  Engine::Ref<CardViews::UnitCardStatsView> statsView;
+  Engine::Ref<UnitCardView> cardView;
+  Engine::Ref<UnitCardStatsView> statsView;
   Engine::Ref<Engine::Text> levelCapPreviousText;
   Engine::Ref<Engine::Text> levelCapCurrentText;
   Engine::Ref<Engine::Button> closeButton;

@@ -63,7 +63,7 @@ Engine::Task<std::pair<bool, Engine::UiSprite>> CreditsViewService::LoadSprite(
     std::shared_ptr<::Vantorel::View::Common::AssetReferenceProvider<Engine::Sprite>> provider, std::string creditId) {
   Engine::Task<std::shared_ptr<Engine::Sprite>> loading = provider->LoadObject(creditId);
   std::shared_ptr<Engine::Sprite> sprite = co_await loading;
-  co_return std::pair<bool, Engine::UiSprite>{true, ::Vantorel::CardViews::ToUiSprite(sprite)};
+  co_return std::pair<bool, Engine::UiSprite>{true, ::Vantorel::ToUiSprite(sprite)};
 }
 
 }  // namespace Vantorel::View::Credits

@@ -98,7 +98,7 @@ void GachaRewardScreenView::CreateCardsFromResult() {
                                                   (config ? config->name() : cardEntry->name()) + "] UnitCard");
       return;
     }
-    if (auto* view = made->GetComponentInChildren<Vantorel::CardViews::UnitCardView>(true)) view->Setup(card);
+    if (auto* view = made->GetComponentInChildren<Vantorel::UnitCardView>(true)) view->Setup(card);
   }
 }
 

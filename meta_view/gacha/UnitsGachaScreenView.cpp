@@ -178,7 +178,7 @@ void UnitsGachaScreenView::SetupCarousel(GachaBoxConfig& gachaBoxConfig) {
       }
       if (!carousel_ || !carouselCardPrefab_) continue;
       Engine::GameObject* panel = carousel_->AddPanel(index++, *carouselCardPrefab_);
-      if (auto* view = panel->GetComponentInChildren<Vantorel::CardViews::UnitCardView>(true)) view->Setup(card);
+      if (auto* view = panel->GetComponentInChildren<Vantorel::UnitCardView>(true)) view->Setup(card);
     }
   }
 }

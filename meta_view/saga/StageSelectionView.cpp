@@ -122,7 +122,7 @@ void StageSelectionView::ShowBanner(const std::string& spriteAddress) {
   auto* content = Engine::ContentDatabase::Current();
   if (!headerBannerVisual_ || spriteAddress.empty() || !content || !content->FindByAddress(spriteAddress)) return;
   auto sprite = std::dynamic_pointer_cast<Engine::Sprite>(content->LoadByAddress(spriteAddress));
-  if (sprite) headerBannerVisual_->SetSprite(CardViews::ToUiSprite(sprite));
+  if (sprite) headerBannerVisual_->SetSprite(ToUiSprite(sprite));
 }
 
 void StageSelectionView::SetupRewardOverview(const ChapterConfig& chapter) {

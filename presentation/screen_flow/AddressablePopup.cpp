@@ -5,7 +5,7 @@
 #include "platform/log/Log.hpp"
 #include "presentation/screen_flow/AddressableSceneLoader.hpp"
 
-namespace BrannicGames::UI::AddressablePopup {
+namespace Vantorel::AddressablePopup {
 
 using Engine::UINavigation::UIPopup;
 
@@ -49,4 +49,4 @@ Engine::Task<bool> CloseFromAddressable(UIPopup* popup, std::string sceneAddress
   co_return co_await AddressableSceneLoader::Instance().Unload(sceneAddressableKey);
 }
 
-}  // namespace BrannicGames::UI::AddressablePopup
+}  // namespace Vantorel::AddressablePopup

@@ -5,7 +5,7 @@
 #include "platform/async/Task.hpp"
 #include "platform/ui/navigation/UIPopup.hpp"
 
-namespace BrannicGames::UI::AddressablePopup {
+namespace Vantorel::AddressablePopup {
 
 // Loads the popup's scene additively by address and gives its first active popup, set up; null
 // for an empty address, a scene that does not load, or a scene without a popup (warned). With
@@ -15,4 +15,4 @@ Engine::Task<Engine::UINavigation::UIPopup*> GetFromAddressable(std::string scen
 // Cleans the popup up and unloads its scene; the unload's result.
 Engine::Task<bool> CloseFromAddressable(Engine::UINavigation::UIPopup* popup, std::string sceneAddressableKey);
 
-}  // namespace BrannicGames::UI::AddressablePopup
+}  // namespace Vantorel::AddressablePopup

@@ -12,7 +12,7 @@
 #include "platform/log/Log.hpp"
 #include "services/analytics/IAnalytics.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 namespace {
 
@@ -65,7 +65,7 @@ Engine::Task<void> AddressableSceneLoader::StartWatchingScenes() {
 void AddressableSceneLoader::OnSceneLoaded(const std::string& sceneName) {
   sceneHistory_.push_back(sceneName);
   if (sceneHistory_.size() > kHistoryLength) sceneHistory_.erase(sceneHistory_.begin());
-  auto analytics = ServiceLocator::GameServices::GetService<Analytics::IAnalytics>();
+  auto analytics = ServiceLocator::GameServices::GetService<BrannicGames::Analytics::IAnalytics>();
   if (!analytics) return;
   const size_t count = sceneHistory_.size();
   auto back = [&](size_t steps) { return steps < count ? sceneHistory_[count - 1 - steps] : std::string(); };
@@ -168,4 +168,4 @@ Engine::Task<bool> AddressableSceneLoader::Unload(std::string addressableKey) {
   co_return true;
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

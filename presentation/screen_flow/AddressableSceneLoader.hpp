@@ -12,7 +12,7 @@
 #include "platform/events/Event.hpp"
 #include "platform/ui/navigation/IProgressor.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 using Progressors = std::vector<std::shared_ptr<Engine::UINavigation::IProgressor>>;
 
@@ -59,4 +59,4 @@ class AddressableSceneLoader : public Engine::Behaviour {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

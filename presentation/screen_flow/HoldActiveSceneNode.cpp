@@ -6,7 +6,7 @@
 #include "platform/ui/navigation/NavigationGraph.hpp"
 #include "presentation/screen_flow/AddressableSceneLoader.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 using namespace Engine::UINavigation;
 
@@ -158,4 +158,4 @@ Engine::Task<void> HoldActiveSceneNode::UnloadHeldSceneAndGoBack(int playerIndex
   if (unloaded && *alive && IsCurrent()) graph().GoBack(playerIndex);
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

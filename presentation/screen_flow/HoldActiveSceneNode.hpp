@@ -9,7 +9,7 @@
 #include "platform/ui/navigation/NavigationNode.hpp"
 #include "platform/ui/navigation/NavigationSignals.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // A graph node that loads a scene by address and holds it until one of its output ports fires:
 // a time delay, a signal, a button, a toggle or a view. Leaving through a port unloads the scene
@@ -59,4 +59,4 @@ class HoldActiveSceneNode : public Engine::UINavigation::NavigationNode {
   std::unique_ptr<Engine::CancellationTokenSource> timer_;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -8,7 +8,7 @@
 #include "platform/ui/navigation/UIView.hpp"
 #include "presentation/screen_flow/AddressableSceneLoader.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 namespace {
 
@@ -85,4 +85,4 @@ void UnloadAddressableSceneNode::OnEnter() {
   }(AddressableSceneLoader::Instance().Unload(ScenePath), owner, this, port));
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -6,7 +6,7 @@
 #include "platform/ui/navigation/NavigationNode.hpp"
 #include "platform/ui/navigation/UIViewId.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // Starts loading a scene by address and passes on to its output in the same step. Waiting for
 // the load means activating it after SceneActivationDelay and, with ConnectProgressor, showing
@@ -40,4 +40,4 @@ class UnloadAddressableSceneNode : public Engine::UINavigation::NavigationNode {
   bool WaitForSceneToUnload = false;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

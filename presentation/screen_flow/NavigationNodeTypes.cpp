@@ -5,7 +5,7 @@
 #include "presentation/screen_flow/LoadAddressableSceneNode.hpp"
 #include "presentation/screen_flow/OpenPopupNode.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 namespace {
 
@@ -23,4 +23,4 @@ void RegisterNavigationNodeTypes() {
   Register<UnloadAddressableSceneNode>("UnloadAddressableSceneNode");
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

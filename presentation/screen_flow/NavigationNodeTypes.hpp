@@ -1,8 +1,8 @@
 #pragma once
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // Makes the game's navigation-graph nodes known to the graph reader by their stored names.
 void RegisterNavigationNodeTypes();
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

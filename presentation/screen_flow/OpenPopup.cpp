@@ -5,7 +5,7 @@
 #include "presentation/screen_flow/AddressablePopup.hpp"
 #include "presentation/views/localization/ILocalization.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 using Engine::UINavigation::UIPopup;
 
@@ -24,7 +24,7 @@ Engine::Task<UIPopup*> OpenPopup::Open() {
   return Open(PopupSceneAddressKey, LocalizedLabels, Labels, Images, OnClickEvents, true);
 }
 
-Engine::Task<UIPopup*> OpenPopup::Open(std::shared_ptr<UIPopupInfo> info, bool setDefaultOnHiddenCallback) {
+Engine::Task<UIPopup*> OpenPopup::Open(const std::shared_ptr<UIPopupInfo>& info, bool setDefaultOnHiddenCallback) {
   return Open(info->PopupSceneAddressKey, info->LocalizedLabels, info->Labels, info->Images, info->OnClickEvents,
               setDefaultOnHiddenCallback);
 }
@@ -51,7 +51,7 @@ void OpenPopup::SetTexts(UIPopup& popup, const std::vector<std::string>& labels,
 }
 
 void OpenPopup::SetLocalizedTexts(UIPopup& popup, const std::vector<std::string>& localizationKeys) {
-  auto localization = ServiceLocator::GameServices::GetService<Localization::ILocalization>();
+  auto localization = ServiceLocator::GameServices::GetService<BrannicGames::Localization::ILocalization>();
   std::vector<std::string> texts;
   texts.reserve(localizationKeys.size());
   for (const auto& key : localizationKeys) {
@@ -60,4 +60,4 @@ void OpenPopup::SetLocalizedTexts(UIPopup& popup, const std::vector<std::string>
   popup.SetTexts(texts);
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -11,7 +11,7 @@
 #include "platform/ui/navigation/UIPopup.hpp"
 #include "presentation/screen_flow/UIPopupInfo.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // Stored numbers.
 enum class PopupInfoSource { Custom = 100, UIPopupInfo = 200 };
@@ -23,7 +23,7 @@ class OpenPopup : public Engine::Behaviour {
   void Deserialize(const Engine::FieldReader& fields) override;
 
   Engine::Task<Engine::UINavigation::UIPopup*> Open();
-  static Engine::Task<Engine::UINavigation::UIPopup*> Open(std::shared_ptr<UIPopupInfo> uiPopupInfo,
+  static Engine::Task<Engine::UINavigation::UIPopup*> Open(const std::shared_ptr<UIPopupInfo>& uiPopupInfo,
                                                           bool setDefaultOnHiddenCallback);
   // Loads the popup's scene, gives the popup its texts, sprites and button events and shows it;
   // null when the scene has no popup.
@@ -48,4 +48,4 @@ class OpenPopup : public Engine::Behaviour {
   std::vector<Engine::WiredEvent<>> OnClickEvents;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -3,7 +3,7 @@
 #include "platform/async/Async.hpp"
 #include "platform/core/GameObject.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 void OpenPopupButton::Awake() {
   button = GetComponent<Engine::Button>();
@@ -15,4 +15,4 @@ void OpenPopupButton::OnDestroy() {
   if (Engine::Button* own = button.Get()) own->onClick().RemoveListener(clickSubscription_);
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.hpp"
 #include "presentation/screen_flow/OpenPopup.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // A popup opener worked by the button on its own object: each click opens the popup (Open()),
 // without waiting for it.
@@ -21,4 +21,4 @@ class OpenPopupButton : public OpenPopup {
   Engine::Subscription clickSubscription_;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -11,7 +11,7 @@
 #include "presentation/screen_flow/OpenPopup.hpp"
 #include "presentation/screen_flow/UIPopupInfo.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 using namespace Engine::UINavigation;
 
@@ -74,4 +74,4 @@ Engine::Task<void> OpenPopupNode::UnloadHeldSceneAndGoBack(int playerIndex) {
   if (closed && *alive && IsCurrent()) graph().GoBack(playerIndex);
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -5,7 +5,7 @@
 #include "platform/ui/navigation/UIPopup.hpp"
 #include "presentation/screen_flow/HoldActiveSceneNode.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // A hold node whose scene is a popup described by a UIPopupInfo asset: it opens the popup,
 // and hiding the popup closes it and goes back.
@@ -25,4 +25,4 @@ class OpenPopupNode : public HoldActiveSceneNode {
   Engine::Task<void> OpenFromInfo();
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

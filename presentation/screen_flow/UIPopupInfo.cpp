@@ -2,7 +2,7 @@
 
 #include "platform/content/FieldReader.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 void UIPopupInfo::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("PopupSceneAddressKey", PopupSceneAddressKey);
@@ -12,4 +12,4 @@ void UIPopupInfo::Deserialize(const Engine::FieldReader& fields) {
   fields.Read("OnClickEvents", OnClickEvents);
 }
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -7,7 +7,7 @@
 #include "platform/core/WiredEvent.hpp"
 #include "platform/ui/UiSprite.hpp"
 
-namespace BrannicGames::UI {
+namespace Vantorel {
 
 // What a popup opened by address shows: the address of its scene; its labels, as texts or, with
 // LocalizedLabels, as localisation keys translated at each opening; the sprites of its images;
@@ -23,4 +23,4 @@ class UIPopupInfo : public Engine::Asset {
   std::vector<Engine::WiredEvent<>> OnClickEvents;
 };
 
-}  // namespace BrannicGames::UI
+}  // namespace Vantorel

@@ -34,7 +34,7 @@ void BoardUnitQATools::SetUnitBoardUnitDebugView(bool isActive) {
   auto* scenes = Engine::SceneManager::Current();
   if (!scenes) return;
   // Inactive ones too: the debug parts start hidden, and "On" must reach them.
-  for (auto* element : scenes->FindObjectsOfType<Vantorel::Board::BoardUnitViewElement>(true))
+  for (auto* element : scenes->FindObjectsOfType<Vantorel::BoardUnitViewElement>(true))
     if (element->IsDebug()) element->gameObject().SetActive(isActive);
 }
 

@@ -4,6 +4,6 @@
 
 namespace BrannicGames::PrivacyPolicy {
 
-void RegisterPrivacyTypes(Engine::TypeRegistry& registry) { registry.Register<CMPInitialScene>("CMPInitialScene"); }
+void RegisterPrivacyTypes(Engine::TypeRegistry& registry) { registry.Register<Vantorel::CMPInitialScene>("CMPInitialScene"); }
 
 }  // namespace BrannicGames::PrivacyPolicy

@@ -891,7 +891,7 @@ void CheckCard(UnitCheck& check, Engine::ContentDatabase& content, const std::st
 
   // The card face's portrait: its sprite and the picture the sprite draws.
   const auto portraits = check.EntriesWhere([&](const ContentEntry& e) {
-    return HasLabel(e, CardViews::UnitCardViewService::UnitCardPortraitSpriteLabel) && Text(*e.json, "Id") == id;
+    return HasLabel(e, UnitCardViewService::UnitCardPortraitSpriteLabel) && Text(*e.json, "Id") == id;
   });
   check.SameFiles("portrait", UnitCheck::PathsOf(portraits));
   Names sprites, pictures;
@@ -960,9 +960,9 @@ void CheckCard(UnitCheck& check, Engine::ContentDatabase& content, const std::st
 
   // The texts its card face asks for: its tags and, for a card the player can own, its description.
   const std::string table = View::Inventory::InfoCardView::DescriptionTable;
-  Names keys = {table + "/" + CardViews::TagKey(CardViews::RarityView::RarityLocalizationFormat, config->Rarity()),
-                table + "/" + CardViews::TagKey(CardViews::FactionView::FactionNameLocalizationFormat, config->Faction()),
-                table + "/" + CardViews::TagKey(CardViews::UnitRoleView::RoleNameLocalizationFormat, config->Role())};
+  Names keys = {table + "/" + TagKey(RarityView::RarityLocalizationFormat, config->Rarity()),
+                table + "/" + TagKey(FactionView::FactionNameLocalizationFormat, config->Faction()),
+                table + "/" + TagKey(UnitRoleView::RoleNameLocalizationFormat, config->Role())};
   if (playerCard) keys.insert(table + "/" + Engine::Format(View::Inventory::InfoCardView::DescriptionLocalizationFormat, id));
   check.SameKeys("localization", keys);
   check.CheckTranslations("localization");

@@ -7,7 +7,7 @@
 #include "platform/loop/Clock.hpp"
 #include "platform/storage/StoragePaths.hpp"
 
-namespace Vantorel {
+namespace Vantorel::Testing {
 namespace {
 
 // The game's start-up over the real content, bound to the main thread as the executable binds
@@ -48,4 +48,4 @@ TEST(GameBootstrap, LeavingTheMainThreadAloneBindsNothing) {
 }
 
 }  // namespace
-}  // namespace Vantorel
+}  // namespace Vantorel::Testing

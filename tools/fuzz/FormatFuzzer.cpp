@@ -14,7 +14,7 @@
 #include "platform/text/Format.hpp"
 #include "platform/text/FormatException.hpp"
 
-namespace FuzzFormat {
+namespace {
 
 enum class Plain : std::int16_t { Negative = -3, Zero = 0, One = 1, Big = 30000 };
 ENGINE_ENUM_NAMES(Plain, {Plain::Negative, "Negative"}, {Plain::Zero, "Zero"}, {Plain::One, "One"},
@@ -48,15 +48,15 @@ Engine::Detail::FormatArg NextArgument(FuzzedDataProvider& input, std::string& t
   }
 }
 
-}  // namespace FuzzFormat
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   // Text arguments are views: their storage must not move while they are in use.
-  std::array<std::string, FuzzFormat::kMaxArguments> texts;
+  std::array<std::string, kMaxArguments> texts;
   std::vector<Engine::Detail::FormatArg> arguments;
-  const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(0, FuzzFormat::kMaxArguments);
-  for (std::size_t i = 0; i < count; ++i) arguments.push_back(FuzzFormat::NextArgument(input, texts[i]));
+  const std::size_t count = input.ConsumeIntegralInRange<std::size_t>(0, kMaxArguments);
+  for (std::size_t i = 0; i < count; ++i) arguments.push_back(NextArgument(input, texts[i]));
   const std::string format = input.ConsumeRemainingBytesAsString();
 
   try {

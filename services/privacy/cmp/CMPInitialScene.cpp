@@ -5,6 +5,8 @@
 #include "platform/log/Log.hpp"
 #include "services/privacy/cmp/CMP.hpp"
 
+namespace Vantorel {
+
 using BrannicGames::CMP::CMP;
 
 void CMPInitialScene::Deserialize(const Engine::FieldReader& fields) { fields.Read("gameInitialScene", gameInitialScene); }
@@ -31,3 +33,5 @@ void CMPInitialScene::Update() {
 }
 
 void CMPInitialScene::OnDestroy() { checking = false; }
+
+}  // namespace Vantorel

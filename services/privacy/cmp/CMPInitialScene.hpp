@@ -10,6 +10,8 @@ namespace Engine {
 class FieldReader;
 }
 
+namespace Vantorel {
+
 // Sits in the scene the app opens first and holds the game's first scene back until the
 // consent-form flow has finished: the scene loads in the background and activates in the first
 // frame that finds the flow finished. With the flow switched off it loads the scene at once.
@@ -32,3 +34,5 @@ class CMPInitialScene : public Engine::Behaviour {
   std::shared_ptr<Engine::SceneLoadOperation> sceneLoad;
   bool checking = false;
 };
+
+}  // namespace Vantorel

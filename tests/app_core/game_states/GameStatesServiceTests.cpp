@@ -14,7 +14,7 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "platform/log/Log.hpp"
 
-namespace GameStatesTesting {
+namespace Vantorel::Testing::GameStates {
 
 enum class TestStates : int32_t { None = 0, Setup = 1, Fight = 2, Unregistered = 3 };
 ENGINE_ENUM_NAMES(TestStates, {TestStates::None, "None"}, {TestStates::Setup, "Setup"}, {TestStates::Fight, "Fight"},
@@ -64,11 +64,11 @@ class FightState : public Vantorel::GameState {
   std::vector<std::string>& journal_;
 };
 
-}  // namespace GameStatesTesting
+}  // namespace Vantorel::Testing::GameStates
 
-using GameStatesTesting::FightState;
-using GameStatesTesting::SetupState;
-using GameStatesTesting::TestStates;
+using Vantorel::Testing::GameStates::FightState;
+using Vantorel::Testing::GameStates::SetupState;
+using Vantorel::Testing::GameStates::TestStates;
 
 namespace {
 

@@ -182,6 +182,8 @@ TEST_F(AttributesTable, LinesReachTheEngineLogThroughTheGameLogger) {
             std::vector<std::string>{"[Attributes]Could not find Attribute Armor"});
 }
 
+namespace {
+
 // A logger that drops every plain log line and counts the messages handed to it anyway.
 class DroppingLogger final : public BrannicGames::ILogger {
  public:
@@ -196,6 +198,8 @@ class DroppingLogger final : public BrannicGames::ILogger {
   bool WillWrite(Engine::LogType level, const std::string&) const override { return level != Engine::LogType::Log; }
   int messages = 0;
 };
+
+}  // namespace
 
 TEST_F(AttributesTable, AChangeBuildsNoLineForALoggerThatDropsIt) {
   auto dropping = std::make_shared<DroppingLogger>();

@@ -7,7 +7,7 @@
 #include "battle/graph/NotImplementedException.hpp"
 #include "battle/graph/ReflectionSerializationData.hpp"
 
-namespace Vantorel {
+namespace Vantorel::Testing {
 namespace {
 
 using Json = nlohmann::json;
@@ -101,4 +101,4 @@ TEST(BehaviourGraphFields, NumbersBeyondTheFloatRangeAreNotStoredOrReadAsFloats)
 }
 
 }  // namespace
-}  // namespace Vantorel
+}  // namespace Vantorel::Testing

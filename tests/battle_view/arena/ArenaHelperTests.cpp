@@ -14,8 +14,6 @@
 namespace Vantorel::Testing::Arena {
 namespace {
 
-using namespace Board;
-
 class ArenaHelperTest : public ::testing::Test {
  protected:
   static constexpr double kStep = 0.1;

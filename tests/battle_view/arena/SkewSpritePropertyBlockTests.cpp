@@ -13,7 +13,7 @@
 
 namespace {
 
-using Vantorel::Board::SkewSpritePropertyBlock;
+using Vantorel::SkewSpritePropertyBlock;
 using Floats = Engine::MaterialFloats;
 
 class SkewSpritePropertyBlockTest : public Vantorel::Testing::Render::RenderTest {};

@@ -18,9 +18,9 @@
 
 namespace Vantorel::Testing::Board {
 
-using Vantorel::Board::DraggableObject;
-using Vantorel::Board::DraggableObject3D;
-using Vantorel::Board::DroppableAreaController;
+using Vantorel::DraggableObject;
+using Vantorel::DraggableObject3D;
+using Vantorel::DroppableAreaController;
 
 // A board seen by the tests' orthographic camera (10 pixels a world unit, the origin in the
 // middle of a 100 × 100 screen): presses reach objects on "BoardUnit", the draggables' rays find
@@ -32,7 +32,7 @@ struct BoardFixture {
     host.Events().SetPointerCamera(camera);
     Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
     auto* raycaster = eye->AddComponent<Engine::PhysicsRaycaster>();
-    raycaster->SetEventMask(Vantorel::Board::PhysicsLayer::BoardUnitMask());
+    raycaster->SetEventMask(Vantorel::PhysicsLayer::BoardUnitMask());
   }
   ~BoardFixture() { DraggableObject::DraggableBeingDraggedCount = 0; }
 
@@ -40,7 +40,7 @@ struct BoardFixture {
   DroppableAreaController* Area(const std::string& name, Engine::Vector3 at, Engine::Vector2 size) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     object->transform().SetPosition(at);
-    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::Board::PhysicsLayer::PlayerInputLayerName));
+    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::PhysicsLayer::PlayerInputLayerName));
     object->AddComponent<Engine::BoxCollider>()->SetSize(size);
     auto* area = object->AddComponent<DroppableAreaController>();
     area->OnPickedUp.Add([this, name](DraggableObject*) { log.push_back("pickedUp " + name); });
@@ -56,7 +56,7 @@ struct BoardFixture {
                                DraggableObject::OnDragEndedDelegate onDragEnded = nullptr) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
     object->transform().SetPosition(at);
-    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::Board::PhysicsLayer::BoardUnitLayerName));
+    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::PhysicsLayer::BoardUnitLayerName));
     object->AddComponent<Engine::BoxCollider>();
     auto* draggable = object->AddComponent<DraggableObject3D>();
     draggable->OnDragEndEvent.Add([this, name] { log.push_back("end " + name); });

@@ -6,7 +6,7 @@
 
 #include "tests/battle_view/board/BoardFixture.hpp"
 
-using Vantorel::Board::DraggableObjectOnDragEnded;
+using Vantorel::DraggableObjectOnDragEnded;
 using Vantorel::Testing::Board::BoardFixture;
 using Vantorel::Testing::Board::DraggableObject;
 using Log = std::vector<std::string>;

@@ -19,7 +19,7 @@
 
 namespace Vantorel::Testing::Board {
 
-using Vantorel::Board::GridController;
+using Vantorel::GridController;
 using Team = Core::Units::Teams::Teams;
 using BoardUnit = Core::Units::BoardUnit;
 
@@ -84,7 +84,7 @@ struct GridFixture {
 
   BoardUnit* Unit(const std::string& name, Team team, Engine::Vector2Int cell) {
     Engine::GameObject* object = Engine::GameObject::Create(name);
-    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::Board::PhysicsLayer::BoardUnitLayerName));
+    object->SetLayer(Engine::LayerMask::NameToLayer(Vantorel::PhysicsLayer::BoardUnitLayerName));
     object->AddComponent<Engine::BoxCollider>()->SetSize({0.8f, 0.8f});
     auto* unit = object->AddComponent<BoardUnit>();
     unit->SetTeam(team);

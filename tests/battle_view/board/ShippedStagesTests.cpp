@@ -123,7 +123,7 @@ TEST(ShippedStages, TheRoomPlacementTemplateHoldsTheBoardGridAndItsDroppableArea
   Vantorel::Testing::EngineHost host;
   auto logic = Load<Engine::ObjectTemplate>(host, "Stages/Templates/RoomUnitPlacementLogic");
   Engine::GameObject* room = logic->Instantiate();
-  auto* grid = room->GetComponent<Vantorel::Board::GridController>();
+  auto* grid = room->GetComponent<Vantorel::GridController>();
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(grid->Data().indexedByPositionDict.size(), 45u);
   EXPECT_EQ(grid->GetPossiblePositionsByTeam(Team::Player, true).size(), 20u);

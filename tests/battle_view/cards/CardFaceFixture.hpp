@@ -128,7 +128,7 @@ struct CardFaceFixture {
 
   ScopedGameServices services;
   std::shared_ptr<CardTables> tables = std::make_shared<CardTables>();
-  std::shared_ptr<StagesTests::InMemoryCardCredits> credits = std::make_shared<StagesTests::InMemoryCardCredits>();
+  std::shared_ptr<Vantorel::Testing::Stages::InMemoryCardCredits> credits = std::make_shared<Vantorel::Testing::Stages::InMemoryCardCredits>();
   EngineHost host;
 };
 

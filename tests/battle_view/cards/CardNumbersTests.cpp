@@ -16,7 +16,7 @@
 namespace Vantorel::Testing::CardFaces {
 namespace {
 
-using CardViews::CardPowerNumber;
+using Vantorel::CardPowerNumber;
 using Core::Attributes::AttributeType;
 using Core::Attributes::AttributeValue;
 
@@ -65,23 +65,23 @@ TEST(CardRankStars, FiveStarsLightRanksOneToFiveThenRelightWithTheSecondKind) {
   };
   for (int rank = 0; rank < 10; ++rank) {
     SCOPED_TRACE("rank " + std::to_string(rank + 1));
-    EXPECT_EQ(CardViews::UnitCardRankView::StarSpriteIndexes(rank, 5), expected[rank]);
+    EXPECT_EQ(UnitCardRankView::StarSpriteIndexes(rank, 5), expected[rank]);
   }
-  EXPECT_TRUE(CardViews::UnitCardRankView::StarSpriteIndexes(3, 0).empty());
+  EXPECT_TRUE(UnitCardRankView::StarSpriteIndexes(3, 0).empty());
 }
 
 TEST(CardDiffText, ShowsASignedWholeNumberAndZeroForWhatRoundsToZero) {
   const std::vector<std::pair<float, std::string>> cases = {{12, "+12"}, {-3, "-3"}, {0, "0"}, {0.3f, "0"}, {-0.4f, "0"}};
   for (const auto& [difference, text] : cases) {
-    EXPECT_EQ(CardViews::UnitCardAttributeDiffView::DiffText(difference), text) << difference;
+    EXPECT_EQ(UnitCardAttributeDiffView::DiffText(difference), text) << difference;
   }
 }
 
 TEST(CardTagKeys, AreTheFormatsFilledWithTheLowerCasedValueName) {
   struct Probe {
-    CardViews::FactionView faction;
-    CardViews::RarityView rarity;
-    CardViews::UnitRoleView role;
+    FactionView faction;
+    RarityView rarity;
+    UnitRoleView role;
   } probe;
   const std::vector<std::pair<Factions, std::string>> factions = {
       {Factions::Red, "card_faction_red"}, {Factions::Black, "card_faction_black"}, {Factions::NoFaction, "card_faction_nofaction"}};
@@ -97,7 +97,7 @@ TEST(CardTagKeys, AreTheFormatsFilledWithTheLowerCasedValueName) {
   for (const auto& [rarity, key] : rarities) {
     probe.rarity.Setup(rarity);
     EXPECT_EQ(probe.rarity.RarityLocalizationKey(), key);
-    EXPECT_EQ(CardViews::RarityView::SpriteIndex(rarity), expectedIndex++);
+    EXPECT_EQ(RarityView::SpriteIndex(rarity), expectedIndex++);
   }
   const std::vector<std::pair<UnitRoles, std::string>> roles = {
       {UnitRoles::Tank, "card_role_tank"}, {UnitRoles::Melee, "card_role_melee"}, {UnitRoles::Ranged, "card_role_ranged"}};
@@ -109,8 +109,8 @@ TEST(CardTagKeys, AreTheFormatsFilledWithTheLowerCasedValueName) {
 
 class CardStarsAndStats : public ::testing::Test, public CardFaceFixture {
  protected:
-  CardViews::UnitCardRankView* StarRow(int stars) {
-    auto* view = Make<CardViews::UnitCardRankView>("Stars");
+  UnitCardRankView* StarRow(int stars) {
+    auto* view = Make<UnitCardRankView>("Stars");
     for (int star = 0; star < stars; ++star) {
       auto* image = Engine::GameObject::Create("Star", &view->gameObject())->AddComponent<Engine::Image>();
       auto* switcher = image->gameObject().AddComponent<::Vantorel::View::Common::ImageSpriteSwitcher>();
@@ -146,13 +146,13 @@ TEST_F(CardStarsAndStats, AnUnownedRareCardShowsItsStartingRankAndOnceOwnedItsOw
 }
 
 TEST_F(CardStarsAndStats, PowerAndOneLevelsGainShowBelowTheCapAndTheGainHidesAtIt) {
-  auto* stats = Make<CardViews::UnitCardStatsView>("Stats");
+  auto* stats = Make<UnitCardStatsView>("Stats");
   stats->powerText = Engine::GameObject::Create("Power", &stats->gameObject())->AddComponent<Engine::Text>();
-  auto* gain = Engine::GameObject::Create("HealthGain", &stats->gameObject())->AddComponent<CardViews::UnitCardAttributeDiffView>();
+  auto* gain = Engine::GameObject::Create("HealthGain", &stats->gameObject())->AddComponent<UnitCardAttributeDiffView>();
   gain->attributeType = AttributeType::HealthMax;
   gain->gameObject().AddComponent<Engine::Text>();
   stats->diffAttributeViews.emplace_back(gain);
-  auto* health = Engine::GameObject::Create("Health", &stats->gameObject())->AddComponent<CardViews::UnitCardAttributeView>();
+  auto* health = Engine::GameObject::Create("Health", &stats->gameObject())->AddComponent<UnitCardAttributeView>();
   health->attributeType = AttributeType::HealthMax;
   health->gameObject().AddComponent<Engine::Text>();
   stats->currentAttributeViews.emplace_back(health);

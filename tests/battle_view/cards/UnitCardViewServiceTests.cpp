@@ -15,7 +15,7 @@
 namespace Vantorel::Testing::CardFaces {
 namespace {
 
-using CardViews::UnitCardViewService;
+using Vantorel::UnitCardViewService;
 using Level = RecordingLogger::Level;
 
 // The service over the shipped card-view metadata.
@@ -25,7 +25,7 @@ class UnitCardViewServiceTest : public ::testing::Test, public CardFaceFixture {
     auto creating = UnitCardViewService::Create(logger);
     ASSERT_GE(host.StepUntil([&] { return creating.IsCompleted(); }, 30), 0);
     service = creating.GetResult();
-    ServiceLocator::GameServices::RegisterService<CardViews::IUnitCardViewService>(service);
+    ServiceLocator::GameServices::RegisterService<IUnitCardViewService>(service);
   }
   template <class T>
   T Await(Engine::Task<T> task) {
@@ -72,11 +72,11 @@ TEST_F(UnitCardViewServiceTest, ValuesWithoutPicturesAreReportedAndGiveNone) {
 }
 
 TEST_F(UnitCardViewServiceTest, CardFacesShowTheLoadedPicturesAndKeepThemWhenALoadFails) {
-  auto* faction = Make<CardViews::FactionView>("Faction");
+  auto* faction = Make<FactionView>("Faction");
   faction->factionIcon = Engine::GameObject::Create("Icon", &faction->gameObject())->AddComponent<Engine::Image>();
   faction->background = Engine::GameObject::Create("Back", &faction->gameObject())->AddComponent<Engine::Image>();
   faction->SetupAndUpdate(Factions::Blue).Forget();
-  auto* portrait = Make<CardViews::UnitCardPortraitView>("Portrait");
+  auto* portrait = Make<UnitCardPortraitView>("Portrait");
   portrait->portraitImage = Engine::GameObject::Create("Picture", &portrait->gameObject())->AddComponent<Engine::Image>();
   portrait->SetupAndUpdate(Card({.id = "002"})).Forget();
   host.StepFrames(3);

@@ -14,7 +14,7 @@
 namespace Vantorel::Testing::CardFaces {
 namespace {
 
-using CardViews::UnitCardView;
+using Vantorel::UnitCardView;
 
 // A frame template made for one rarity.
 std::shared_ptr<Engine::ObjectTemplate> FrameTemplate(const std::string& name, Rarities madeFor) {
@@ -32,12 +32,12 @@ class UnitCardViewTest : public ::testing::Test, public CardFaceFixture {
   TView* Face(bool withLevel = true) {
     auto* face = Make<TView>("Card");
     if (withLevel) {
-      auto* level = Make<CardViews::UnitCardLevelView>("Level", &face->gameObject());
+      auto* level = Make<UnitCardLevelView>("Level", &face->gameObject());
       level->gameObject().template AddComponent<Engine::Text>();
       level->Text().useCustomStringFormat = true;
       level->Text().textFormat = "{0}/{1}";
       face->levelView = level;
-      face->rankView = Make<CardViews::UnitCardRankView>("Stars", &face->gameObject());
+      face->rankView = Make<UnitCardRankView>("Stars", &face->gameObject());
     }
     face->nameText = Engine::GameObject::Create("Name", &face->gameObject())->template AddComponent<Engine::Text>();
     face->rarityFrameParent = &Engine::GameObject::Create("Frame", &face->gameObject())->transform();
@@ -115,7 +115,7 @@ TEST_F(UnitCardViewTest, TheRarityFrameIsKeptForTheSameRarityAndRareHasItsOwn) {
   };
   const Step steps[] = {{"Common", "CommonFrame", false}, {"Common", "CommonFrame", true}, {"Rare", "RareFrame", false},
                         {"Epic", "CommonFrame", false},  {"Rare", "RareFrame", false},     {"Rare", "RareFrame", true}};
-  Engine::Ref<CardViews::UnitCardRarityView> previous;
+  Engine::Ref<UnitCardRarityView> previous;
   for (const auto& step : steps) {
     SCOPED_TRACE(step.rarity);
     face->Setup(Card({.rarity = step.rarity}));
@@ -131,8 +131,8 @@ TEST_F(UnitCardViewTest, TheRarityFrameIsKeptForTheSameRarityAndRareHasItsOwn) {
 TEST_F(UnitCardViewTest, AGachaFaceTagsACardJustGainedOnlyTheFirstTime) {
   tables->recentlyOwned.insert("011");
   auto pyromancer = Card({.id = "011", .name = "Pyromancer", .rarity = "Legendary"});
-  auto* first = Face<CardViews::UnitGachaCardView>();
-  auto* second = Face<CardViews::UnitGachaCardView>();
+  auto* first = Face<UnitGachaCardView>();
+  auto* second = Face<UnitGachaCardView>();
   for (auto* face : {first, second}) face->newTag = Engine::GameObject::Create("New", &face->gameObject());
 
   first->Setup(pyromancer);

@@ -14,7 +14,7 @@
 namespace Vantorel::Testing::Hud {
 namespace {
 
-using Board::EndGamePopupView;
+using Vantorel::EndGamePopupView;
 
 class EndGamePopupTest : public ::testing::Test, public StageRunFixture {
  protected:

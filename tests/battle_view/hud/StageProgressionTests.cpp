@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,6 @@
 
 namespace Vantorel::Testing::Hud {
 namespace {
-
-using namespace Board;
 
 std::shared_ptr<Engine::ObjectTemplate> SlotTemplate() {
   const nlohmann::json data = {
@@ -56,7 +55,7 @@ class StageProgressionTest : public ::testing::Test, public StageRunFixture {
     for (auto& slot : strip->slots) past.push_back(slot->IsShownAsPast());
     return past;
   }
-  void StepSeconds(double seconds) { host.StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+  void StepSeconds(double seconds) { host.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
   std::vector<std::string> moments;
 };

@@ -22,8 +22,6 @@
 namespace Vantorel::Testing::Hud {
 namespace {
 
-using namespace Board;
-
 std::shared_ptr<Engine::ObjectTemplate> PipTemplate() {
   const nlohmann::json data = {{"root", {{"name", "Pip"}, {"components", {{{"$type", "Toggle"}}}}}}};
   auto pip = std::make_shared<Engine::ObjectTemplate>();

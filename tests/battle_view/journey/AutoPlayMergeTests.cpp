@@ -40,9 +40,9 @@ TEST_F(AutoPlayMerge, EqualUnitsAreDraggedTogetherBetweenSummonsAndAfterTheLastO
   world.units->OnUnitRegistered().Add([&](BoardUnit* unit) {
     if (unit->team() == Team::Player) tiersAtRegistration.push_back(unit->Tier().ZeroBasedValue());
   });
-  Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+  UnitPreparationPopupView* popup = OpenUntilSummonPopup();
   ASSERT_TRUE(popup);
-  auto* grid = FindOne<Board::GridController>();
+  auto* grid = FindOne<GridController>();
   ASSERT_TRUE(grid);
   int drops = 0;
   grid->OnUnitDropped.Add([&](BoardUnit*) { ++drops; });
@@ -58,16 +58,16 @@ TEST_F(AutoPlayMerge, EqualUnitsAreDraggedTogetherBetweenSummonsAndAfterTheLastO
   ASSERT_EQ(team.size(), 1u);
   EXPECT_EQ(team[0]->UnitCardConfig()->ID(), "003");
   EXPECT_EQ(team[0]->Tier().ZeroBasedValue(), 2);
-  EXPECT_FALSE(Board::DraggableObject::IsAnyDraggableBeingDragged()) << "the injected finger is lifted";
+  EXPECT_FALSE(DraggableObject::IsAnyDraggableBeingDragged()) << "the injected finger is lifted";
   EXPECT_FALSE(grid->IsAnyUnitBeingDragged);
 }
 
 TEST_F(AutoPlayMerge, WithoutAPairTheGameOnlySummonsAndFightsWithWhatItSummoned) {
   // One summon a room: never two units to merge.
   PlayFirstRoomWith(1, "003");
-  Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+  UnitPreparationPopupView* popup = OpenUntilSummonPopup();
   ASSERT_TRUE(popup);
-  auto* grid = FindOne<Board::GridController>();
+  auto* grid = FindOne<GridController>();
   ASSERT_TRUE(grid);
   int drops = 0;
   grid->OnUnitDropped.Add([&](BoardUnit*) { ++drops; });

@@ -36,8 +36,8 @@ using Team = Core::Units::Teams::Teams;
 class BoardJourney : public ::testing::Test, public BattleScreenRun {
  protected:
   // The room's grid, as the stage controller made it from the room's placement template.
-  Board::GridController& Grid() {
-    auto* grid = FindOne<Board::GridController>();
+  GridController& Grid() {
+    auto* grid = FindOne<GridController>();
     EXPECT_TRUE(grid);
     return *grid;
   }
@@ -81,7 +81,7 @@ class BoardJourney : public ::testing::Test, public BattleScreenRun {
   }
 
   // Taps the first card face until the room's summons are spent; the units summoned, in order.
-  std::vector<BoardUnit*> SummonAllByTapping(Board::UnitPreparationPopupView& popup) {
+  std::vector<BoardUnit*> SummonAllByTapping(UnitPreparationPopupView& popup) {
     const int summons = world.summons->RemainingSummonsCount();
     for (int done = 1; done <= summons; ++done) {
       Tap(*popup.chooseUnitsView->preInstantiatedUnitCardsArray[0]->summonButton->button);
@@ -108,7 +108,7 @@ class BoardJourney : public ::testing::Test, public BattleScreenRun {
 };
 
 TEST_F(BoardJourney, SummonedUnitsTakeTheirRoleCellsAndAFingerDragsOneToAFreeCellBeforeTheFight) {
-  Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+  UnitPreparationPopupView* popup = OpenUntilSummonPopup();
   ASSERT_TRUE(popup);
   const std::vector<BoardUnit*> units = SummonAllByTapping(*popup);
   ASSERT_EQ(units.size(), 3u);
@@ -160,7 +160,7 @@ TEST_F(BoardJourney, SummonedUnitsTakeTheirRoleCellsAndAFingerDragsOneToAFreeCel
 
 TEST_F(BoardJourney, AFingerDropsAUnitOnAnEqualOneAndTheyMergeIntoOneUnitOfTheNextTier) {
   PlayWithADeckOf("003");
-  Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+  UnitPreparationPopupView* popup = OpenUntilSummonPopup();
   ASSERT_TRUE(popup);
   const std::vector<BoardUnit*> units = SummonAllByTapping(*popup);
   ASSERT_EQ(units.size(), 3u);
@@ -173,7 +173,7 @@ TEST_F(BoardJourney, AFingerDropsAUnitOnAnEqualOneAndTheyMergeIntoOneUnitOfTheNe
   ASSERT_EQ(dragged->Tier().ZeroBasedValue(), 0);
   const Engine::Vector2Int mergeCell = *CellOf(standing);
   Engine::Ref<BoardUnit> draggedRef(dragged), standingRef(standing);
-  Board::GridController* grid = &Grid();
+  GridController* grid = &Grid();
   bool mergeMarked = false;
   Drag(UnitPoint(dragged), CellPoint(mergeCell), [&] {
     Engine::GameObject* marker = grid->MergeHover();

@@ -42,7 +42,7 @@ class BoardOverhead : public ::testing::Test, public BattleScreenRun {
     const Engine::Vector3 screen = Engine::Camera::main()->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
-  Board::GridController& Grid() { return *FindOne<Board::GridController>(); }
+  GridController& Grid() { return *FindOne<GridController>(); }
 
   void Drag(Engine::Vector2 from, Engine::Vector2 to) {
     Host().Events().Press(0, from);
@@ -60,7 +60,7 @@ class BoardOverhead : public ::testing::Test, public BattleScreenRun {
   // back row; the units in the order of those cells.
   std::vector<BoardUnit*> ThreeNeighbours() {
     world.cards->SetCurrentDeck(CardDeck(std::vector<std::string>(5, "003")), false);
-    Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+    UnitPreparationPopupView* popup = OpenUntilSummonPopup();
     EXPECT_TRUE(popup);
     if (!popup) return {};
     for (int done = 0; done < 3; ++done) {
@@ -80,13 +80,13 @@ class BoardOverhead : public ::testing::Test, public BattleScreenRun {
   }
 
   static Engine::Rect CanvasRect(BoardUnit* unit) {
-    auto* canvas = unit->GetComponentInChildren<Board::BoardUnitCanvasView>()->gameObject().GetComponent<Engine::Canvas>();
+    auto* canvas = unit->GetComponentInChildren<BoardUnitCanvasView>()->gameObject().GetComponent<Engine::Canvas>();
     return canvas->pixelRect();
   }
   // The screen rects of the canvas's visible parts.
   static std::vector<Engine::Rect> ShownParts(BoardUnit* unit) {
     std::vector<Engine::Rect> parts;
-    Engine::Transform& canvas = unit->GetComponentInChildren<Board::BoardUnitCanvasView>()->transform();
+    Engine::Transform& canvas = unit->GetComponentInChildren<BoardUnitCanvasView>()->transform();
     for (int i = 0; i < canvas.childCount(); ++i) {
       Engine::GameObject& part = canvas.GetChild(i)->gameObject();
       if (part.activeInHierarchy()) parts.push_back(part.GetComponent<Engine::RectTransform>()->ScreenRect());

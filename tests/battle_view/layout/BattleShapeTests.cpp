@@ -24,7 +24,7 @@ class BattleShapeTest : public ::testing::Test, public BattleScreenRun, public :
   // The board's cells on screen, in pixels: the cells' outer edges through the main camera.
   Engine::Rect BoardOnScreen() {
     const Engine::Camera* camera = Engine::Camera::main();
-    const auto grids = Host().Scenes().FindObjectsOfType<Board::GridController>();
+    const auto grids = Host().Scenes().FindObjectsOfType<GridController>();
     if (!camera || grids.empty()) {
       ADD_FAILURE() << "no main camera or no grid";
       return {};

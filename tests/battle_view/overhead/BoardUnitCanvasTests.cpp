@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@
 namespace Vantorel::Testing::Overhead {
 namespace {
 
-using Board::BoardUnitCanvasView;
-using State = Board::BoardUnitCanvasViewState;
+using Vantorel::BoardUnitCanvasView;
+using State = BoardUnitCanvasViewState;
 using Units::UnitWorld;
 using Team = UnitWorld::Team;
 using BoardUnit = UnitWorld::BoardUnit;
@@ -58,8 +59,8 @@ class BoardUnitCanvasTest : public ::testing::Test {
   BoardUnitCanvasTest() {
     ServiceLocator::GameServices::RegisterService<IMergeService>(std::make_shared<MergeService>());
     ServiceLocator::GameServices::RegisterService<IGridService>(gridService);
-    grid = Engine::GameObject::Create("Grid")->AddComponent<Board::GridController>();
-    gridService->SetGridControllerReference(Board::GridController::Instance());
+    grid = Engine::GameObject::Create("Grid")->AddComponent<GridController>();
+    gridService->SetGridControllerReference(GridController::Instance());
   }
 
   // The parts are plain elements: what the canvas decides is whether each shows.
@@ -87,11 +88,11 @@ class BoardUnitCanvasTest : public ::testing::Test {
     }
     return shown;
   }
-  void StepSeconds(double seconds) { world.Host().StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
+  void StepSeconds(double seconds) { world.Host().StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
   UnitWorld world;
   std::shared_ptr<GridService> gridService = std::make_shared<GridService>();
-  Board::GridController* grid = nullptr;
+  GridController* grid = nullptr;
 };
 
 TEST_F(BoardUnitCanvasTest, PartsFollowTheUnitFromSpawnThroughPreparationAndCombatToDeath) {
@@ -178,14 +179,14 @@ TEST_F(BoardUnitCanvasTest, TextAndBarPartsShowTheUnitAndFollowItsValues) {
   auto* object = Engine::GameObject::Create("Canvas", &unit->gameObject());
   object->SetActive(false);
   auto text = [object](const char* name) { return Engine::GameObject::Create(name, object)->AddComponent<Engine::Text>(); };
-  text("Name")->gameObject().AddComponent<Board::BoardUnitNameViewElement>();
-  auto* tier = text("Tier")->gameObject().AddComponent<Board::BoardUnitTierViewElement>();
+  text("Name")->gameObject().AddComponent<BoardUnitNameViewElement>();
+  auto* tier = text("Tier")->gameObject().AddComponent<BoardUnitTierViewElement>();
   tier->tierTexts = {"I", "II", "III", "IV"};
-  auto* health = text("Health")->gameObject().AddComponent<Board::BoardUnitAttributeViewElement>();
+  auto* health = text("Health")->gameObject().AddComponent<BoardUnitAttributeViewElement>();
   health->attributeType = Core::Attributes::AttributeType::HealthCurrent;
   health->valueCanBeLowerThanZero = false;
   auto* barObject = Engine::GameObject::Create("Bar", object);
-  auto* bar = barObject->AddComponent<Board::BoardUnitResourceBarViewElement>();
+  auto* bar = barObject->AddComponent<BoardUnitResourceBarViewElement>();
   bar->slider = barObject->AddComponent<Engine::Slider>();
   object->SetActive(true);
   world.Host().StepFrame();
@@ -213,10 +214,10 @@ TEST_F(BoardUnitCanvasTest, PartsGoneWithTheirUnitHearNoLaterAttributeChange) {
   auto* object = Engine::GameObject::Create("Canvas", &unit->gameObject());
   object->SetActive(false);
   auto* health = Engine::GameObject::Create("Health", object)->AddComponent<Engine::Text>();
-  health->gameObject().AddComponent<Board::BoardUnitAttributeViewElement>()->attributeType =
+  health->gameObject().AddComponent<BoardUnitAttributeViewElement>()->attributeType =
       Core::Attributes::AttributeType::HealthCurrent;
   auto* barObject = Engine::GameObject::Create("Bar", object);
-  barObject->AddComponent<Board::BoardUnitResourceBarViewElement>()->slider = barObject->AddComponent<Engine::Slider>();
+  barObject->AddComponent<BoardUnitResourceBarViewElement>()->slider = barObject->AddComponent<Engine::Slider>();
   object->SetActive(true);
   world.Host().StepFrame();
 
@@ -230,7 +231,7 @@ TEST_F(BoardUnitCanvasTest, PartsGoneWithTheirUnitHearNoLaterAttributeChange) {
 TEST_F(BoardUnitCanvasTest, AnElementWithoutAUnitAboveItFailsAtCreation) {
   auto sink = std::make_shared<Engine::CaptureSink>();
   Engine::Log::AddSink(sink);
-  auto* orphan = Engine::GameObject::Create("Orphan")->AddComponent<Board::BoardUnitEmptyViewElement>();
+  auto* orphan = Engine::GameObject::Create("Orphan")->AddComponent<BoardUnitEmptyViewElement>();
   Engine::Log::RemoveSink(sink);
   EXPECT_EQ(sink->Messages(),
             (std::vector<std::string>{"MissingComponentException: [BoardUnitEmptyViewElement] Couldn't find BoardUnit in upper Hierarchy"}));

@@ -38,9 +38,9 @@ class BattleScreenRun {
     // The real screen flow in place of the stage tests' recording one.
     GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(screenFlow);
     GameServices::RegisterService<IGameplayScreenFlow>(std::make_shared<SceneLoaderGameplayScreenFlow>());
-    auto creating = CardViews::UnitCardViewService::Create(std::make_shared<SilentLogger>());
+    auto creating = UnitCardViewService::Create(std::make_shared<SilentLogger>());
     Host().StepUntil([&] { return creating.IsCompleted(); }, 30);
-    GameServices::RegisterService<CardViews::IUnitCardViewService>(creating.GetResult());
+    GameServices::RegisterService<IUnitCardViewService>(creating.GetResult());
     world.units->OnUnitRegistered().Add([this](Core::Units::BoardUnit* unit) {
       if (unit->team() == Core::Units::Teams::Teams::Player) summoned.push_back(unit);
     });
@@ -53,12 +53,12 @@ class BattleScreenRun {
 
   // Opens the battle screen and steps until its summon popup is open and settled; null when the
   // screen or the popup does not come.
-  Board::UnitPreparationPopupView* OpenUntilSummonPopup() {
+  UnitPreparationPopupView* OpenUntilSummonPopup() {
     auto open = ScreenFlowExtensions::SceneLoaderScreenFlow::OpenScreen("GameplayScreen", false);
     if (Host().StepUntil([&] { return open.IsCompleted(); }, 600) < 0 || !open.IsCompletedSuccessfully()) return nullptr;
     if (!world.StepUntilState(GameStateNames::PlayerSummonPreparation)) return nullptr;
-    Board::UnitPreparationPopupView* popup = nullptr;
-    Host().StepUntil([&] { return (popup = FindOne<Board::UnitPreparationPopupView>()) != nullptr; }, 600);
+    UnitPreparationPopupView* popup = nullptr;
+    Host().StepUntil([&] { return (popup = FindOne<UnitPreparationPopupView>()) != nullptr; }, 600);
     Host().StepUntil([] { return !ScreenFlowExtensions::SceneLoaderScreenFlow::IsScreenTransitioning(); }, 600);
     Host().StepFrames(5);
     return popup;
@@ -77,7 +77,7 @@ class BattleScreenRun {
   }
 
   std::vector<Core::Units::BoardUnit*> summoned;  // before the world: it outlives the world's units
-  StageRunTests::StageRunWorld world;
+  Vantorel::Testing::Stages::Run::StageRunWorld world;
 
  private:
   BrannicGames::AssetBundleSimplified::BundleResourcesProvider bundles{Host().Content(), Host().Scenes()};

@@ -34,7 +34,7 @@ class RoomStripJourney : public ::testing::Test, public BattleScreenRun {
   // spent, then the fight button; false when the fight does not start.
   bool SummonAndStartTheFight() {
     for (int guard = 0; guard < 20 && world.summons->HasSummonsLeft(); ++guard) {
-      auto* popup = FindOne<Board::UnitPreparationPopupView>();
+      auto* popup = FindOne<UnitPreparationPopupView>();
       if (!popup) return false;
       Engine::Button* button = nullptr;
       if (popup->chooseUnitsView->gameObject().activeInHierarchy()) {
@@ -49,24 +49,24 @@ class RoomStripJourney : public ::testing::Test, public BattleScreenRun {
     }
     if (!world.StepUntilState(GameStateNames::PlayerGridPreparation)) return false;
     Host().StepFrames(5);
-    auto* popup = FindOne<Board::UnitPreparationPopupView>();
+    auto* popup = FindOne<UnitPreparationPopupView>();
     if (!popup || !popup->fightReadyScreen->activeInHierarchy()) return false;
     Tap(*popup->startFightButton);
     return world.StepUntilState(GameStateNames::Combat, 60);
   }
 
-  static bool Done(const Board::StageProgressionSlotView& slot) {
+  static bool Done(const StageProgressionSlotView& slot) {
     return slot.encounterCompleteCheckObject->activeSelf() &&
            slot.encounterBackgroundImage->sprite().image == slot.pastEncounterSprite.image;
   }
-  std::string DoneRooms(const Board::StageProgressionView& strip) const {
+  std::string DoneRooms(const StageProgressionView& strip) const {
     std::string done;
     for (const auto& slot : strip.slots) done += Done(*slot) ? 'x' : '.';
     return done;
   }
   // The slot the marker stands on, by the middle of its rectangle on the screen; -1: none.
-  int MarkedSlot(const Board::StageProgressionView& strip) {
-    const Engine::Rect marker = FindOne<Board::StageProgressionCurrRoomSlotView>()->rectTransform->ScreenRect();
+  int MarkedSlot(const StageProgressionView& strip) {
+    const Engine::Rect marker = FindOne<StageProgressionCurrRoomSlotView>()->rectTransform->ScreenRect();
     const Engine::Vector2 middle{marker.x + marker.width / 2, marker.y + marker.height / 2};
     for (size_t i = 0; i < strip.slots.size(); ++i) {
       const Engine::Rect slot = strip.slots[i]->GetComponent<Engine::RectTransform>()->ScreenRect();
@@ -76,14 +76,14 @@ class RoomStripJourney : public ::testing::Test, public BattleScreenRun {
     }
     return -1;
   }
-  std::string Marker() { return FindOne<Board::RelativeCurrentRoomTextView>()->roomNumberText->text(); }
-  std::string RoomText() { return FindOne<Board::CurrentRoomTextSetter>()->textComponent->text(); }
+  std::string Marker() { return FindOne<RelativeCurrentRoomTextView>()->roomNumberText->text(); }
+  std::string RoomText() { return FindOne<CurrentRoomTextSetter>()->textComponent->text(); }
 };
 
 TEST_F(RoomStripJourney, EachWonRoomIsMarkedDoneAndTheMarkerAndRoomTextMoveOn) {
   ASSERT_TRUE(OpenUntilSummonPopup()) << "the summon popup opens with the first room";
   ASSERT_EQ(static_cast<int>(world.stage->CurrentStageConfig()->Rooms().size()), kRooms);
-  auto* strip = FindOne<Board::StageProgressionView>();
+  auto* strip = FindOne<StageProgressionView>();
   ASSERT_TRUE(strip);
   ASSERT_EQ(static_cast<int>(strip->slots.size()), kRooms);
   Host().StepFrames(70);  // the marker shows its count a second after the strip is built

@@ -23,7 +23,7 @@ namespace {
 
 class SummonInGameplayScene : public ::testing::Test, public BattleScreenRun {
  protected:
-  static int PipsOn(Board::UnitPreparationPopupView& popup) {
+  static int PipsOn(UnitPreparationPopupView& popup) {
     const auto& pips = popup.chooseUnitsView->summonQuantityInstances;
     return static_cast<int>(std::count_if(pips.begin(), pips.end(), [](const auto& pip) { return pip->isOn(); }));
   }
@@ -37,11 +37,11 @@ class SummonInGameplayScene : public ::testing::Test, public BattleScreenRun {
 };
 
 TEST_F(SummonInGameplayScene, TappedCardsSummonOntoPlayerCellsUntilTheFightIsReadyAndTheStartButtonBeginsCombat) {
-  Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+  UnitPreparationPopupView* popup = OpenUntilSummonPopup();
   ASSERT_TRUE(popup) << "the summon popup opens with the summon preparation";
   EXPECT_TRUE(FindOne<StageController>()) << "the gameplay scene's stage controller";
-  EXPECT_TRUE(FindOne<Board::StageProgressionView>()) << "the HUD's stage strip is part of the screen";
-  EXPECT_TRUE(FindOne<Board::CurrentRoomTextSetter>()) << "and its room counter";
+  EXPECT_TRUE(FindOne<StageProgressionView>()) << "the HUD's stage strip is part of the screen";
+  EXPECT_TRUE(FindOne<CurrentRoomTextSetter>()) << "and its room counter";
   const int summons = world.summons->RemainingSummonsCount();
   ASSERT_GE(summons, 2) << "the first room grants a few summons";
   ASSERT_EQ(world.summons->GetSummonDrawSizeForCurrentRoom(), 3);

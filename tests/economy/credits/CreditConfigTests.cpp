@@ -11,7 +11,7 @@
 
 using BrannicGames::Persistence::ResourcesCreditsConfigProvider;
 using BrannicGames::Shop::Shop;
-using EconomyTests::EconomyTestBed;
+using Vantorel::Testing::Economy::EconomyTestBed;
 using Vantorel::Testing::ContentFolder;
 
 namespace {

@@ -17,8 +17,8 @@ using BrannicGames::Persistence::CreditConfigEntry;
 using Energy::EnergyRefill;
 using Energy::EnergyRemoteConfig;
 using Energy::EnergyService;
-using EconomyTests::EconomyTestBed;
-using EconomyTests::FixedCreditsConfig;
+using Vantorel::Testing::Economy::EconomyTestBed;
+using Vantorel::Testing::Economy::FixedCreditsConfig;
 using ServiceLocator::GameServices;
 
 namespace {

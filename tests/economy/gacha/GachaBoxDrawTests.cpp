@@ -23,9 +23,9 @@ using BrannicGames::Gacha::GachaBoxConfig;
 using BrannicGames::Gacha::GachaResult;
 using BrannicGames::Gacha::GachaResultGroup;
 using BrannicGames::Gacha::NoResultGroupForPityCounterIdsException;
-using GachaTests::GachaWorld;
-using GachaTests::GroupSpec;
-using GachaTests::PitySpec;
+using Vantorel::Testing::Gacha::GachaWorld;
+using Vantorel::Testing::Gacha::GroupSpec;
+using Vantorel::Testing::Gacha::PitySpec;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

@@ -11,8 +11,8 @@
 #include "tests/support/EngineHost.hpp"
 
 using BrannicGames::Gacha::GachaBoxValidation;
-using GachaTests::GachaWorld;
-using GachaTests::GroupSpec;
+using Vantorel::Testing::Gacha::GachaWorld;
+using Vantorel::Testing::Gacha::GroupSpec;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

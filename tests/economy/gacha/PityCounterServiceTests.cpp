@@ -9,7 +9,7 @@
 #include "platform/log/Log.hpp"
 #include "tests/economy/gacha/support/GachaWorld.hpp"
 
-using GachaTests::GachaWorld;
+using Vantorel::Testing::Gacha::GachaWorld;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 

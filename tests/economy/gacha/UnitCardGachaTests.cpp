@@ -12,7 +12,7 @@
 #include "tests/support/remote_config/FakeRemoteConfig.hpp"
 #include "tests/economy/gacha/support/GachaWorld.hpp"
 
-using GachaTests::GachaWorld;
+using Vantorel::Testing::Gacha::GachaWorld;
 using Meta::Gacha::GachaRemoteConfigs;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -56,7 +56,7 @@ TEST(UnitCardGacha, TheAsyncGrantIsNotSupportedAndAnEntryWithoutACardGrantsNothi
 }
 
 TEST(UnitCardGacha, PricesAreReadPerExactBoxNameWithCreditMembersMatchedWithoutRegardToCase) {
-  GachaTests::FakeRemoteConfig remote;
+  Vantorel::Testing::Gacha::FakeRemoteConfig remote;
   remote.values["GachaRemoteConfig"] = R"({"GachaNameToConfigDict": {
       "Standard": {"MultipleOpenHcDiscountPercentage": 0.1,
                    "DefaultGachaPrice": {"name": "StandardGachaToken", "AMOUNT": 1},

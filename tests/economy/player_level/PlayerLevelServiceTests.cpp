@@ -32,7 +32,7 @@ namespace {
 // What happened, in order: experience updates, level-ups, reward grants, analytics.
 using Timeline = std::vector<std::string>;
 
-class TimelineAnalytics : public EconomyTests::RecordingAnalytics {
+class TimelineAnalytics : public Vantorel::Testing::Economy::RecordingAnalytics {
  public:
   explicit TimelineAnalytics(Timeline& timeline) : timeline(timeline) {}
   void SetUserProperty(const std::string& name, const std::string& value) override {
@@ -79,7 +79,7 @@ struct PlayerLevelTest : ::testing::Test {
     GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
     GameServices::RegisterService<Vantorel::IRewardsService>(rewards);
     credits = bed.Await(BrannicGames::Credits::Create(
-        std::make_shared<EconomyTests::FixedCreditsConfig>(
+        std::make_shared<Vantorel::Testing::Economy::FixedCreditsConfig>(
             std::vector<BrannicGames::Persistence::CreditConfigEntry>{{"PlayerExperience", storedExperience}}),
         bed.Provider(), analytics));
     GameServices::RegisterService<BrannicGames::ICredits>(credits);
@@ -100,9 +100,9 @@ struct PlayerLevelTest : ::testing::Test {
   std::string Experience() const { return std::to_string(service->CurrentLevelExperience()); }
 
   Vantorel::Testing::ScopedGameServices scoped;
-  EconomyTests::EconomyTestBed bed;
+  Vantorel::Testing::Economy::EconomyTestBed bed;
   Timeline timeline;
-  std::shared_ptr<GachaTests::FakeRemoteConfig> remote = std::make_shared<GachaTests::FakeRemoteConfig>();
+  std::shared_ptr<Vantorel::Testing::Gacha::FakeRemoteConfig> remote = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
   std::shared_ptr<TimelineAnalytics> analytics = std::make_shared<TimelineAnalytics>(timeline);
   std::shared_ptr<RecordingRewards> rewards = std::make_shared<RecordingRewards>(timeline);
   std::shared_ptr<BrannicGames::Credits> credits;

@@ -21,11 +21,11 @@ using BrannicGames::Shop::IBuyStrategy;
 using BrannicGames::Shop::ICreditBuyable;
 using BrannicGames::Shop::PurchaseAvailability;
 using BrannicGames::Shop::Shop;
-using EconomyTests::EconomyTestBed;
-using EconomyTests::FixedBuyables;
-using EconomyTests::RewardStrategy;
-using EconomyTests::TestCreditBuyable;
-using EconomyTests::TestReward;
+using Vantorel::Testing::Economy::EconomyTestBed;
+using Vantorel::Testing::Economy::FixedBuyables;
+using Vantorel::Testing::Economy::RewardStrategy;
+using Vantorel::Testing::Economy::TestCreditBuyable;
+using Vantorel::Testing::Economy::TestReward;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -153,7 +153,7 @@ TEST_F(ShopTest, CustomStrategiesSellTheirOwnKindAndOneNamedCreditReplacesTheBui
 }
 
 TEST_F(ShopTest, CreditExchangesAreAvailableUnlessTheyGrantWhatThePlayerHolds) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): a table of a few rows, read in this order
     BuyableType type;
     double granted;
     PurchaseAvailability availability;

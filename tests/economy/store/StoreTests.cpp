@@ -9,7 +9,7 @@
 #include "platform/log/Log.hpp"
 #include "tests/economy/support/EconomyTestBed.hpp"
 
-using EconomyTests::EconomyTestBed;
+using Vantorel::Testing::Economy::EconomyTestBed;
 using Store::IStoreProduct;
 using Store::StoreCredit;
 using ::testing::ElementsAre;

@@ -2,7 +2,7 @@
 
 #include "app_core/logger/LoggerConfig.hpp"
 
-namespace EconomyTests {
+namespace Vantorel::Testing::Economy {
 
 using BrannicGames::Database::DatabaseProvider;
 using BrannicGames::Database::DataMigrationOptions;
@@ -45,4 +45,4 @@ FixedCreditsConfig::FixedCreditsConfig(std::vector<BrannicGames::Persistence::Cr
   config_->credits = std::move(entries);
 }
 
-}  // namespace EconomyTests
+}  // namespace Vantorel::Testing::Economy

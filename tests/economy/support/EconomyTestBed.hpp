@@ -16,7 +16,7 @@
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
 
-namespace EconomyTests {
+namespace Vantorel::Testing::Economy {
 
 // A frame loop over some content, the save file Data.db in a temp folder with its provider, a
 // recording analytics service and the game's logger. Restart() ends the "process" (after the
@@ -69,4 +69,4 @@ class FixedCreditsConfig : public BrannicGames::Persistence::ICreditsConfigProvi
   std::shared_ptr<BrannicGames::Persistence::CreditConfig> config_;
 };
 
-}  // namespace EconomyTests
+}  // namespace Vantorel::Testing::Economy

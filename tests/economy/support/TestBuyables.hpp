@@ -10,7 +10,7 @@
 #include "economy/shop/IBuyablesProvider.hpp"
 #include "economy/shop/IShop.hpp"
 
-namespace EconomyTests {
+namespace Vantorel::Testing::Economy {
 
 using BrannicGames::CreditAmount;
 using BrannicGames::Shop::BuyableType;
@@ -96,4 +96,4 @@ class FixedBuyables : public BrannicGames::Shop::IBuyablesProvider {
   std::vector<std::shared_ptr<BrannicGames::Shop::IBuyable>> buyables_;
 };
 
-}  // namespace EconomyTests
+}  // namespace Vantorel::Testing::Economy

@@ -190,7 +190,7 @@ TEST_F(StartupTest, RegistersOneObjectUnderTwoInterfacesAndSomeServicesOnlyUnder
 
   EXPECT_NE(GameServices::GetService<GameAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Timer>(), nullptr);
-  EXPECT_NE(GameServices::GetService<Vantorel::CardViews::IUnitCardViewService>(), nullptr);
+  EXPECT_NE(GameServices::GetService<Vantorel::IUnitCardViewService>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::Firebase::FirebaseAnalytics>(), nullptr);
   EXPECT_NE(GameServices::GetService<BrannicGames::UserRevenueAnalytics::UserRevenueAnalyticsModule>(), nullptr);
   // Registered by class only: none of their interfaces finds them.

@@ -68,7 +68,7 @@ class BadgeTest : public MetaViewFixture {
   }
 
   std::shared_ptr<BadgeCardService> cards = std::make_shared<BadgeCardService>();
-  std::shared_ptr<GachaTests::FakeRemoteConfig> remoteConfig = std::make_shared<GachaTests::FakeRemoteConfig>();
+  std::shared_ptr<Vantorel::Testing::Gacha::FakeRemoteConfig> remoteConfig = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
 };
 
 TEST_F(BadgeTest, TheGachaBadgeComparesWholeTokensAndWholeHardCurrencyWithTheWholePrice) {

@@ -204,7 +204,7 @@ TEST_F(CardInfoScreenTest, TheAfterOpenCallbackRuns250MillisecondsAfterTheReques
 }
 
 TEST_F(CardInfoScreenTest, TheRankProgressStaysWithinEmptyAndFull) {
-  struct Case {
+  struct Case {  // NOLINT(clang-analyzer-optin.performance.Padding): a table of a few rows, read in this order
     int ranksUp;
     double copies;
     float progress;

@@ -69,7 +69,7 @@ class CardScreensTest : public ::testing::Test {
         GameServices::GetService<BrannicGames::Database::IDatabaseProvider>(), logger, "General", {}, localizationSettings));
     GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
     localization->SetCurrentLanguage("en");
-    GameServices::RegisterService<CardViews::IUnitCardViewService>(Await(CardViews::UnitCardViewService::Create(logger)));
+    GameServices::RegisterService<IUnitCardViewService>(Await(UnitCardViewService::Create(logger)));
     GameServices::SetInitialized();
   }
 
@@ -127,7 +127,7 @@ class CardScreensTest : public ::testing::Test {
     return world.service->GetCurrentDeck().ToString();
   }
 
-  StagesTests::CardsWorld world;
+  Vantorel::Testing::Stages::CardsWorld world;
   Engine::ScopedLogCapture log;
   std::shared_ptr<Testing::MetaView::FakeCredits> credits = std::make_shared<Testing::MetaView::FakeCredits>();
   std::shared_ptr<Testing::MetaView::MemoryPersistentData> data = std::make_shared<Testing::MetaView::MemoryPersistentData>();

@@ -132,7 +132,7 @@ class KeyLocalization final : public BrannicGames::Localization::ILocalization {
 };
 
 // Analytics that also tells the test about each event as it is sent.
-class WatchedAnalytics final : public EconomyTests::RecordingAnalytics {
+class WatchedAnalytics final : public Vantorel::Testing::Economy::RecordingAnalytics {
  public:
   std::function<void(const std::string&)> onSend;
   using RecordingAnalytics::SendEvent;
@@ -169,8 +169,8 @@ class GachaPanelBed : public MetaViewFixture {
     GameServices::RegisterService<BrannicGames::Localization::ILocalization>(localization);
     GameServices::RegisterService<BrannicGames::Analytics::IAnalytics>(analytics);
     GameServices::RegisterService<GameAnalytics>(std::make_shared<GameAnalytics>(analytics, data));
-    GameServices::RegisterService<CardViews::IUnitCardViewService>(
-        Await(CardViews::UnitCardViewService::Create(logger)));
+    GameServices::RegisterService<IUnitCardViewService>(
+        Await(UnitCardViewService::Create(logger)));
     standard = Await(host.Content().LoadAssetAsync<Box>("Gacha/Standard"));
     for (const auto& group : standard->ResultGroups()) {
       for (const auto& entry : group->ResultEntries()) {
@@ -236,7 +236,7 @@ class GachaPanelBed : public MetaViewFixture {
 
   std::shared_ptr<GachaCards> cards = std::make_shared<GachaCards>(credits);
   std::shared_ptr<MemoryGachaService> gacha = std::make_shared<MemoryGachaService>();
-  std::shared_ptr<GachaTests::FakeRemoteConfig> remoteConfig = std::make_shared<GachaTests::FakeRemoteConfig>();
+  std::shared_ptr<Vantorel::Testing::Gacha::FakeRemoteConfig> remoteConfig = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
   std::shared_ptr<KeyLocalization> localization = std::make_shared<KeyLocalization>();
   std::shared_ptr<WatchedAnalytics> analytics = std::make_shared<WatchedAnalytics>();
   std::shared_ptr<Box> standard;

@@ -76,7 +76,7 @@ TEST_F(GachaPanelTest, OneTapPaysDrawsOnceGrantsTheCardOpensTheRewardScreenThenR
   ASSERT_EQ(screens.size(), 1u);
   GachaRewardScreenView& screen = *screens.front();
   ASSERT_EQ(screen.CreatedCards().size(), 1u);
-  auto* face = screen.CreatedCards().front()->GetComponentInChildren<CardViews::UnitCardView>(true);
+  auto* face = screen.CreatedCards().front()->GetComponentInChildren<UnitCardView>(true);
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(face->UnitCard(), card);
 }
@@ -133,7 +133,7 @@ TEST_F(GachaPanelTest, TheCarouselShowsTheRarestCardsFirstInTheOrderOfTheirGroup
   panel->SetGachaBoxConfig(BoxOf({{"002", "003"}, {"011"}, {"013"}}));
   std::vector<std::string> shown;
   for (int i = 0; i < 4; ++i) {
-    auto* face = panel->carousel()->Panel(i)->GetComponentInChildren<CardViews::UnitCardView>(true);
+    auto* face = panel->carousel()->Panel(i)->GetComponentInChildren<UnitCardView>(true);
     ASSERT_NE(face, nullptr);
     shown.push_back(face->UnitCard()->CardConfig()->ID());
   }

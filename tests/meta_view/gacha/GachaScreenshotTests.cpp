@@ -69,7 +69,7 @@ TEST_F(GachaScreenshotTest, TheStoreShowsBothSectionsWithTheirCards) {
   using BrannicGames::CreditAmount;
   auto shop = std::make_shared<CatalogueShop>();
   auto exchange = [](std::string id, CreditAmount price, CreditAmount given) {
-    return std::make_shared<EconomyTests::TestCreditBuyable>(std::move(id), std::vector<CreditAmount>{price},
+    return std::make_shared<Vantorel::Testing::Economy::TestCreditBuyable>(std::move(id), std::vector<CreditAmount>{price},
                                                              std::vector<CreditAmount>{given},
                                                              BrannicGames::Shop::BuyableType::Consumable);
   };

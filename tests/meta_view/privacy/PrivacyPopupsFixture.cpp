@@ -23,7 +23,7 @@ PrivacyPopupsFixture::PrivacyPopupsFixture() {
   GameServices::RegisterService<BrannicGames::IPersistentData>(persistentData);
   gdpr = std::make_shared<PrivacyPolicyGDPR>(
       provider, [](const std::string& key, const std::string& table) { return table + "/" + key; },
-      std::make_shared<EconomyTests::RecordingAnalytics>(), std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig()),
+      std::make_shared<Vantorel::Testing::Economy::RecordingAnalytics>(), std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig()),
       std::function<void()>{});
   GameServices::RegisterService<IPrivacyPolicyGDPR>(gdpr);
   GameServices::RegisterService<BrannicGames::ScreenFlow::IScreenFlowController>(flow);

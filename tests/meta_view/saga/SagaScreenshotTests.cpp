@@ -33,7 +33,7 @@ class SagaScreenshotTest : public SagaFixture {
       GiveRewards(stageId, {"SoftCurrency", "PlayerExperience"}, {"HardCurrency", "StandardGachaToken"});
     }
     credits->balances = {{"SoftCurrency", 12345}, {"HardCurrency", 250}, {"Energy", 30}};
-    auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
+    auto prices = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
     prices->values["GachaRemoteConfig"] = kStandardBoxPrices;
     ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
     Start();

@@ -27,7 +27,7 @@ class ConsentFromPause : public PopupBed {
   ConsentFromPause() {
     gdpr = std::make_shared<PrivacyPolicyGDPR>(
         bed.provider, [](const std::string& key, const std::string& table) { return table + "/" + key; },
-        std::make_shared<EconomyTests::RecordingAnalytics>(),
+        std::make_shared<Vantorel::Testing::Economy::RecordingAnalytics>(),
         std::make_shared<BrannicGames::Logger>(BrannicGames::LoggerConfig()), std::function<void()>{});
     ServiceLocator::GameServices::RegisterService<IPrivacyPolicyGDPR>(gdpr);
   }

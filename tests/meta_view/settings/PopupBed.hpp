@@ -115,7 +115,7 @@ class PopupBed : public ::testing::Test {
     button->onClick().Invoke();
   }
 
-  AudioTests::AudioTestBed bed;
+  Vantorel::Testing::Audio::AudioTestBed bed;
   std::shared_ptr<BrannicGames::AudioService> audio = bed.Start(bed.GameLibrary());
   std::shared_ptr<BrannicGames::PersistentData> data = bed.Await(BrannicGames::PersistentData::Create(*bed.provider));
   BrannicGames::AssetBundleSimplified::BundleResourcesProvider bundles{bed.host->Content(), bed.host->Scenes()};

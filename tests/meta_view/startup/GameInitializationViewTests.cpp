@@ -85,7 +85,7 @@ class StartupView : public ::testing::Test {
     return calls;
   }
 
-  AudioTests::AudioTestBed bed;
+  Vantorel::Testing::Audio::AudioTestBed bed;
   std::shared_ptr<BrannicGames::PersistentData> data = bed.Await(BrannicGames::PersistentData::Create(*bed.provider));
   std::shared_ptr<ScreenStackFake> flow = std::make_shared<ScreenStackFake>();
   std::shared_ptr<HubPanelsFake> hub = std::make_shared<HubPanelsFake>();

@@ -25,7 +25,7 @@ using ::testing::ElementsAre;
 using Strings = std::vector<std::string>;
 
 std::shared_ptr<IBuyable> Exchange(const std::string& id, std::vector<CreditAmount> price = {{"SoftCurrency", 1000}}) {
-  return std::make_shared<EconomyTests::TestCreditBuyable>(id, std::move(price),
+  return std::make_shared<Vantorel::Testing::Economy::TestCreditBuyable>(id, std::move(price),
                                                            std::vector<CreditAmount>{{"HardCurrency", 10}},
                                                            BuyableType::Consumable);
 }

@@ -18,7 +18,7 @@ inline constexpr const char* kStandardBoxPrices = R"({"GachaNameToConfigDict": {
 // no cards) and the remote configuration with the standard box's prices.
 inline void RegisterHubStandIns() {
   ServiceLocator::GameServices::RegisterService<ICardService>(std::make_shared<EmptyCardService>());
-  auto prices = std::make_shared<GachaTests::FakeRemoteConfig>();
+  auto prices = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
   prices->values["GachaRemoteConfig"] = kStandardBoxPrices;
   ServiceLocator::GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(prices);
 }

@@ -93,7 +93,7 @@ TEST(DatabaseCrash, EveryWriteSeenCompleteSurvivesAKill) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " status " << status;
 
-    PersistenceTests::RawDatabase raw(path);
+    Vantorel::Testing::Persistence::RawDatabase raw(path);
     ASSERT_EQ(raw.Scalar("pragma integrity_check"), "ok") << "round " << round;
     std::set<std::int32_t> stored;
     for (const auto& row : raw.Rows("select Batch, count(*) from EarnedDao group by Batch")) {

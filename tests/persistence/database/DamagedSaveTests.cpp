@@ -23,10 +23,10 @@ using BrannicGames::Database::DataMigrationMethodAttribute;
 using BrannicGames::Database::DataMigrationMethods;
 using BrannicGames::Database::DataMigrationOptions;
 using BrannicGames::Database::MigrationVersions;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::ErrorOf;
-using PersistenceTests::NoteDao;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::ErrorOf;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::RawDatabase;
 using Bytes = std::vector<std::uint8_t>;
 namespace DamagedSaveFile = BrannicGames::Database::DamagedSaveFile;
 
@@ -96,7 +96,7 @@ TEST(DamagedSave, IsMovedAsideAndANewSaveStarts) {
       {"a save with a damaged page",
        [](const std::string& path) {
          WriteRealSave(path);
-         WriteBytes(path, RandomBytes(4096, 2), 3 * 4096);
+         WriteBytes(path, RandomBytes(4096, 2), std::streamoff{3} * 4096);
        },
        "database disk image is malformed: Page 4: "},
   };

@@ -16,8 +16,8 @@ using BrannicGames::Database::DataMigrationOptions;
 using BrannicGames::Database::IDatabaseProvider;
 using BrannicGames::Database::MigrationVersions;
 using BrannicGames::Database::SemanticVersion;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::RawDatabase;
 using Rows = std::vector<std::vector<std::string>>;
 
 namespace {

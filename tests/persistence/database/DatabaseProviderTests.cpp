@@ -10,9 +10,9 @@
 using BrannicGames::Database::DatabaseProvider;
 using BrannicGames::Database::DataMigrationOptions;
 using BrannicGames::Database::MigrationVersions;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::ErrorOf;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::ErrorOf;
+using Vantorel::Testing::Persistence::RawDatabase;
 
 namespace {
 const char* const MigrationRefusal = "you must finish data migration before requesting database access";
@@ -36,7 +36,7 @@ TEST(DatabaseProvider, RegisteringVersionsAllowsAccessAtOnce) {
   EXPECT_TRUE(provider.Initialized().IsCompleted());
   auto database = provider.GetDatabase(false);
   EXPECT_EQ(provider.GetDatabase(), database);
-  EXPECT_EQ(provider.GetDatabase({typeid(PersistenceTests::NoteDao)}, false), database);
+  EXPECT_EQ(provider.GetDatabase({typeid(Vantorel::Testing::Persistence::NoteDao)}, false), database);
   EXPECT_EQ(provider.DatabaseName(), "Data");
   EXPECT_EQ(provider.DatabasePath(), bed.DbPath());
   EXPECT_EQ(provider.DataMigrationOptions(), DataMigrationOptions::OnlyRegisterVersion);

@@ -21,11 +21,11 @@
 using BrannicGames::Database::SaveAction;
 using BrannicGames::Database::SaveFailures;
 using BrannicGames::Database::SQLDatabase;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::FailureOf;
-using PersistenceTests::GatedSyncVfs;
-using PersistenceTests::NoteDao;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::FailureOf;
+using Vantorel::Testing::Persistence::GatedSyncVfs;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::RawDatabase;
 
 namespace {
 

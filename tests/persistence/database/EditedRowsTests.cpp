@@ -8,10 +8,10 @@
 #include "tests/persistence/support/RawDatabase.hpp"
 #include "tests/persistence/support/TestRecords.hpp"
 
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::NoteDao;
-using PersistenceTests::RawDatabase;
-using PersistenceTests::SampleDao;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::RawDatabase;
+using Vantorel::Testing::Persistence::SampleDao;
 
 // A file edited or damaged by another program can hold any value in any column: SQLite keeps
 // it. Read as it is, NULL, text or a blob in a number column would be a silent 0; such a row is

@@ -21,8 +21,8 @@ using BrannicGames::PersistentData;
 using BrannicGames::Database::DatabaseProvider;
 using BrannicGames::Database::DataMigrationOptions;
 using BrannicGames::Database::MigrationVersions;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::RawDatabase;
 using Rows = std::vector<std::vector<std::string>>;
 
 namespace {

@@ -11,12 +11,12 @@ using BrannicGames::PersistentData;
 using BrannicGames::Database::DateTime;
 using BrannicGames::Database::FromTicks;
 using BrannicGames::Database::TableSchema;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::NoteDao;
-using PersistenceTests::NoteDaoV2;
-using PersistenceTests::RawDatabase;
-using PersistenceTests::Rarity;
-using PersistenceTests::SampleDao;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::NoteDaoV2;
+using Vantorel::Testing::Persistence::RawDatabase;
+using Vantorel::Testing::Persistence::Rarity;
+using Vantorel::Testing::Persistence::SampleDao;
 
 TEST(RecordConvention, StatementTextsFollowTheTableConvention) {
   struct Case {
@@ -47,7 +47,7 @@ TEST(RecordConvention, StatementTextsFollowTheTableConvention) {
   EXPECT_EQ(notes.DeleteAllSql(), "delete from \"NoteDao\"");
   EXPECT_EQ(notes.SelectAllSql(), "select * from \"NoteDao\"");
   EXPECT_EQ(notes.AddColumnSql(notes.Columns()[1]), "alter table \"NoteDao\" add column \"Value\" integer ");
-  EXPECT_EQ(PersistenceTests::LogLineDao::Schema().DeleteByKeySql(), "");
+  EXPECT_EQ(Vantorel::Testing::Persistence::LogLineDao::Schema().DeleteByKeySql(), "");
 }
 
 TEST(RecordConvention, TheFileStoresTheTableTextAndEveryValueComesBack) {
@@ -144,8 +144,8 @@ TEST(RecordConvention, ATableThatCannotStoreItsClassFailsNamingTheConflict) {
     auto write = bed.Database().InsertDataAsync(NoteDao{"new", 1});
     auto read = bed.Database().GetTable<NoteDao>();
     bed.Drain();
-    EXPECT_EQ(PersistenceTests::FailureOf(write).first, "Failed to save of type NoteDao with error " + c.conflict);
-    EXPECT_EQ(PersistenceTests::FailureOf(read),
+    EXPECT_EQ(Vantorel::Testing::Persistence::FailureOf(write).first, "Failed to save of type NoteDao with error " + c.conflict);
+    EXPECT_EQ(Vantorel::Testing::Persistence::FailureOf(read),
               std::make_pair(std::string("Error in read operation of type NoteDao."), c.conflict));
     RawDatabase raw(bed.DbPath());
     EXPECT_EQ(raw.Rows(tableAndRows), before);

@@ -15,13 +15,13 @@
 
 using BrannicGames::Database::AggregateException;
 using BrannicGames::Database::Requests::BusyRetry;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::ErrorOf;
-using PersistenceTests::FailureOf;
-using PersistenceTests::LogLineDao;
-using PersistenceTests::NoteDao;
-using PersistenceTests::RawDatabase;
-using PersistenceTests::SampleDao;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::ErrorOf;
+using Vantorel::Testing::Persistence::FailureOf;
+using Vantorel::Testing::Persistence::LogLineDao;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::RawDatabase;
+using Vantorel::Testing::Persistence::SampleDao;
 using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
@@ -65,7 +65,7 @@ TEST(RequestQueue, TheCommandLineProgramReadsWhatTheQueueWrote) {
   db.InsertData(std::vector<NoteDao>{{"alpha", 1}, {"beta", 2}});
   db.InsertData(NoteDao{"gamma", 3});
   bed.Drain();
-  auto result = PersistenceTests::RunProgram(
+  auto result = Vantorel::Testing::Persistence::RunProgram(
       {"sqlite3", "-readonly", bed.DbPath(), "select Id, Value from NoteDao order by Id; pragma integrity_check;"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.output, "alpha|1\nbeta|2\ngamma|3\nok\n");

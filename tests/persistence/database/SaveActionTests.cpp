@@ -12,10 +12,10 @@
 
 using BrannicGames::Database::SaveAction;
 using BrannicGames::Database::SaveFailures;
-using PersistenceTests::DatabaseTestBed;
-using PersistenceTests::LogLineDao;
-using PersistenceTests::NoteDao;
-using PersistenceTests::RawDatabase;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
+using Vantorel::Testing::Persistence::LogLineDao;
+using Vantorel::Testing::Persistence::NoteDao;
+using Vantorel::Testing::Persistence::RawDatabase;
 
 namespace {
 
@@ -129,9 +129,9 @@ TEST(SaveAction, AWriteThatFailsFailsTheWholeActionRunsItsUndoStepsAndIsReported
   EXPECT_EQ(FileContents(bed.DbPath()), "held=1 ") << "neither row reached the file";
   EXPECT_EQ(undone, (std::vector<std::string>{"second", "first"}));
   ASSERT_TRUE(fits.IsCompleted());
-  EXPECT_NE(PersistenceTests::FailureOf(fits).first.find("Failed to save the reward chest_1 (tables NoteDao, LogLineDao)"),
+  EXPECT_NE(Vantorel::Testing::Persistence::FailureOf(fits).first.find("Failed to save the reward chest_1 (tables NoteDao, LogLineDao)"),
             std::string::npos);
-  EXPECT_NE(PersistenceTests::FailureOf(needsATable).second.find("full"), std::string::npos);
+  EXPECT_NE(Vantorel::Testing::Persistence::FailureOf(needsATable).second.find("full"), std::string::npos);
   ASSERT_EQ(reported.lines.size(), 1u);
   EXPECT_NE(reported.lines[0].find("Failed to save the reward chest_1 (tables NoteDao, LogLineDao) with error"),
             std::string::npos)

@@ -2,7 +2,7 @@
 
 #include "platform/storage/StoragePaths.hpp"
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 DatabaseTestBed::DatabaseTestBed() { Engine::StoragePaths::SetPersistentDataPath(folder_.Path()); }
 
@@ -21,4 +21,4 @@ void DatabaseTestBed::Drain(int maxFrames) {
     throw std::runtime_error("the queue did not drain in time");
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

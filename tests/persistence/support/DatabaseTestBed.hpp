@@ -11,7 +11,7 @@
 #include "tests/support/EngineHost.hpp"
 #include "tests/support/TempFolder.hpp"
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 // A frame loop, a temp folder set as the persistent-data folder, and a database file in it.
 class DatabaseTestBed {
@@ -77,4 +77,4 @@ std::pair<std::string, std::string> FailureOf(const Engine::Task<T>& task) {
   return {};
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 namespace {
 
 GatedSyncVfs* active = nullptr;
@@ -144,4 +144,4 @@ int GatedSyncVfs::Sync(sqlite3_file* real, int flags) {
   return result;
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 // A stand-in for the disk under SQLite: while it lives it is SQLite's default file system, the
 // system's own with each file's flush (xSync) passing through it. It counts the flushes that have
@@ -49,4 +49,4 @@ class GatedSyncVfs {
   std::vector<std::thread::id> threads_;
 };
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 RawDatabase::RawDatabase(const std::string& path) {
   int result = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -43,4 +43,4 @@ std::string RawDatabase::Scalar(const std::string& sql) {
   return rows.empty() || rows.front().empty() ? "" : rows.front().front();
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -5,7 +5,7 @@
 
 struct sqlite3;
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 // A second, plain SQLite connection to a database file, to look at what really reached the
 // file (and to hold locks against the game's connection).
@@ -28,4 +28,4 @@ class RawDatabase {
   sqlite3* db_ = nullptr;
 };
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

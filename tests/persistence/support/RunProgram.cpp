@@ -6,7 +6,7 @@
 
 extern char** environ;
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 ProgramResult RunProgram(const std::vector<std::string>& arguments) {
   ProgramResult result;
@@ -35,4 +35,4 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments) {
   return result;
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

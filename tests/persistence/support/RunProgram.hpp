@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 struct ProgramResult {
   int exitCode = -1;
@@ -13,4 +13,4 @@ struct ProgramResult {
 // Runs a program found on the PATH with the given arguments (no shell) and waits for it.
 ProgramResult RunProgram(const std::vector<std::string>& arguments);
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

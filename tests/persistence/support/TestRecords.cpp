@@ -1,6 +1,6 @@
 #include "tests/persistence/support/TestRecords.hpp"
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 using BrannicGames::Database::SchemaBuilder;
 using BrannicGames::Database::TableSchema;
@@ -42,4 +42,4 @@ const TableSchema& LogLineDao::Schema() {
   return schema;
 }
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -7,7 +7,7 @@
 #include "persistence/database/DateTime.hpp"
 #include "persistence/database/TableSchema.hpp"
 
-namespace PersistenceTests {
+namespace Vantorel::Testing::Persistence {
 
 enum class Rarity : std::int32_t { Common = 0, Rare = 10, Epic = 20 };
 
@@ -52,4 +52,4 @@ struct LogLineDao {
   static const BrannicGames::Database::TableSchema& Schema();
 };
 
-}  // namespace PersistenceTests
+}  // namespace Vantorel::Testing::Persistence

@@ -102,6 +102,8 @@ TEST(PointerGesture, EachFingerHasItsOwnGestureAndACancelledOneEndsThere) {
   EXPECT_EQ(f.Frame(), (Log{"up First 0", "click First 0", "down Second 1"})) << "a new gesture after the cancel";
 }
 
+namespace {
+
 // What a dragged unit does when a second finger touches it while the first still holds it.
 class FirstFingerOnly final : public Engine::Behaviour, public Engine::IPointerDownHandler {
  public:
@@ -116,6 +118,8 @@ class FirstFingerOnly final : public Engine::Behaviour, public Engine::IPointerD
  private:
   std::optional<int> holder_;
 };
+
+}  // namespace
 
 TEST(PointerGesture, AHandlerCanCancelTheGesturesOfItsObjectFromInsideAPress) {
   PointerFixture f;
@@ -154,10 +158,14 @@ TEST(PointerGesture, HandlersOnDisabledBehavioursOrInactiveObjectsAreSkippedAndD
   EXPECT_FALSE(events.IsPointerPressed(0));
 }
 
+namespace {
+
 class ThrowsOnPress final : public Engine::Behaviour, public Engine::IPointerDownHandler {
  public:
   void OnPointerDown(PointerEventData&) override { throw std::runtime_error("the press went wrong"); }
 };
+
+}  // namespace
 
 TEST(PointerGesture, AThrowingHandlerIsLoggedAndTheRestOfTheFramesInputStillArrives) {
   Engine::ScopedLogCapture capture;

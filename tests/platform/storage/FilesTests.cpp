@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Files;
 using Engine::IOException;
-using StorageTests::StorageTestFolder;
+using Vantorel::Testing::Storage::StorageTestFolder;
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
   std::vector<std::string> names;

@@ -23,7 +23,7 @@ using Engine::LogType;
 using Engine::Preferences;
 using Engine::ScopedLogCapture;
 using Engine::StoragePaths;
-using StorageTests::StorageTestFolder;
+using Vantorel::Testing::Storage::StorageTestFolder;
 
 class PreferencesTest : public ::testing::Test {
  protected:

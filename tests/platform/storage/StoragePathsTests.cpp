@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Engine::StoragePaths;
-using StorageTests::StorageTestFolder;
+using Vantorel::Testing::Storage::StorageTestFolder;
 
 class StoragePathsTest : public ::testing::Test {
  protected:

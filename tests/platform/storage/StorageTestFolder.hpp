@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace StorageTests {
+namespace Vantorel::Testing::Storage {
 
 class StorageTestFolder {
  public:
@@ -36,4 +36,4 @@ class StorageTestFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace StorageTests
+}  // namespace Vantorel::Testing::Storage

@@ -8,7 +8,7 @@
 
 #include "platform/text/FormatException.hpp"
 
-namespace EnumNamesTest {
+namespace Vantorel::Testing::EnumNames {
 
 enum class Teams { Neutral, Player, Enemy };
 ENGINE_ENUM_NAMES(Teams, {Teams::Neutral, "Neutral"}, {Teams::Player, "Player"}, {Teams::Enemy, "Enemy"});
@@ -42,7 +42,7 @@ UnitRole operator|(UnitRole a, UnitRole b) {
   return static_cast<UnitRole>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
 }
 
-}  // namespace EnumNamesTest
+}  // namespace Vantorel::Testing::EnumNames
 
 // An enum registered from the global namespace.
 enum class EnumNamesTestGlobal { One = 1, Two = 2 };
@@ -50,7 +50,7 @@ ENGINE_ENUM_NAMES(EnumNamesTestGlobal, {EnumNamesTestGlobal::One, "One"}, {EnumN
 
 namespace {
 
-using namespace EnumNamesTest;
+using namespace Vantorel::Testing::EnumNames;
 using Engine::EnumToString;
 using Engine::TryParseEnum;
 

@@ -4,7 +4,7 @@
 
 #include "tests/presentation/audio/AudioTestBed.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 namespace {
 
 using BrannicGames::AudioDAO;
@@ -145,4 +145,4 @@ TEST(AudioServiceCreation, AChildIdThatNamesNoGroupFailsTheCreation) {
 }
 
 }  // namespace
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

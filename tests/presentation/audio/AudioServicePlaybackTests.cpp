@@ -3,7 +3,7 @@
 #include "presentation/audio/SoundPlayer.hpp"
 #include "tests/presentation/audio/AudioTestBed.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 namespace {
 
 using BrannicGames::SoundPlayer;
@@ -180,4 +180,4 @@ TEST_F(AudioPlayback, FadesStepPerFrameAtThePaceOfTheStartingFrame) {
 }
 
 }  // namespace
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

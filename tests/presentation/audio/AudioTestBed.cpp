@@ -5,7 +5,7 @@
 #include "app_core/logger/LoggerConfig.hpp"
 #include "presentation/audio/SoundConstants.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 
 using BrannicGames::Configs::SoundConfig;
 using BrannicGames::Configs::SoundEntry;
@@ -90,4 +90,4 @@ std::vector<BrannicGames::AudioDAO> AudioTestBed::Rows() {
   return Await(provider->GetDatabase(false)->GetTable<BrannicGames::AudioDAO>());
 }
 
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

@@ -13,7 +13,7 @@
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 
 // The game's content on a manual clock, a database in a temporary folder, and the audio service
 // made over a library: the game's own, or one made in code (groups "BGM" and "SFX" from -80 to
@@ -58,4 +58,4 @@ class AudioTestBed {
   void Open();
 };
 
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

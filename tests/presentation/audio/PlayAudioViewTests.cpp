@@ -8,7 +8,7 @@
 #include "presentation/audio/SoundPlayer.hpp"
 #include "tests/presentation/audio/AudioTestBed.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 namespace {
 
 using Vantorel::View::Audio::Players::PlayAudioMode;
@@ -88,4 +88,4 @@ TEST_F(PlayAudioViews, ButtonAndToggleViewsPlayOnlyWhenUsed) {
 }
 
 }  // namespace
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

@@ -2,7 +2,7 @@
 
 #include "tests/presentation/audio/AudioTestBed.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 namespace {
 
 using History = std::vector<std::string>;
@@ -38,4 +38,4 @@ TEST(AudioSnapshots, GoingBackAppendsThePreviousSnapshotAndTheHistoryKeepsTen) {
 }
 
 }  // namespace
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

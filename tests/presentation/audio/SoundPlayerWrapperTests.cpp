@@ -8,7 +8,7 @@
 #include "presentation/audio/SoundPlayerWrapper.hpp"
 #include "tests/presentation/audio/AudioTestBed.hpp"
 
-namespace AudioTests {
+namespace Vantorel::Testing::Audio {
 namespace {
 
 using BrannicGames::SoundEnum;
@@ -133,4 +133,4 @@ TEST_F(Wrapper, TheGameplayMusicFollowsTheStatesOfARun) {
 }
 
 }  // namespace
-}  // namespace AudioTests
+}  // namespace Vantorel::Testing::Audio

@@ -38,7 +38,7 @@ class NavigationFixture : public ::testing::Test {
     recorder->Clear();
   }
 
-  BrannicGames::UI::AddressableSceneLoader& Loader() { return BrannicGames::UI::AddressableSceneLoader::Instance(); }
+  Vantorel::AddressableSceneLoader& Loader() { return Vantorel::AddressableSceneLoader::Instance(); }
 
   // Steps frames until the task is done; fails the test when it takes more than ten seconds.
   template <class T>

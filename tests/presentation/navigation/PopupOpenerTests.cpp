@@ -21,8 +21,8 @@
 namespace Vantorel::Testing::Navigation {
 namespace {
 
-using BrannicGames::UI::OpenPopup;
-using BrannicGames::UI::UIPopupInfo;
+using Vantorel::OpenPopup;
+using Vantorel::UIPopupInfo;
 using Engine::UINavigation::UIPopup;
 
 // Two languages of the popup's keys.
@@ -115,9 +115,9 @@ TEST_F(PopupOpenerTest, PlainLabelsAreShownAsTheyAre) {
 }
 
 TEST_F(PopupOpenerTest, ASceneWithoutAPopupGivesNullWithAWarning) {
-  EXPECT_EQ(Finish(BrannicGames::UI::AddressablePopup::GetFromAddressable("Scenes/EmptyPopup", true)), nullptr);
+  EXPECT_EQ(Finish(Vantorel::AddressablePopup::GetFromAddressable("Scenes/EmptyPopup", true)), nullptr);
   EXPECT_TRUE(log->Contains("[UIPopup] GetFromAddressable(Scenes/EmptyPopup) - couldn't find UIPopup Component in Scene"));
-  EXPECT_EQ(Finish(BrannicGames::UI::AddressablePopup::GetFromAddressable("", true)), nullptr);
+  EXPECT_EQ(Finish(Vantorel::AddressablePopup::GetFromAddressable("", true)), nullptr);
 }
 
 // The popup node opens its popup from the description; hiding the popup closes it and goes back.
@@ -134,7 +134,7 @@ TEST_F(PopupOpenerTest, APopupNodeGoesBackWhenItsPopupIsHidden) {
   signals.signal.Invoke("Reward");
   host.StepFrames(5);
   ASSERT_EQ(graph->current()->id(), "reward");
-  auto* node = dynamic_cast<BrannicGames::UI::OpenPopupNode*>(graph->current());
+  auto* node = dynamic_cast<Vantorel::OpenPopupNode*>(graph->current());
   ASSERT_NE(node->popup, nullptr);
   EXPECT_EQ(node->SceneAddressKey, "Scenes/RewardPopup");
   EXPECT_EQ(Shown(*node->popup), (std::vector<std::string>{"Reward", "You found a chest"}));
@@ -160,7 +160,7 @@ TEST_F(PopupOpenerTest, TheDescriptionsSpritesGoToThePopupsImages) {
 // event of the popup's first button; the second button gets no event.
 TEST_F(PopupOpenerTest, AnOpenPopupButtonOpensItsPopupWithSpritesAndButtonEvents) {
   Finish(host.Scenes().LoadSceneAsync("Scenes/Opener", Engine::LoadSceneMode::Additive));
-  auto* opener = On<BrannicGames::UI::OpenPopupButton>("OpenReward");
+  auto* opener = On<Vantorel::OpenPopupButton>("OpenReward");
   ASSERT_NE(opener, nullptr);
   ASSERT_TRUE(opener->button);
   opener->button->onClick().Invoke();

@@ -23,7 +23,7 @@ float Health(const BoardUnit& unit) { return unit.GetAttributeCurrentValue(Attri
 // A part of the unit's overhead canvas, marked as debug or not.
 Engine::GameObject* ViewElement(BoardUnit& unit, const char* name, bool isDebug) {
   auto* object = Engine::GameObject::Create(name, &unit.gameObject());
-  auto* element = object->AddComponent<Vantorel::Board::BoardUnitEmptyViewElement>();
+  auto* element = object->AddComponent<Vantorel::BoardUnitEmptyViewElement>();
   element->Deserialize(Engine::FieldReader(nlohmann::json{{"isDebug", isDebug}}, nullptr, name));
   return object;
 }

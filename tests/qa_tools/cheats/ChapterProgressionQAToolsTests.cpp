@@ -40,7 +40,7 @@ struct ChapterProgressionQAToolsTest : ::testing::Test {
     return completed;
   }
 
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   std::shared_ptr<Vantorel::Testing::RecordingLogger> logger = std::make_shared<Vantorel::Testing::RecordingLogger>();
   std::shared_ptr<BrannicGames::PersistentData> data;
   std::shared_ptr<Vantorel::ChapterService> chapters;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using StageRunTests::StageRunWorld;
+using Vantorel::Testing::Stages::Run::StageRunWorld;
 using Vantorel::GameStateNames;
 using Team = StageRunWorld::Team;
 using ::testing::ElementsAre;

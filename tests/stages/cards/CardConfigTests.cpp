@@ -9,7 +9,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 
 TEST(CardConfig, CardsAreTheSameByIdAndEveryActionIsBuiltAnew) {
   CardsWorld world;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 using Vantorel::CardDeck;
 
 TEST(CardDeck, LinesSplitIntoFieldsWithQuotedRunsKept) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 using Vantorel::EnemyUnitCardProgression;
 using Vantorel::PlayerUnitCardProgression;
 using Vantorel::UnitCardConfig;
@@ -76,7 +76,7 @@ TEST(CardProgressionMaths, APlayerUnitTakesTheCeilingOfItsBaseTimesTheMultiplier
 }
 
 TEST(CardProgressionMaths, AnEnemyTakesTheCeilingOfCardPowerTimesTheRoomsPower) {
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   auto config = Card(100.0f, 3.2f, 10.2f);
   EnemyUnitCardProgression enemy(1.5f);
   enemy.AddStageProgressionModifier(5.0f);

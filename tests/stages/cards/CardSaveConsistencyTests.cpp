@@ -22,7 +22,7 @@
 namespace {
 
 using ServiceLocator::GameServices;
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 
 class StartingCredits final : public BrannicGames::Persistence::ICreditsConfigProvider {
  public:

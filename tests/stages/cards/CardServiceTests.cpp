@@ -12,7 +12,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 using Vantorel::CardService;
 using Vantorel::Rarities;
 using Vantorel::Persistence::CardOwnershipDao;

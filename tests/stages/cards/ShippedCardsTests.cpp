@@ -16,7 +16,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 using Type = Vantorel::Core::Attributes::AttributeType;
 
 // The number the card views show for a card's strength at level 1, rank 1: effective health

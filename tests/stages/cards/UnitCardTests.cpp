@@ -10,7 +10,7 @@
 
 namespace {
 
-using StagesTests::CardsWorld;
+using Vantorel::Testing::Stages::CardsWorld;
 using Vantorel::CardProgressionDao;
 using Vantorel::IncreaseStatus;
 

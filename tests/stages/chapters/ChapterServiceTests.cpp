@@ -54,7 +54,7 @@ struct ChapterServiceTest : ::testing::Test {
     return bed.Await(bed.Provider().GetDatabase()->GetTable<Vantorel::ChapterProgressionDao>());
   }
 
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   std::shared_ptr<Vantorel::Testing::RecordingLogger> logger = std::make_shared<Vantorel::Testing::RecordingLogger>();
   std::shared_ptr<BrannicGames::PersistentData> data;
   std::shared_ptr<ChapterService> chapters;
@@ -167,7 +167,7 @@ namespace {
 // The shipped reward default covers the first-time stage and every stage of every chapter with
 // a chest (single-collect, unique) and a reward of every run.
 TEST_F(ChapterServiceTest, EveryShippedStageHasARewardPack) {
-  GachaTests::FakeRemoteConfig remote;
+  Vantorel::Testing::Gacha::FakeRemoteConfig remote;
   remote.values["StageRewardsRemoteConfig"] =
       BrannicGames::Firebase::ConfigDefaults::GetDefaultValues().at("StageRewardsRemoteConfig");
   Vantorel::StageRewardsController controller(remote);

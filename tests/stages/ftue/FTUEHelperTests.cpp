@@ -26,7 +26,7 @@ struct PersistentStepsTest : ::testing::Test {
     Open();
   }
 
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   std::shared_ptr<BrannicGames::PersistentData> data;
 };
 
@@ -69,7 +69,7 @@ TEST_F(PersistentStepsTest, TheStepAndThePendingFeedbackSurviveARestartUnderThei
 namespace {
 
 TEST(FtueAnalyticsSender, SendsEachStepOncePerInstance) {
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   Vantorel::FtueAnalyticsSender first;
   first.SendAnalytic(3);
   first.SendAnalytic(3);

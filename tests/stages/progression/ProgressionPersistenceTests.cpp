@@ -19,7 +19,7 @@ using ProgressionSystem::CompoundProgression;
 using ProgressionSystem::IProgressionPersistenceService;
 using ProgressionSystem::ProgressionDao;
 using ServiceLocator::GameServices;
-using StagesTests::StagesTestBed;
+using Vantorel::Testing::Stages::StagesTestBed;
 using Vantorel::CardProgressionDao;
 
 struct ChapterProgressionDao : ProgressionDao {

@@ -28,7 +28,7 @@ std::shared_ptr<Vantorel::UnlimitedCollectReward> Recurring(double coins) {
 
 // From here on, writing a chest's claim fails as a full disk makes it fail, while the credits'
 // rows still land: the case where a won stage's rewards were half saved.
-void FailClaimWrites(StagesTests::RewardsWorld& world) {
+void FailClaimWrites(Vantorel::Testing::Stages::RewardsWorld& world) {
   world.bed.Drain();
   auto* db = dynamic_cast<BrannicGames::Database::SQLDatabase*>(world.bed.Provider().GetDatabase().get());
   ASSERT_NE(db, nullptr);
@@ -45,7 +45,7 @@ void FailClaimWrites(StagesTests::RewardsWorld& world) {
 // credits in memory, not claimed), the player is told, and what the game shows is what the
 // next start reads.
 TEST(RewardSaveFailure, AChestWhoseClaimCannotBeSavedIsNotGivenAndTheNextStartReadsWhatWasShown) {
-  StagesTests::RewardsWorld world;
+  Vantorel::Testing::Stages::RewardsWorld world;
   world.bed.Await(world.rewards->GiveSingleReward(
       std::make_shared<Vantorel::UnlimitedCollectReward>(
           "start", std::vector<CreditAmount>{{"HardCurrency", 1}, {"SoftCurrency", 1}}, "Start"),

@@ -45,7 +45,7 @@ struct Notifications {
 };
 
 struct RewardsServiceTest : ::testing::Test {
-  StagesTests::RewardsWorld world;
+  Vantorel::Testing::Stages::RewardsWorld world;
 };
 
 TEST_F(RewardsServiceTest, ASingleCollectRewardIsGivenOnceEvenTwiceInOneListAndAnEmptyEntryIsSkipped) {

@@ -9,7 +9,7 @@
 #include "economy/rewards/RewardsService.hpp"
 #include "economy/shop/IBuyablesProvider.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 namespace {
 
 using ServiceLocator::GameServices;
@@ -62,4 +62,4 @@ void RewardsWorld::Restart() {
   Start();
 }
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

@@ -9,7 +9,7 @@
 #include "tests/stages/support/StagesTestBed.hpp"
 #include "tests/support/battle/RecordingLogger.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 // The services a reward needs, as start-up makes them, over one save file: persistent data, real
 // credits (starting at 0), the shop with the two reward strategies, and the rewards service,
@@ -32,4 +32,4 @@ class RewardsWorld {
   void Start();
 };
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

@@ -17,7 +17,7 @@
 #include "tests/stages/support/StagesTestBed.hpp"
 #include "tests/support/battle/SilentLogger.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using ServiceLocator::GameServices;
@@ -54,7 +54,7 @@ struct GameplayStatesTest : ::testing::Test {
     return unit;
   }
 
-  StagesTests::StagesTestBed bed;
+  Vantorel::Testing::Stages::StagesTestBed bed;
   std::shared_ptr<BrannicGames::PersistentData> data;
   std::shared_ptr<RecordingScreenFlow> screens = std::make_shared<RecordingScreenFlow>();
   std::shared_ptr<Vantorel::Core::Units::BoardUnitsService> units =
@@ -148,4 +148,4 @@ TEST_F(GameplayStatesTest, WithoutAScreenFlowTheStatesLogAndMoveOn) {
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

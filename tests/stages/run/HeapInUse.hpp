@@ -18,7 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 
 // The bytes the process holds allocated right now: from the sanitizer's allocator when it runs
 // under AddressSanitizer (which replaces malloc), else from the C library's heap statistics.
@@ -30,4 +30,4 @@ inline size_t HeapInUse() {
 #endif
 }
 
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -7,7 +7,7 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "stages/run/IGameplayScreenFlow.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 
 // Stands in for the screen flow of the gameplay states: keeps every opening and closing as
 // "open NAME screen|popup" / "close NAME screen|popup", and completes each opening at once,
@@ -36,4 +36,4 @@ class RecordingScreenFlow final : public Vantorel::IGameplayScreenFlow {
   std::map<std::string, Engine::TaskCompletionSource<void>> held;
 };
 
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -5,7 +5,7 @@
 #include "stages/run/RoomProfileConfig.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Vantorel::RoomProfileEnum;
@@ -13,7 +13,7 @@ using Vantorel::RoomProfileEnum;
 // The card service keeps the last room profile it loaded: asking again for the same deck size
 // and profile answers at once, without a load (content loads finish on a later frame).
 TEST(RoomProfiles, TheLastProfileLoadedIsKeptForItsDeckSizeAndProfile) {
-  StagesTests::CardsWorld world;
+  Vantorel::Testing::Stages::CardsWorld world;
   auto& cards = *world.service;
   auto first = cards.GetRoomProfile(5, RoomProfileEnum::Profile03);
   EXPECT_FALSE(first.IsCompleted()) << "loaded from content";
@@ -40,4 +40,4 @@ TEST(RoomProfiles, TheLastProfileLoadedIsKeptForItsDeckSizeAndProfile) {
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -8,7 +8,7 @@
 #include "stages/run/EncounterConfig.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Vantorel::GameStateNames;
@@ -89,4 +89,4 @@ TEST_F(MovesTest, ReleasesAreIgnoredOnceTheFightHasStarted) {
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

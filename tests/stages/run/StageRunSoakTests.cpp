@@ -8,7 +8,7 @@
 #include "tests/stages/run/HeapInUse.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Team = StageRunWorld::Team;
@@ -65,10 +65,10 @@ TEST(StageRunSoak, TwentyAutoPlayedStagesLeaveNoErrorNoRegisteredUnitAndNoGrowth
   // The heap moves a little from run to run (the save's page cache, the credits it records); a
   // stage's units and rooms are tens of kilobytes, so a leak of any of them would pass this
   // bound within the last ten runs.
-  EXPECT_LE(heap.back(), heap[9] + 16 * 1024) << text(heap);
+  EXPECT_LE(heap.back(), heap[9] + size_t{16} * 1024) << text(heap);
   EXPECT_EQ(world.rewards.Balance("HardCurrency"), 5) << "the chest is claimed once";
   EXPECT_EQ(world.rewards.Balance("SoftCurrency"), 20 * 5) << "each won run of two rooms: 10 x 0.5";
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

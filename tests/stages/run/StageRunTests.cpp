@@ -14,7 +14,7 @@
 #include "stages/run/EncounterConfig.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Vantorel::GameStateNames;
@@ -263,4 +263,4 @@ TEST(StageRun, AOneRoomStageIsFinishedOnceWithItsDamageInTheSnapshot) {
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

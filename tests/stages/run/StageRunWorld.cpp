@@ -1,5 +1,8 @@
 #include "tests/stages/run/StageRunWorld.hpp"
 
+#include <gtest/gtest.h>
+
+#include <exception>
 #include <stdexcept>
 
 #include "app_core/service_locator/GameServices.hpp"
@@ -16,7 +19,7 @@
 #include "stages/grid/IMergeService.hpp"
 #include "tests/stages/support/CardsWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using ServiceLocator::GameServices;
@@ -35,7 +38,7 @@ constexpr const char* kStageRewards = R"({
 StageRunWorld::StageRunWorld(bool ftueCompleted) {
   auto& bed = rewards.bed;
   if (ftueCompleted) Vantorel::FTUEHelper::SetFTUECompleted();
-  remote->values["CardProgression"] = StagesTests::CardsWorld::DefaultCardProgression();
+  remote->values["CardProgression"] = Vantorel::Testing::Stages::CardsWorld::DefaultCardProgression();
   remote->values["StageRewardsRemoteConfig"] = kStageRewards;
   GameServices::RegisterService<BrannicGames::Firebase::IRemoteConfig>(remote);
 
@@ -73,7 +76,14 @@ StageRunWorld::StageRunWorld(bool ftueCompleted) {
   GameServices::SetInitialized();
 }
 
-StageRunWorld::~StageRunWorld() { UnloadGameplayScene(); }
+// A scene that fails to unload fails the test; thrown from the destructor it would end the program.
+StageRunWorld::~StageRunWorld() {
+  try {
+    UnloadGameplayScene();
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "the gameplay scene did not unload: " << error.what();
+  }
+}
 
 void StageRunWorld::Select(std::shared_ptr<Vantorel::StageConfig> stageConfig, const std::string& stageId) {
   auto reference = chapters->GetStageConfigFromChapter("Chapter_01", stageId);
@@ -205,4 +215,4 @@ std::vector<std::string> StageRunWorld::ErrorLines() const {
   return lines;
 }
 
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -21,7 +21,7 @@
 #include "tests/stages/run/RecordingScreenFlow.hpp"
 #include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 
 // The stage run as start-up will make it, over the game's content and one save file: the
 // rewards world (persistent data, credits, shop, rewards), the card service with the shipped
@@ -74,9 +74,9 @@ class StageRunWorld {
   std::string EquippedCardsText() const;
   std::vector<std::string> ErrorLines() const;
 
-  StagesTests::RewardsWorld rewards;
+  Vantorel::Testing::Stages::RewardsWorld rewards;
   mutable Engine::ScopedLogCapture engineLog;
-  std::shared_ptr<GachaTests::FakeRemoteConfig> remote = std::make_shared<GachaTests::FakeRemoteConfig>();
+  std::shared_ptr<Vantorel::Testing::Gacha::FakeRemoteConfig> remote = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
   std::shared_ptr<Vantorel::CardService> cards;
   std::shared_ptr<Vantorel::ChapterService> chapters;
   std::shared_ptr<Vantorel::Core::Units::BoardUnitsService> units =
@@ -98,4 +98,4 @@ class StageRunWorld {
   Vantorel::StageController* controller = nullptr;
 };
 
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

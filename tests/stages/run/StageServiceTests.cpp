@@ -10,7 +10,7 @@
 #include "stages/run/StageRewardsRemoteConfigs.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using ServiceLocator::GameServices;
@@ -133,4 +133,4 @@ TEST(ChapterStages, EachChapterLoadsItsStagesIntoItsReferencesAndCanReleaseThem)
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -11,7 +11,7 @@
 #include "platform/async/TaskCompletionSource.hpp"
 #include "tests/stages/run/StageRunWorld.hpp"
 
-namespace StageRunTests {
+namespace Vantorel::Testing::Stages::Run {
 namespace {
 
 using Vantorel::GameStateNames;
@@ -156,4 +156,4 @@ TEST(SummonService, CountsRefusalsCallbacksAndCardsAsTheRoomGoes) {
 }
 
 }  // namespace
-}  // namespace StageRunTests
+}  // namespace Vantorel::Testing::Stages::Run

@@ -40,8 +40,8 @@ struct StageRewardsTest : ::testing::Test {
 
   void Give(StageRewardsController& controller) { world.bed.Await(controller.TryGiveCachedLastRunStageRewards()); }
 
-  StagesTests::RewardsWorld world;
-  GachaTests::FakeRemoteConfig remote;
+  Vantorel::Testing::Stages::RewardsWorld world;
+  Vantorel::Testing::Gacha::FakeRemoteConfig remote;
 };
 
 TEST_F(StageRewardsTest, AWonRunEarnsTheChestAndTheFullRecurringReward) {

@@ -6,7 +6,7 @@
 
 #include "app_core/service_locator/GameServices.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 using ServiceLocator::GameServices;
 
@@ -61,4 +61,4 @@ std::shared_ptr<Vantorel::UnitCard> CardsWorld::Card(const std::string& id) cons
   return card;
 }
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

@@ -8,7 +8,7 @@
 #include "tests/stages/support/StagesTestBed.hpp"
 #include "tests/support/remote_config/FakeRemoteConfig.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 // The card service over the game's shipped cards, a save file and a small "CardProgression":
 // levels cost 100, 200, 300, ... soft currency with BaseUpgrade 1.0, 1.1, 1.2, ...; rank r
@@ -30,8 +30,8 @@ class CardsWorld {
   std::shared_ptr<Vantorel::UnitCard> Card(const std::string& id) const;
 
   StagesTestBed bed;
-  std::shared_ptr<GachaTests::FakeRemoteConfig> remote = std::make_shared<GachaTests::FakeRemoteConfig>();
+  std::shared_ptr<Vantorel::Testing::Gacha::FakeRemoteConfig> remote = std::make_shared<Vantorel::Testing::Gacha::FakeRemoteConfig>();
   std::shared_ptr<Vantorel::CardService> service;
 };
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

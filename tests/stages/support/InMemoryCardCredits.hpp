@@ -6,7 +6,7 @@
 
 #include "battle/cards/ICardCredits.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 // Balances in memory, with every change kept as "name=value@placement" in order.
 class InMemoryCardCredits final : public Vantorel::ICardCredits {
@@ -30,4 +30,4 @@ class InMemoryCardCredits final : public Vantorel::ICardCredits {
   Engine::Event<const std::string&> creditChanged;
 };
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

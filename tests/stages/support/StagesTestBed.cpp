@@ -6,7 +6,7 @@
 #include "stages/progression/ProgressionPersistenceService.hpp"
 #include "tests/support/battle/RecordingStageService.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 using ServiceLocator::GameServices;
 
@@ -51,4 +51,4 @@ void StagesTestBed::Restart() {
   OpenSave();
 }
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

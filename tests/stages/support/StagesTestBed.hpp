@@ -13,7 +13,7 @@
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 
-namespace StagesTests {
+namespace Vantorel::Testing::Stages {
 
 // A fresh service locator, a frame loop over the game's content, and a save file (Data.db) in a
 // temp folder with the database provider, the progression persistence, in-memory credits and
@@ -47,7 +47,7 @@ class StagesTestBed {
   }
 
   std::shared_ptr<InMemoryCardCredits> credits = std::make_shared<InMemoryCardCredits>();
-  std::shared_ptr<EconomyTests::RecordingAnalytics> analytics = std::make_shared<EconomyTests::RecordingAnalytics>();
+  std::shared_ptr<Vantorel::Testing::Economy::RecordingAnalytics> analytics = std::make_shared<Vantorel::Testing::Economy::RecordingAnalytics>();
 
  private:
   void OpenSave();
@@ -59,4 +59,4 @@ class StagesTestBed {
   std::shared_ptr<BrannicGames::Database::DatabaseProvider> provider_;
 };
 
-}  // namespace StagesTests
+}  // namespace Vantorel::Testing::Stages

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace EconomyTests {
+namespace Vantorel::Testing::Economy {
 
 void RecordingAnalytics::SendEvent(const std::string& eventName,
                                    BrannicGames::Analytics::AnalyticsParameterListPtr parameters) {
@@ -24,4 +24,4 @@ std::vector<std::string> RecordingAnalytics::EventTexts() const {
   return texts;
 }
 
-}  // namespace EconomyTests
+}  // namespace Vantorel::Testing::Economy

@@ -5,7 +5,7 @@
 
 #include "services/analytics/IAnalytics.hpp"
 
-namespace EconomyTests {
+namespace Vantorel::Testing::Economy {
 
 // An analytics service that keeps every event sent to it and hands out the transaction ids
 // "tx-1", "tx-2", ... in order.
@@ -44,4 +44,4 @@ class RecordingAnalytics : public BrannicGames::Analytics::IAnalytics {
   Engine::Event<const BrannicGames::Analytics::PurchaseAnalyticsInfo&> onPurchase;
 };
 
-}  // namespace EconomyTests
+}  // namespace Vantorel::Testing::Economy

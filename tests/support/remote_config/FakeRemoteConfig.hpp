@@ -5,7 +5,7 @@
 
 #include "services/remote_config/IRemoteConfig.hpp"
 
-namespace GachaTests {
+namespace Vantorel::Testing::Gacha {
 
 // Remote configuration that is initialised from the start and answers each key with the text
 // the test put in `values` (empty text, no value, for any other key).
@@ -33,4 +33,4 @@ class FakeRemoteConfig : public BrannicGames::Firebase::IRemoteConfig {
   Engine::Event<> finished;
 };
 
-}  // namespace GachaTests
+}  // namespace Vantorel::Testing::Gacha

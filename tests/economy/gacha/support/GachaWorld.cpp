@@ -11,7 +11,7 @@
 #include "economy/gacha/pity/PityCounterDao.hpp"
 #include "economy/gacha/pity/PityCountersConstants.hpp"
 
-namespace GachaTests {
+namespace Vantorel::Testing::Gacha {
 
 using BrannicGames::Gacha::GachaBoxConfig;
 using BrannicGames::Gacha::GachaService;
@@ -64,7 +64,7 @@ GachaWorld::GachaWorld(const std::vector<GroupSpec>& groups, const std::vector<P
          {"pityCounterDatas", datas}});
 
   remoteValues_.values["PityCounters"] = remotePityCounters;
-  bed_ = std::make_unique<EconomyTests::EconomyTestBed>(root);
+  bed_ = std::make_unique<Vantorel::Testing::Economy::EconomyTestBed>(root);
   Start();
 }
 
@@ -76,7 +76,7 @@ void GachaWorld::Start() {
   service_ = bed_->Await(GachaService::Create(config, bed_->Provider(), remote, bed_->Logger()));
   GameServices::RegisterService<IGachaService>(service_);
 
-  credits_ = bed_->Await(BrannicGames::Credits::Create(std::make_shared<EconomyTests::FixedCreditsConfig>(
+  credits_ = bed_->Await(BrannicGames::Credits::Create(std::make_shared<Vantorel::Testing::Economy::FixedCreditsConfig>(
                                                            std::vector<BrannicGames::Persistence::CreditConfigEntry>{}),
                                                        bed_->Provider(), bed_->Analytics()));
   cards_ = std::make_shared<RecordingCardService>(credits_);
@@ -114,4 +114,4 @@ std::vector<std::string> GachaWorld::StoredCounters() {
   return rows;
 }
 
-}  // namespace GachaTests
+}  // namespace Vantorel::Testing::Gacha

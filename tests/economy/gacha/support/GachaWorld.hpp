@@ -14,7 +14,7 @@
 #include "tests/support/ScopedGameServices.hpp"
 #include "tests/support/TempFolder.hpp"
 
-namespace GachaTests {
+namespace Vantorel::Testing::Gacha {
 
 // One result group of the test box, with an entry per card id.
 struct GroupSpec {
@@ -53,7 +53,7 @@ class GachaWorld {
   GachaWorld(const GachaWorld&) = delete;
   GachaWorld& operator=(const GachaWorld&) = delete;
 
-  EconomyTests::EconomyTestBed& Bed() { return *bed_; }
+  Vantorel::Testing::Economy::EconomyTestBed& Bed() { return *bed_; }
   std::shared_ptr<BrannicGames::Gacha::GachaBoxConfig> Box();
   BrannicGames::Gacha::GachaService& Service() { return *service_; }
   RecordingCardService& Cards() { return *cards_; }
@@ -71,10 +71,10 @@ class GachaWorld {
   Vantorel::Testing::TempFolder content_;
   FakeRemoteConfig remoteValues_;
   Vantorel::Testing::ScopedGameServices services_;
-  std::unique_ptr<EconomyTests::EconomyTestBed> bed_;
+  std::unique_ptr<Vantorel::Testing::Economy::EconomyTestBed> bed_;
   std::shared_ptr<BrannicGames::Gacha::GachaService> service_;
   std::shared_ptr<BrannicGames::Credits> credits_;
   std::shared_ptr<RecordingCardService> cards_;
 };
 
-}  // namespace GachaTests
+}  // namespace Vantorel::Testing::Gacha

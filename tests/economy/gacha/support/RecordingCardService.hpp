@@ -8,7 +8,7 @@
 #include "economy/credits/ICredits.hpp"
 #include "tests/support/cards/EmptyCardService.hpp"
 
-namespace GachaTests {
+namespace Vantorel::Testing::Gacha {
 
 // Stands in for the card service as far as the gacha uses it: handing out copies follows the
 // card service's rule (a card not owned becomes owned; an owned card's credit "UnitCard_<id>"
@@ -34,4 +34,4 @@ class RecordingCardService : public Vantorel::Testing::EmptyCardService {
   std::vector<Grant> grants;
 };
 
-}  // namespace GachaTests
+}  // namespace Vantorel::Testing::Gacha

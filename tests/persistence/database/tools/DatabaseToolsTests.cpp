@@ -24,7 +24,7 @@ using BrannicGames::Database::DataMigrationOptions;
 using BrannicGames::Database::MigrationVersions;
 using BrannicGames::Database::Tools::DatabaseQATools;
 using BrannicGames::Database::Tools::DatabaseTools;
-using PersistenceTests::DatabaseTestBed;
+using Vantorel::Testing::Persistence::DatabaseTestBed;
 
 namespace {
 
