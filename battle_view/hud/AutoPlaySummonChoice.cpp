@@ -13,7 +13,7 @@
 #include "platform/ui/Button.hpp"
 #include "presentation/views/common/AutoPlayPress.hpp"
 
-namespace Vantorel::Board {
+namespace Vantorel {
 namespace {
 
 using Core::Units::BoardUnit;
@@ -57,4 +57,4 @@ Engine::Button* AutoPlaySummonChoice::Choose(const Engine::GameObject& popup) {
   return nullptr;
 }
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

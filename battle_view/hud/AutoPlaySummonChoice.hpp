@@ -5,7 +5,7 @@ class Button;
 class GameObject;
 }  // namespace Engine
 
-namespace Vantorel::Board {
+namespace Vantorel {
 
 // Which of the offered summons the self-player (--autoplay) taps, as a player building a team
 // of merges: a card of which a unit of the lowest tier already stands on the board (the summon
@@ -17,4 +17,4 @@ struct AutoPlaySummonChoice {
   static Engine::Button* Choose(const Engine::GameObject& popup);
 };
 
-}  // namespace Vantorel::Board
+}  // namespace Vantorel

@@ -7,8 +7,6 @@
 namespace Vantorel::Testing::Board {
 namespace {
 
-using Vantorel::Board::GridFadeController;
-
 class GridFadeTest : public ::testing::Test {
  protected:
   static constexpr double kStep = 0.1;

@@ -15,8 +15,6 @@
 namespace Vantorel::Testing::Hud {
 namespace {
 
-using namespace Board;
-
 class ProgressionTrackTest : public ::testing::Test {
  protected:
   static constexpr double kStep = 0.1;

@@ -34,12 +34,12 @@ class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun 
 
   // Stage_01's first room granting two summons, opened up to its summon popup with the self-player
   // off; a unit of `onBoard` is summoned through the summon service, then the row offers `offered`.
-  Board::UnitPreparationPopupView* PopupWith(const std::string& onBoard, const std::vector<std::string>& offered) {
+  UnitPreparationPopupView* PopupWith(const std::string& onBoard, const std::vector<std::string>& offered) {
     auto stage = world.CopyStage(*world.LoadStage("stages/Stage_01"), 1);
     stage->rooms[0].encounter->baseMaxSummonCount = 2;
     world.Select(stage);
     world.cards->SetCurrentDeck(CardDeck(std::vector<std::string>{"003", "004", "006", "002", "013"}), false);
-    Board::UnitPreparationPopupView* popup = OpenUntilSummonPopup();
+    UnitPreparationPopupView* popup = OpenUntilSummonPopup();
     if (!popup || !popup->chooseUnitsView) return nullptr;
     auto summoning = world.summons->TrySummonUnit(Card(onBoard));
     Host().StepUntil([&] { return summoning.IsCompleted(); }, 120);
@@ -48,7 +48,7 @@ class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun 
     // What a draw of these cards shows in the row.
     auto& faces = popup->chooseUnitsView->preInstantiatedUnitCardsArray;
     if (faces.size() < offered.size()) return nullptr;
-    Board::ChooseSummonUnitView* row = popup->chooseUnitsView.Get();
+    ChooseSummonUnitView* row = popup->chooseUnitsView.Get();
     for (size_t i = 0; i < offered.size(); ++i) faces[i]->Setup(Card(offered[i]), [row] { return row->ShouldAllowSummon(); });
     Host().StepFrames(1);
     return popup;
@@ -61,7 +61,7 @@ class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun 
     return card;
   }
 
-  Engine::Button* FaceButton(Board::UnitPreparationPopupView& popup, size_t index) {
+  Engine::Button* FaceButton(UnitPreparationPopupView& popup, size_t index) {
     return popup.chooseUnitsView->preInstantiatedUnitCardsArray[index]->summonButton->button.Get();
   }
 
@@ -69,10 +69,10 @@ class AutoPlaySummonChoiceTest : public ::testing::Test, public BattleScreenRun 
 };
 
 TEST_F(AutoPlaySummonChoiceTest, TheCardOfAUnitOfTheLowestTierOnTheBoardIsChosenOverTheFirstCard) {
-  Board::UnitPreparationPopupView* popup = PopupWith("006", {"003", "006", "004"});
+  UnitPreparationPopupView* popup = PopupWith("006", {"003", "006", "004"});
   ASSERT_TRUE(popup);
   AutoPlay::SetEnabled(true);
-  EXPECT_EQ(Board::AutoPlaySummonChoice::Choose(popup->gameObject()), FaceButton(*popup, 1));
+  EXPECT_EQ(AutoPlaySummonChoice::Choose(popup->gameObject()), FaceButton(*popup, 1));
 
   // Through the popup's own frames: the tap summons a second unit of the card, the pair is
   // dragged together, and the fight starts with the merged unit (the room began before the
@@ -85,10 +85,10 @@ TEST_F(AutoPlaySummonChoiceTest, TheCardOfAUnitOfTheLowestTierOnTheBoardIsChosen
 TEST_F(AutoPlaySummonChoiceTest, WithoutAUnitToMergeWithTheFirstOfEqualCardsIsChosen) {
   // On the board a card that is not offered: nothing merges, and the offered cards (all Common,
   // none levelled) are equal.
-  Board::UnitPreparationPopupView* popup = PopupWith("002", {"003", "008", "010"});
+  UnitPreparationPopupView* popup = PopupWith("002", {"003", "008", "010"});
   ASSERT_TRUE(popup);
   AutoPlay::SetEnabled(true);
-  EXPECT_EQ(Board::AutoPlaySummonChoice::Choose(popup->gameObject()), FaceButton(*popup, 0));
+  EXPECT_EQ(AutoPlaySummonChoice::Choose(popup->gameObject()), FaceButton(*popup, 0));
 }
 
 }  // namespace
