@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& file, const std::string& text) {
+void WriteSource(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file) << text;
 }
@@ -44,14 +44,14 @@ TEST(SystemHeaders, SdlCurlAndPosixHeadersAreTheDriversOwn) {
 
 TEST(SystemHeaders, AnOsHeaderOutsideTheDriversIsReportedWithItsFileAndLine) {
   TempFolder tree;
-  Write(tree.Path() / "platform/drivers/posix/Files.cpp", "#include <fcntl.h>\n#include <unistd.h>\n");
-  Write(tree.Path() / "platform/drivers/curl/HttpTransfer.cpp", "#include <curl/curl.h>\n");
-  Write(tree.Path() / "platform/storage/Files.cpp", "#include <filesystem>\n#include <sys/stat.h>\n");
-  Write(tree.Path() / "battle/units/Unit.cpp", "#include <SDL.h>\n");
-  Write(tree.Path() / "services/net/Net.cpp", "#  include \"curl/curl.h\"\n");
+  WriteSource(tree.Path() / "platform/drivers/posix/Files.cpp", "#include <fcntl.h>\n#include <unistd.h>\n");
+  WriteSource(tree.Path() / "platform/drivers/curl/HttpTransfer.cpp", "#include <curl/curl.h>\n");
+  WriteSource(tree.Path() / "platform/storage/Files.cpp", "#include <filesystem>\n#include <sys/stat.h>\n");
+  WriteSource(tree.Path() / "battle/units/Unit.cpp", "#include <SDL.h>\n");
+  WriteSource(tree.Path() / "services/net/Net.cpp", "#  include \"curl/curl.h\"\n");
   // Outside the layers: not read.
-  Write(tree.Path() / "apps/vantorel/Options.cpp", "#include <unistd.h>\n");
-  Write(tree.Path() / "tests/platform/Server.hpp", "#include <sys/socket.h>\n");
+  WriteSource(tree.Path() / "apps/vantorel/Options.cpp", "#include <unistd.h>\n");
+  WriteSource(tree.Path() / "tests/platform/Server.hpp", "#include <sys/socket.h>\n");
 
   const ScanResult result = ScanLayeredFolders(tree.Path());
 

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr int kTimerFramesPerSecond = 60;
 
 struct TimerTest : ::testing::Test {
   TimeTestBed bed{1000};
@@ -38,7 +38,7 @@ struct TimerTest : ::testing::Test {
   // Frames until the timer's wait has ended, or -1 within the limit.
   int RunUntilDone(const std::shared_ptr<OfflineTimer>& timer, double maxSeconds) {
     Engine::Task<bool> loop = timer->CurrentRunLoop();
-    return bed.StepUntil([&] { return loop.IsCompleted(); }, static_cast<int>(maxSeconds * kFramesPerSecond));
+    return bed.StepUntil([&] { return loop.IsCompleted(); }, static_cast<int>(maxSeconds * kTimerFramesPerSecond));
   }
   size_t Count(const std::string& line) {
     auto lines = capture->Messages();
@@ -56,7 +56,7 @@ TEST_F(TimerTest, ATimersWaitEndsWhenItsTimeHasPassed) {
 
   int frames = RunUntilDone(timer, 120);
   ASSERT_GE(frames, 0);
-  EXPECT_NEAR(frames, 60 * kFramesPerSecond, 2);
+  EXPECT_NEAR(frames, 60 * kTimerFramesPerSecond, 2);
   EXPECT_TRUE(timer->CurrentRunLoop().GetResult());
   EXPECT_TRUE(timer->IsCompleted());
   EXPECT_EQ(bed.Data()->GetValue<int64_t>("OFFLINE_TIMER_STOP_chest", -99), 1060);
@@ -98,7 +98,7 @@ TEST_F(TimerTest, APauseDuringTheWaitResumesWithTheSecondsThatRemain) {
 
   int frames = RunUntilDone(timer, 120);
   ASSERT_GE(frames, 0);
-  EXPECT_NEAR(frames, 50 * kFramesPerSecond, 2 * kFramesPerSecond);
+  EXPECT_NEAR(frames, 50 * kTimerFramesPerSecond, 2 * kTimerFramesPerSecond);
   EXPECT_TRUE(timer->CurrentRunLoop().GetResult());
   EXPECT_EQ(Count("[UnixTimestamp]Timer paused"), 1u);
   EXPECT_EQ(Count("[UnixTimestamp]Timer will wait for 50 seconds"), 1u);
@@ -118,7 +118,7 @@ TEST_F(TimerTest, ATimerStartedInAnEarlierSessionGoesOnWithWhatRemains) {
   EXPECT_NEAR(static_cast<double>(*remain), 25.0, 1.0);
   EXPECT_TRUE(next->IsRunFromLastSession());
   int frames = RunUntilDone(next, 60);
-  EXPECT_NEAR(frames, 25 * kFramesPerSecond, 2 * kFramesPerSecond);
+  EXPECT_NEAR(frames, 25 * kTimerFramesPerSecond, 2 * kTimerFramesPerSecond);
   EXPECT_TRUE(next->CurrentRunLoop().GetResult());
 
   // A timer that completed earlier completes again at once in the next session.

@@ -19,8 +19,8 @@ using Vantorel::Core::SpriteRendererBlink;
 
 namespace {
 
-class SetupState : public Vantorel::GameState {};
-class CombatState : public Vantorel::GameState {};
+class BlinkSetupState : public Vantorel::GameState {};
+class BlinkCombatState : public Vantorel::GameState {};
 
 // A 16-frames-a-second clock, so that every time below is a whole number of frames: a blink of
 // 0.5 s fades in over 4 frames and out over 4, then stays invisible for 0.25 s (4 frames).
@@ -31,8 +31,8 @@ class SpriteRendererBlinkTest : public ::testing::Test {
   SpriteRendererBlinkTest() {
     BrannicGames::LoggerConfig config;
     states_ = Vantorel::GameStatesService<GameStateNames>::Create(
-        {{GameStateNames::RoomSetup, std::make_shared<SetupState>()},
-         {GameStateNames::Combat, std::make_shared<CombatState>()}},
+        {{GameStateNames::RoomSetup, std::make_shared<BlinkSetupState>()},
+         {GameStateNames::Combat, std::make_shared<BlinkCombatState>()}},
         std::make_shared<BrannicGames::Logger>(config));
     ServiceLocator::GameServices::RegisterService(states_);
     ServiceLocator::GameServices::SetInitialized();

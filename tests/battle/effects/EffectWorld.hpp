@@ -23,6 +23,9 @@ using Core::Effects::EffectApplicationType;
 using Core::Units::BoardUnit;
 using Team = Core::Units::Teams::Teams;
 
+// Frames of a quarter second: sums of them are exact, so a delay ends on a known frame.
+constexpr double kQuarter = 0.25;
+
 // What one unit's buff and debuff notifications reported, in order: "+buff", "-buff",
 // "+debuff", "-debuff".
 struct Notifications {

@@ -6,8 +6,6 @@
 namespace Vantorel::Testing::Effects {
 namespace {
 
-constexpr double kQuarter = 0.25;
-
 // The game time (in quarter-second frames after the application) at which each tick landed.
 std::vector<int> TickFrames(EffectWorld& w, int frames) {
   std::vector<int> ticks;

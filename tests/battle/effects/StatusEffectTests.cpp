@@ -10,8 +10,6 @@ using Core::Effects::StatusEffectMovementType;
 using Core::Units::UnitStates;
 using Core::Units::AI::AIState;
 
-constexpr double kQuarter = 0.25;
-
 TEST(StatusEffect, AStationaryStunPausesTheAIAndUnpausesItWhenItEnds) {
   EffectWorld w;
   w.Fight();

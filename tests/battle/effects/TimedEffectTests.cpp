@@ -6,9 +6,6 @@
 namespace Vantorel::Testing::Effects {
 namespace {
 
-// Frames of a quarter second: sums of them are exact, so a delay ends on a known frame.
-constexpr double kQuarter = 0.25;
-
 TEST(TimedEffect, InCombatChangesTheAttributeAndAnnouncesAStartAndOneFinishAfterItsDuration) {
   EffectWorld w;
   w.Fight();

@@ -20,7 +20,7 @@ using Team = Vantorel::Core::Units::Teams::Teams;
 
 namespace {
 
-constexpr double kQuarter = 0.25;  // the failsafe's 2 s are exactly 8 of these frames
+constexpr double kQuarterFrame = 0.25;  // the failsafe's 2 s are exactly 8 of these frames
 
 std::vector<std::string> Warnings(const UnitWorld& world) { return world.logger->Lines(RecordingLogger::Level::Warning); }
 
@@ -51,10 +51,10 @@ TEST(BoardUnitFailsafe, AUnitStunnedForTwoSecondsIsUnpausedWithAWarning) {
   ASSERT_EQ(unit->CurrentState(), UnitStates::Stun);
   ASSERT_EQ(ai.state, AIState::Paused);
 
-  world.Host().StepFrames(7, kQuarter);
+  world.Host().StepFrames(7, kQuarterFrame);
   EXPECT_EQ(unit->CurrentState(), UnitStates::Stun);
   EXPECT_TRUE(Warnings(world).empty());
-  world.Host().StepFrame(kQuarter);
+  world.Host().StepFrame(kQuarterFrame);
   EXPECT_EQ(unit->CurrentState(), UnitStates::Idle);
   EXPECT_EQ(ai.state, AIState::Active) << "unpaused";
   EXPECT_EQ(Warnings(world), std::vector<std::string>{FailsafeWarning(*unit, "Stun")});
@@ -69,7 +69,7 @@ TEST(BoardUnitFailsafe, AUnitIdleForTwoSecondsOfTheFightGetsItsAIResetWithAWarni
   unit->StopMovement();
   ai.calls.clear();
 
-  world.Host().StepFrames(8, kQuarter);
+  world.Host().StepFrames(8, kQuarterFrame);
   EXPECT_EQ(ai.calls, (std::vector<std::string>{"StopAI", "SetupAI", "StartAI"}));
   EXPECT_EQ(Warnings(world), std::vector<std::string>{FailsafeWarning(*unit, "Idle")});
 }
@@ -98,9 +98,9 @@ TEST(BoardUnitFailsafe, StaysSilentWhenTheUnitMovesOnTheAIIsInactiveOrTheFightIs
       unit->SetDuringMovementData(*unit);
       unit->StopMovement();
     }
-    world.Host().StepFrames(4, kQuarter);
+    world.Host().StepFrames(4, kQuarterFrame);
     if (c.moveOnAfterOneSecond) unit->SetDuringMovementData(*unit);
-    world.Host().StepFrames(12, kQuarter);
+    world.Host().StepFrames(12, kQuarterFrame);
     EXPECT_TRUE(Warnings(world).empty());
   }
 }

@@ -24,7 +24,7 @@ std::vector<const InstallerDeclaration*> ProvidersOf(const InstallerList& instal
   return providers;
 }
 
-std::string Names(const std::vector<const InstallerDeclaration*>& installers) {
+std::string InstallerNames(const std::vector<const InstallerDeclaration*>& installers) {
   std::string names;
   for (const auto* installer : installers) names += (names.empty() ? "" : ", ") + installer->Subsystem();
   return names;
@@ -82,7 +82,7 @@ std::vector<std::string> DeclarationProblems(const InstallerList& installers) {
   std::vector<std::string> problems;
   for (const auto& type : AllProvided(installers)) {
     const auto providers = ProvidersOf(installers, type);
-    if (providers.size() > 1) problems.push_back(ReadableTypeName(type) + " is provided more than once: by " + Names(providers));
+    if (providers.size() > 1) problems.push_back(ReadableTypeName(type) + " is provided more than once: by " + InstallerNames(providers));
   }
   for (const auto* installer : installers) {
     for (const auto& need : installer->Needs()) {

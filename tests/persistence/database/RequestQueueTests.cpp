@@ -26,7 +26,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace {
 
-std::string NotesInFile(const std::string& path) {
+std::string QueueNotesInFile(const std::string& path) {
   RawDatabase raw(path);
   std::string text;
   for (const auto& row : raw.Rows("select Id, Value from NoteDao order by rowid")) text += row[0] + "=" + row[1] + " ";
@@ -47,7 +47,7 @@ TEST(RequestQueue, RunsOneRequestPerFrameInTheOrderQueued) {
   for (int frame = 1; frame <= 4; ++frame) {
     EXPECT_FALSE(read.IsCompleted()) << "frame " << frame;
     bed.StepFrames(1);
-    afterFrame.push_back(frame < 4 ? NotesInFile(bed.DbPath()) : "");
+    afterFrame.push_back(frame < 4 ? QueueNotesInFile(bed.DbPath()) : "");
   }
   EXPECT_EQ(afterFrame[0], "a=1 ");
   EXPECT_EQ(afterFrame[1], "a=1 b=2 ");
@@ -56,7 +56,7 @@ TEST(RequestQueue, RunsOneRequestPerFrameInTheOrderQueued) {
   ASSERT_TRUE(read.IsCompleted());
   EXPECT_EQ(read.GetResult().size(), 2u);
   bed.StepFrames(3);  // an empty queue does nothing
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "b=2 a=3 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "b=2 a=3 ");
 }
 
 TEST(RequestQueue, TheCommandLineProgramReadsWhatTheQueueWrote) {
@@ -88,7 +88,7 @@ TEST(RequestQueue, WritesAndQueriesChangeExactlyTheirRows) {
   EXPECT_TRUE(bed.Await(db.WriteQueryAsync<NoteDao>("update NoteDao set Value = ? where Id = ?", "", {40, "d"})));
   EXPECT_TRUE(bed.Await(db.WriteQueryAsync<NoteDao>(
       std::vector<std::string>{"insert into NoteDao values ('e', 5)", "update NoteDao set Value = Value * 10"}, "")));
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "a=10 d=400 e=50 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "a=10 d=400 e=50 ");
 
   auto found = bed.Await(db.ReadQuery<NoteDao>("select * from NoteDao where Value > ? order by Id", "", {20}));
   ASSERT_EQ(found.size(), 2u);
@@ -103,7 +103,7 @@ TEST(RequestQueue, WritesAndQueriesChangeExactlyTheirRows) {
   EXPECT_EQ(ErrorOf([&] { db.GetObjectOrDefault<NoteDao>("Id = Id OR 1", "x"); }), "'Id = Id OR 1' is not a column of NoteDao");
 
   EXPECT_TRUE(bed.Await(db.ClearTableAsync<NoteDao>()));
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "");
 }
 
 TEST(RequestQueue, AFailedWriteIsRolledBackAsAWholeAndTheLoopGoesOn) {
@@ -124,7 +124,7 @@ TEST(RequestQueue, AFailedWriteIsRolledBackAsAWholeAndTheLoopGoesOn) {
   EXPECT_EQ(cause, "CHECK constraint failed: Value < 100");
   EXPECT_EQ(capture->Messages(Engine::LogType::Error), std::vector<std::string>{message});
   EXPECT_EQ(capture->Count(Engine::LogType::Exception), 1u);
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "after=2 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "after=2 ");
 }
 
 TEST(RequestQueue, WriteErrorsUseTheirOwnTemplate) {
@@ -179,7 +179,7 @@ TEST(RequestQueue, ABusyDatabaseDelaysAWriteWithoutLosingIt) {
   bed.Drain();
   EXPECT_TRUE(write.GetResult());
   // Nothing was half written, and the later write did not overtake the delayed one.
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 x=10 y=20 later=30 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "first=1 x=10 y=20 later=30 ");
   EXPECT_TRUE(capture->Messages().empty());
 }
 
@@ -204,7 +204,7 @@ TEST(RequestQueue, AWriteThatStaysBusyIsGivenUpWithAnError) {
             std::vector<std::string>{"Failed to save of type NoteDao with error database is locked"});
   other.Exec("rollback");
   EXPECT_TRUE(bed.Await(db.InsertDataAsync(NoteDao{"y", 2})));
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 y=2 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "first=1 y=2 ");
 }
 
 // SQLite is told not to wait for another connection's lock, so a frame never does: the
@@ -268,7 +268,7 @@ TEST(RequestQueue, AClosedDatabaseRefusesRequestsAndKeepsTheQueuedOnes) {
               std::vector<std::string>{"Can't open an already established connection with " + bed.DbPath()});
   }
   bed.Drain();
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "queued=1 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "queued=1 ");
 }
 
 TEST(RequestQueue, FileRequestsReadAndReplaceTheWholeFile) {
@@ -281,10 +281,10 @@ TEST(RequestQueue, FileRequestsReadAndReplaceTheWholeFile) {
 
   db.InsertData(NoteDao{"dropped", 2});
   EXPECT_TRUE(bed.Await(db.RewriteDatabase(bytes)));
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "kept=1 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "kept=1 ");
   // The connection is open again, and the tables of the new content are checked anew.
   EXPECT_TRUE(bed.Await(db.InsertDataAsync(NoteDao{"new", 3})));
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "kept=1 new=3 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "kept=1 new=3 ");
 
   std::filesystem::remove(bed.DbPath());
   EXPECT_TRUE(bed.Await(db.GetBytes()).empty());
@@ -320,7 +320,7 @@ TEST(RequestQueue, LosingTheFocusRunsTheQueueAtOnceUpToABusyFile) {
   Engine::Application::NotifyFocusChanged(false);
   EXPECT_TRUE(afterRead.IsCompleted());
   EXPECT_EQ(db.QueuedRequestCount(), 0u);
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 second=2 read=1 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "first=1 second=2 read=1 ");
 
   RawDatabase other(bed.DbPath());
   other.Exec("begin immediate");
@@ -331,5 +331,5 @@ TEST(RequestQueue, LosingTheFocusRunsTheQueueAtOnceUpToABusyFile) {
   Engine::Application::NotifyFocusChanged(true);  // gaining the focus runs nothing
   EXPECT_EQ(db.QueuedRequestCount(), 1u);
   bed.Drain();
-  EXPECT_EQ(NotesInFile(bed.DbPath()), "first=1 second=2 read=1 third=3 ");
+  EXPECT_EQ(QueueNotesInFile(bed.DbPath()), "first=1 second=2 read=1 third=3 ");
 }
