@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <stdexcept>
 
 #include "tests/layering/AllowedIncludes.hpp"
+#include "tests/layering/SourceFiles.hpp"
 #include "tests/layering/SystemHeaders.hpp"
 
 namespace Vantorel::Testing::Layering {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsSourceFile(const fs::path& path) {
-  static const std::set<std::string> extensions = {".cpp", ".hpp", ".h", ".inl", ".ipp"};
-  return extensions.contains(path.extension().string());
-}
 
 // Both spellings: the tree's root is on the include path, so <battle/...> would reach the
 // same header as "battle/...".

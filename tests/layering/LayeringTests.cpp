@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/layering/AllowedIncludes.hpp"
 #include "tests/layering/IncludeScan.hpp"
+#include "tests/layering/SourceFiles.hpp"
 #include "tests/layering/SourceRoot.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -28,11 +28,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-void Write(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file) << text;
-}
-
 TEST(Layering, NoSourceOfTheEngineOrAGameSubsystemIncludesAcrossAForbiddenEdge) {
   const fs::path root = SourceRoot();
   ASSERT_TRUE(fs::is_regular_file(root / "platform/core/GameObject.hpp")) << root;
@@ -46,10 +41,10 @@ TEST(Layering, NoSourceOfTheEngineOrAGameSubsystemIncludesAcrossAForbiddenEdge) 
 
 TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
   TempFolder tree;
-  Write(tree.Path() / "app_core/logger/Logger.cpp",
+  WriteFile(tree.Path() / "app_core/logger/Logger.cpp",
         "#include \"app_core/logger/Logger.hpp\"\n"
         "#  include \"persistence/database/TableSchema.hpp\"\n");
-  Write(tree.Path() / "battle/units/Unit.cpp",
+  WriteFile(tree.Path() / "battle/units/Unit.cpp",
         "#include \"battle/units/Unit.hpp\"\n"
         "\n"
         "#include <vector>\n"
@@ -58,11 +53,11 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
         "#include \"stages/cards/UnitCard.hpp\"\n"
         "#include <stages/grid/GridController.hpp>\n"
         "#include \"tests/support/EngineHost.hpp\"\n");
-  Write(tree.Path() / "platform/core/Object.hpp", "#pragma once\n\n#include \"app_core/AppCoreTypes.hpp\"\n");
-  Write(tree.Path() / "stages/Stage.cpp", "#include \"battle/cards/UnitCard.hpp\"\n");
+  WriteFile(tree.Path() / "platform/core/Object.hpp", "#pragma once\n\n#include \"app_core/AppCoreTypes.hpp\"\n");
+  WriteFile(tree.Path() / "stages/Stage.cpp", "#include \"battle/cards/UnitCard.hpp\"\n");
   // Outside the layers: not read at all.
-  Write(tree.Path() / "tests/battle/UnitTests.cpp", "#include \"stages/cards/UnitCard.hpp\"\n");
-  Write(tree.Path() / "battle/units/notes.txt", "#include \"stages/cards/UnitCard.hpp\"\n");
+  WriteFile(tree.Path() / "tests/battle/UnitTests.cpp", "#include \"stages/cards/UnitCard.hpp\"\n");
+  WriteFile(tree.Path() / "battle/units/notes.txt", "#include \"stages/cards/UnitCard.hpp\"\n");
 
   const ScanResult result = ScanLayeredFolders(tree.Path());
 
@@ -80,20 +75,20 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
 
 TEST(Layering, IncludesInsideTheBattleAndIntoItAreNamedByTheBattleSubFolders) {
   TempFolder tree;
-  Write(tree.Path() / "battle/cards/UnitCard.cpp",
+  WriteFile(tree.Path() / "battle/cards/UnitCard.cpp",
         "#include \"battle/cards/UnitCard.hpp\"\n"
         "#include \"battle/combat_actions/CombatAction.hpp\"\n"
         "#include \"battle/units/BoardUnit.hpp\"\n");
-  Write(tree.Path() / "battle/units/ai/IAI.hpp", "#include \"battle/ai/AIBehaviourGraph.hpp\"\n");
-  Write(tree.Path() / "battle/ai/AIBehaviourGraph.cpp",
+  WriteFile(tree.Path() / "battle/units/ai/IAI.hpp", "#include \"battle/ai/AIBehaviourGraph.hpp\"\n");
+  WriteFile(tree.Path() / "battle/ai/AIBehaviourGraph.cpp",
         "#include \"battle/units/ai/IAI.hpp\"\n#include \"stages/run/StageService.hpp\"\n");
-  Write(tree.Path() / "battle/stats/Value.hpp", "#include \"battle/BattleTypes.hpp\"\n");
-  Write(tree.Path() / "battle/BattleTypes.cpp", "#include \"battle/ai/UnitAITypes.hpp\"\n");
+  WriteFile(tree.Path() / "battle/stats/Value.hpp", "#include \"battle/BattleTypes.hpp\"\n");
+  WriteFile(tree.Path() / "battle/BattleTypes.cpp", "#include \"battle/ai/UnitAITypes.hpp\"\n");
   // A sub-folder nobody placed yet.
-  Write(tree.Path() / "battle/loot/Drop.cpp", "#include \"battle/stats/Value.hpp\"\n");
-  Write(tree.Path() / "economy/gacha/Entry.cpp",
+  WriteFile(tree.Path() / "battle/loot/Drop.cpp", "#include \"battle/stats/Value.hpp\"\n");
+  WriteFile(tree.Path() / "economy/gacha/Entry.cpp",
         "#include \"battle/cards/UnitCardConfig.hpp\"\n#include \"battle/units/BoardUnit.hpp\"\n");
-  Write(tree.Path() / "stages/run/Summon.cpp", "#include \"battle/units/BoardUnit.hpp\"\n");
+  WriteFile(tree.Path() / "stages/run/Summon.cpp", "#include \"battle/units/BoardUnit.hpp\"\n");
 
   const ScanResult result = ScanLayeredFolders(tree.Path());
 
@@ -205,23 +200,23 @@ TEST(Layering, EveryPlatformSubFolderHasARowAndEveryRowAFolder) {
 TEST(Layering, IncludesInsideTheEngineAreNamedByItsSubFolders) {
   TempFolder tree;
   // Content that registers the modules above it, and the loop reaching up into the core.
-  Write(tree.Path() / "platform/content/PlatformTypes.cpp",
+  WriteFile(tree.Path() / "platform/content/PlatformTypes.cpp",
         "#include \"platform/content/ContentTypes.hpp\"\n"
         "#include \"platform/core/TypeRegistry.hpp\"\n"
         "#include \"platform/ui/UiTypes.hpp\"\n");
-  Write(tree.Path() / "platform/loop/Application.cpp",
+  WriteFile(tree.Path() / "platform/loop/Application.cpp",
         "#include \"platform/async/Task.hpp\"\n#include \"platform/core/AppInfo.hpp\"\n");
-  Write(tree.Path() / "platform/core/SceneManager.hpp", "#include \"platform/loop/FrameLoop.hpp\"\n");
-  Write(tree.Path() / "platform/math/Rect.hpp", "#include \"platform/core/Vector.hpp\"\n");
+  WriteFile(tree.Path() / "platform/core/SceneManager.hpp", "#include \"platform/loop/FrameLoop.hpp\"\n");
+  WriteFile(tree.Path() / "platform/math/Rect.hpp", "#include \"platform/core/Vector.hpp\"\n");
   // The drivers' own sub-folders are the drivers; the build switches are below every sub-folder.
-  Write(tree.Path() / "platform/drivers/sdl/SdlVideoDriver.cpp",
+  WriteFile(tree.Path() / "platform/drivers/sdl/SdlVideoDriver.cpp",
         "#include \"platform/BuildFeatures.hpp\"\n#include \"platform/runtime/EngineRuntime.hpp\"\n");
-  Write(tree.Path() / "platform/runtime/EngineRuntime.cpp", "#include \"platform/drivers/sdl/SdlVideoDriver.hpp\"\n");
-  Write(tree.Path() / "platform/text/Format.cpp", "#include \"platform/BuildFeatures.hpp\"\n");
+  WriteFile(tree.Path() / "platform/runtime/EngineRuntime.cpp", "#include \"platform/drivers/sdl/SdlVideoDriver.hpp\"\n");
+  WriteFile(tree.Path() / "platform/text/Format.cpp", "#include \"platform/BuildFeatures.hpp\"\n");
   // A sub-folder nobody placed yet.
-  Write(tree.Path() / "platform/gpu/Shader.cpp", "#include \"platform/core/Object.hpp\"\n");
+  WriteFile(tree.Path() / "platform/gpu/Shader.cpp", "#include \"platform/core/Object.hpp\"\n");
   // The game sees every part of the engine.
-  Write(tree.Path() / "app_core/Boot.cpp", "#include \"platform/drivers/IVideoDriver.hpp\"\n");
+  WriteFile(tree.Path() / "app_core/Boot.cpp", "#include \"platform/drivers/IVideoDriver.hpp\"\n");
 
   const ScanResult result = ScanLayeredFolders(tree.Path());
 
@@ -359,15 +354,15 @@ TEST(Layering, EachBattleViewSubFolderMayIncludeOnlyThoseBelowIt) {
 
 TEST(Layering, ABattleViewIncludeAgainstTheOrderIsReportedByItsSubFolders) {
   TempFolder tree;
-  Write(tree.Path() / "battle_view/board/Grid.cpp",
+  WriteFile(tree.Path() / "battle_view/board/Grid.cpp",
         "#include \"battle_view/board/Grid.hpp\"\n"
         "#include \"battle_view/arena/PhysicsLayer.hpp\"\n"
         "#include \"battle_view/hud/SummonUnitView.hpp\"\n");
-  Write(tree.Path() / "battle_view/hud/Popup.cpp",
+  WriteFile(tree.Path() / "battle_view/hud/Popup.cpp",
         "#include \"battle_view/board/Grid.hpp\"\n#include \"meta_view/hub/HubView.hpp\"\n");
-  Write(tree.Path() / "battle_view/arena/Tint.hpp", "#include \"battle_view/BoardTypes.hpp\"\n");
-  Write(tree.Path() / "battle_view/BoardTypes.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
-  Write(tree.Path() / "meta_view/hub/HubView.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
+  WriteFile(tree.Path() / "battle_view/arena/Tint.hpp", "#include \"battle_view/BoardTypes.hpp\"\n");
+  WriteFile(tree.Path() / "battle_view/BoardTypes.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
+  WriteFile(tree.Path() / "meta_view/hub/HubView.cpp", "#include \"battle_view/hud/Popup.hpp\"\n");
 
   const ScanResult result = ScanLayeredFolders(tree.Path());
 

@@ -7,16 +7,12 @@
 #include <stdexcept>
 
 #include "tests/layering/AllowedNamespaces.hpp"
+#include "tests/layering/SourceFiles.hpp"
 
 namespace Vantorel::Testing::Layering {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsSourceFile(const fs::path& path) {
-  static const std::set<std::string> extensions = {".cpp", ".hpp", ".h", ".inl", ".ipp"};
-  return extensions.contains(path.extension().string());
-}
 
 bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tests/layering/AllowedNamespaces.hpp"
 #include "tests/layering/NamespaceScan.hpp"
+#include "tests/layering/SourceFiles.hpp"
 #include "tests/layering/SourceRoot.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -17,11 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Names = std::set<std::string>;
-
-void Write(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file) << text;
-}
 
 std::string Joined(const std::vector<StrayNamespace>& strays) {
   std::string text;
@@ -123,17 +118,17 @@ TEST(Namespaces, TheNamespacesASourceDeclaresAreReadFromItsCode) {
 
 TEST(Namespaces, EachStrayNamespaceIsReportedWithItsFileAndFolder) {
   TempFolder tree;
-  Write(tree.Path() / "meta_view/hub/HubView.hpp",
+  WriteFile(tree.Path() / "meta_view/hub/HubView.hpp",
         "#pragma once\nnamespace Vantorel::View::HUB {\nclass HubView {};\n}\nnamespace Vantorel::Board {\nclass Grid {};\n}\n");
-  Write(tree.Path() / "battle_view/units/Emitter.hpp",
+  WriteFile(tree.Path() / "battle_view/units/Emitter.hpp",
         "namespace Vantorel::Core::Units { class BoardUnit; }\nnamespace Vantorel::View::Units {\nclass Emitter {};\n}\n"
         "namespace Vantorel::Core::Units {\nvoid Stray();\n}\n");
-  Write(tree.Path() / "platform/core/Thing.cpp", "namespace Vantorel { int x; }\nnamespace Engine::Detail { int y; }\n");
-  Write(tree.Path() / "tests/meta_view/HubTests.cpp",
+  WriteFile(tree.Path() / "platform/core/Thing.cpp", "namespace Vantorel { int x; }\nnamespace Engine::Detail { int y; }\n");
+  WriteFile(tree.Path() / "tests/meta_view/HubTests.cpp",
         "namespace Vantorel::Testing::MetaView { struct Bed {}; }\nnamespace HubTests { struct Bed {}; }\n"
         "struct GlobalHelper {};\n");
   // Not a source: not read.
-  Write(tree.Path() / "meta_view/hub/notes.txt", "namespace Stray { int x; }\n");
+  WriteFile(tree.Path() / "meta_view/hub/notes.txt", "namespace Stray { int x; }\n");
 
   const NamespaceScanResult result = ScanNamespaces(tree.Path());
 
