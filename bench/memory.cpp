@@ -20,6 +20,7 @@
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/os/SystemEnvironment.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -222,6 +223,7 @@ class FightReferee {
 // the rooms won by the self-player, won by the tester action, and lost.
 void PeakMemoryDrawingFiveStages(benchmark::State& state) {
   constexpr int kStages = 5;
+  constexpr int kSeed = 5;
   const long maxFrames = state.range(0);
   QuietLog quiet;
   const std::filesystem::path folder =
@@ -235,6 +237,8 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
     BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("http://127.0.0.1:9");
     Vantorel::Testing::ResetAppStatics();
     Vantorel::AutoPlay::SetEnabled(true);
+    // One seed for the fights' and the self-player's draws, so one run compares with another.
+    Engine::Random::InitState(kSeed);
     ResetPeak();
     long frame = 0;
     int completed = 0;
