@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app_core/build_setup/AutoPlay.hpp"
+#include "app_core/game_states/GameStateNames.hpp"
+#include "app_core/game_states/GameStatesService.hpp"
 #include "app_core/service_locator/GameServices.hpp"
 #include "game/GameBootstrap.hpp"
 #include "platform/core/GameObject.hpp"
@@ -18,6 +20,7 @@
 #include "platform/loop/Clock.hpp"
 #include "platform/loop/FrameLoop.hpp"
 #include "platform/os/SystemEnvironment.hpp"
+#include "platform/random/Random.hpp"
 #include "platform/render/RenderWorld.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/StoragePaths.hpp"
@@ -25,6 +28,7 @@
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "qa_tools/cheats/StageQATools.hpp"
 #include "services/currency/StaticFileHostSettings.hpp"
 #include "stages/progression/IChapterService.hpp"
 #include "stages/progression/ProgressionState.hpp"
@@ -170,12 +174,56 @@ int CompletedStages() {
   return completed;
 }
 
+// Decides the fights the self-player cannot: a fight still going after kFightSeconds of game
+// time (long enough that the room's units, abilities and effects have all been drawn) is won
+// with the tester's "Room - Win" action, as a tester would press it, and pressed again every
+// kRetrySeconds while the fight goes on. It counts who decided each room.
+class FightReferee {
+ public:
+  static constexpr double kFightSeconds = 25;
+  static constexpr double kRetrySeconds = 5;
+
+  void Step(double seconds) {
+    using Vantorel::GameStateNames;
+    auto states = GameServices::GetService<Vantorel::GameStatesService<GameStateNames>>();
+    const GameStateNames now = states ? states->CurrentState() : GameStateNames{};
+    if (previous_ == GameStateNames::Combat && now != GameStateNames::Combat) {
+      const bool won = now == GameStateNames::RoomVictory || now == GameStateNames::StageVictory;
+      if (won) ++(presses_ > 0 ? wonByTester : wonBySelfPlayer);
+      if (now == GameStateNames::RoomDefeat) ++lostBySelfPlayer;
+      fought_ = 0;
+      presses_ = 0;
+    }
+    previous_ = now;
+    if (now != GameStateNames::Combat) return;
+    fought_ += seconds;
+    if (fought_ >= kFightSeconds + kRetrySeconds * presses_) {
+      QATools::StageQATools::WinRoom();
+      ++presses_;
+    }
+  }
+
+  int wonBySelfPlayer = 0;
+  int wonByTester = 0;
+  int lostBySelfPlayer = 0;
+
+ private:
+  Vantorel::GameStateNames previous_{};
+  double fought_ = 0;
+  int presses_ = 0;
+};
+
 // A fresh install played by itself (the first-time stage, then stage after stage from the
-// hub) until five stages are complete, every frame drawn offscreen as a window draws it.
-// Reported: the peak resident memory of the run, the frames it took and the stages completed
-// (fewer than five when it ran out of frames: a long run's peak all the same).
+// hub) until five stages are complete, every frame drawn offscreen as a window draws it. The
+// self-player cannot beat the third stage's boss room (its deck is too weak for that room
+// however long it grinds), so a fight still undecided after a while is won by the tester's
+// action (FightReferee): the run still draws every room, its fights and the meta screens in
+// between. Reported: the peak resident memory of the run, the frames it took, the stages
+// completed (fewer than five when it ran out of frames: a long run's peak all the same) and
+// the rooms won by the self-player, won by the tester action, and lost.
 void PeakMemoryDrawingFiveStages(benchmark::State& state) {
   constexpr int kStages = 5;
+  constexpr int kSeed = 5;
   const long maxFrames = state.range(0);
   QuietLog quiet;
   const std::filesystem::path folder =
@@ -189,9 +237,12 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
     BrannicGames::Currency::StaticFileHostSettings::SetBaseUrl("http://127.0.0.1:9");
     Vantorel::Testing::ResetAppStatics();
     Vantorel::AutoPlay::SetEnabled(true);
+    // One seed for the fights' and the self-player's draws, so one run compares with another.
+    Engine::Random::InitState(kSeed);
     ResetPeak();
     long frame = 0;
     int completed = 0;
+    FightReferee referee;
     {
       auto previous = GameServices::ExchangeState({});
       auto driver = OffscreenDriver(state);
@@ -206,6 +257,7 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
         for (; frame < maxFrames && completed < kStages; ++frame) {
           clock.Advance(kFrame);
           loop.Step(kFrame);
+          referee.Step(kFrame);
           if (frame % 60 == 0 && GameServices::IsInitialized()) completed = CompletedStages();
         }
         // As the executable ends: the quit while the game is whole, then the teardown.
@@ -218,6 +270,9 @@ void PeakMemoryDrawingFiveStages(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     state.counters["frames"] = static_cast<double>(frame);
     state.counters["stages"] = completed;
+    state.counters["rooms_won_self_player"] = referee.wonBySelfPlayer;
+    state.counters["rooms_won_tester_action"] = referee.wonByTester;
+    state.counters["rooms_lost"] = referee.lostBySelfPlayer;
     state.counters["peak_rss_MB"] = PeakResidentMiB();
   }
 }

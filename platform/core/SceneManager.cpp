@@ -11,6 +11,7 @@
 #include "platform/core/OwnedRoutine.hpp"
 #include "platform/core/Transform.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/os/FreedMemory.hpp"
 
 namespace Engine {
 namespace {
@@ -141,6 +142,8 @@ void SceneManager::UnloadNow(const SceneRef& scene, bool pickNewActive) {
   }
   if (wasActive && pickNewActive) ChangeActive(scenes_.empty() ? nullptr : scenes_.front(), scene);
   RaiseSafely(sceneUnloaded, Scene(scene));
+  // What the scene's objects held is free now; the next scene would not reuse most of it.
+  ReturnFreedMemoryToSystem();
 }
 
 Task<Scene> SceneManager::LoadSceneAsync(const std::string& nameOrAddress, LoadSceneMode mode) {

@@ -65,6 +65,24 @@ TEST(ByteBudgetCache, DropsTheLeastRecentlyUsedToKeepItsBudgetAndKeepsWhatWasUse
   EXPECT_EQ(released, (std::vector<int>{2, 3, 1, 4, 5}));
 }
 
+// Room made for a value about to be added drops the least recently used first, so the kept
+// values and the new one stay within the budget together; the one used last still stays.
+TEST(ByteBudgetCache, MakesRoomForAValueBeforeItIsAdded) {
+  std::vector<int> released;
+  Engine::ByteBudgetCache<std::string, int> cache(100, [&](int& value) { released.push_back(value); });
+  cache.Insert("a", 1, 40);
+  cache.Insert("b", 2, 40);
+  cache.Trim(20);  // 80 + 20 fits: nothing goes
+  EXPECT_TRUE(released.empty());
+  cache.Trim(30);  // 80 + 30 does not: "a", used longest ago, goes
+  EXPECT_EQ(released, std::vector<int>{1});
+  cache.Insert("c", 3, 30);
+  EXPECT_LE(cache.bytes(), 100u);
+  cache.Trim(500);  // more than the whole budget: all but the one used last go
+  EXPECT_EQ(released, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(cache.Contains("c"));
+}
+
 TEST(RasterSize, IsExactForSmallSizesAndRoundsUpBySteps16ToAnOctaveAbove) {
   struct Case {
     int pixels, raster;
@@ -185,6 +203,45 @@ TEST_F(SdlCachesTest, ImageTexturesStayWithinTheirBudgetAndWhatIsDrawnEveryFrame
   // The PNG once, and the SVG once per size.
   EXPECT_EQ(cache.texturesRasterised(), 1 + 20);
   EXPECT_GE(cache.size(), 2u);
+}
+
+// Image textures are held to a few screens of pixels (never under the least budget); the
+// draw-list renderer fits them to the screen it draws, and a smaller screen drops the images
+// drawn longest ago while the one drawn last stays.
+TEST_F(SdlCachesTest, ImageTexturesAreHeldToAFewScreensOfPixelsAndASmallerScreenDropsTheOldestFirst) {
+  struct Case {
+    int width, height;
+    size_t budget;
+  };
+  constexpr size_t kScreens = Engine::SdlTextureCache::kScreensOfImages;
+  const Case cases[] = {
+      {1, 1, Engine::SdlTextureCache::kLeastBudgetBytes},
+      {0, -5, Engine::SdlTextureCache::kLeastBudgetBytes},
+      {540, 960, kScreens * Engine::TextureBytes(540, 960)},
+      {1080, 1920, kScreens * Engine::TextureBytes(1080, 1920)},
+  };
+  Engine::SdlTextureCache cache(renderer_.get(), VANTOREL_SDL_TEST_DATA);
+  for (const Case& c : cases) {
+    cache.FitBudgetToScreen(c.width, c.height);
+    EXPECT_EQ(cache.budgetBytes(), c.budget) << c.width << " x " << c.height;
+  }
+
+  // At the phone's size, the green sprite at 5 sizes of 600 to 800 pixels a side (about 10 MB,
+  // more than the least budget), then the red PNG.
+  for (int side = 600; side <= 800; side += 50) ASSERT_NE(cache.Get("Green.svg", side, side), nullptr) << side;
+  ASSERT_NE(cache.Get("Red.png", 50, 50), nullptr);
+  ASSERT_GT(cache.bytes(), Engine::SdlTextureCache::kLeastBudgetBytes);
+  const long rasterised = cache.texturesRasterised();
+
+  cache.FitBudgetToScreen(1, 1);
+  EXPECT_LE(cache.bytes(), Engine::SdlTextureCache::kLeastBudgetBytes);
+  ASSERT_NE(cache.Get("Red.png", 50, 50), nullptr);
+  EXPECT_EQ(cache.texturesRasterised(), rasterised);  // drawn last, kept
+  ASSERT_NE(cache.Get("Green.svg", 512, 512), nullptr);
+  EXPECT_EQ(cache.texturesRasterised(), rasterised + 1);  // drawn first, gone
+
+  drawer_->Draw(BuildFrame());
+  EXPECT_EQ(drawer_->Textures().budgetBytes(), kScreens * Engine::TextureBytes(kWidth, kHeight));
 }
 
 // The green sprite (192 pixels a side) grows by 3 % over 12 frames: its sizes, 194 to 199

@@ -46,9 +46,11 @@ class ByteBudgetCache {
     return at->second.value;
   }
 
-  // Drops least recently used entries until the total is within the budget or one is left.
-  void Trim() {
-    while (bytes_ > budget_ && order_.size() > 1) Erase(entries_.find(*order_.back()));
+  // Drops least recently used entries until the total, with `roomFor` bytes about to be added,
+  // is within the budget, or one is left. Making room before a large value is made keeps the
+  // kept ones and the new one from ever passing the budget together.
+  void Trim(size_t roomFor = 0) {
+    while (bytes_ + roomFor > budget_ && order_.size() > 1) Erase(entries_.find(*order_.back()));
   }
 
   void Clear() {

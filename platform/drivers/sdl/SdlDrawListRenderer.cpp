@@ -73,6 +73,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderFillRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  textures_.FitBudgetToScreen(viewport.w, viewport.h);
   texts_.FitTextureBudgetToScreen(viewport.w, viewport.h);
   const int height = viewport.h;
   for (const DrawCommand& command : list.Commands()) {

@@ -43,6 +43,7 @@ class SdlDrawListRenderer {
   long texturesRasterised() const { return textures_.texturesRasterised(); }
   long textsRasterised() const { return texts_.textsRasterised(); }
   SdlTextRenderer& Texts() { return texts_; }
+  const SdlTextureCache& Textures() const { return textures_; }
 
   // What shows where nothing is drawn.
   static constexpr SDL_Color kBackground{24, 28, 40, 255};

@@ -47,8 +47,10 @@ class SdlTextRenderer {
   static constexpr size_t kLeastTextureBudgetBytes = size_t{1} * 1024 * 1024;
   // The laid-out labels (their pieces' strings and widths): thousands of labels.
   static constexpr size_t kLayoutBudgetBytes = size_t{1} * 1024 * 1024;
-  // Faces open at one size each; each keeps the glyphs it drew.
-  static constexpr size_t kMostOpenFonts = 32;
+  // Faces open at one size each; each keeps the glyphs it drew and its shaping tables, about
+  // 120 KiB a face. A run through several stages asks for about 30 faces, a screen for far
+  // fewer: with 16 a face is opened again now and then, when the screen changes.
+  static constexpr size_t kMostOpenFonts = 16;
   // The texture of an image under the content root for a quad of that many pixels, or null.
   using ImageSource = std::function<SDL_Texture*(const std::string& image, int width, int height)>;
 

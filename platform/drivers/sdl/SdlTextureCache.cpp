@@ -57,6 +57,13 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path c
         if (image.texture) SDL_DestroyTexture(image.texture);
       }) {}
 
+void SdlTextureCache::FitBudgetToScreen(int width, int height) {
+  const size_t budget = std::max(kLeastBudgetBytes, kScreensOfImages * TextureBytes(width, height));
+  if (budget == textures_.budget()) return;
+  textures_.SetBudget(budget);
+  textures_.Trim();
+}
+
 SdlTextureCache::Image SdlTextureCache::GetImage(const std::string& image, int width, int height) {
   const bool svg = IsSvg(image);
   if (svg) {
@@ -72,6 +79,8 @@ SdlTextureCache::Image SdlTextureCache::GetImage(const std::string& image, int w
   Image made;
   size_t bytes = kFailedEntryBytes;
   if (SDL_Surface* surface = Load(image, svg, width, height)) {
+    // Room first: the kept textures, the picture and its new texture are held at once here.
+    textures_.Trim(TextureBytes(surface->w, surface->h));
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (made.texture) {
       SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);

@@ -20,9 +20,15 @@ namespace Engine {
 // budget of bytes: the images least recently drawn go first.
 class SdlTextureCache {
  public:
-  // Every image the game draws through several stages at the default window takes about
-  // 6 MiB, at a phone's 1080 × 1920 about four times that: this keeps them all there.
+  // The images kept until the first frame tells the screen's size (see FitBudgetToScreen).
   static constexpr size_t kBudgetBytes = size_t{32} * 1024 * 1024;
+  // The busiest screen (the battle, the card inventory) draws images worth about one and a half
+  // screens of pixels in one frame; three screens keep those and most of the screen before, so
+  // going back and forth between the hub and a fight rasterises little again, while the art of
+  // screens long closed (the gacha's carousel, cards no longer shown) goes.
+  static constexpr size_t kScreensOfImages = 3;
+  // No budget is below this one (a tiny window still draws whole sprites).
+  static constexpr size_t kLeastBudgetBytes = size_t{4} * 1024 * 1024;
 
   SdlTextureCache(SDL_Renderer* renderer, std::filesystem::path contentRoot, size_t budgetBytes = kBudgetBytes);
   SdlTextureCache(const SdlTextureCache&) = delete;
@@ -49,6 +55,10 @@ class SdlTextureCache {
   // Destroys every kept texture; one that is asked for again is made again. The renderer's
   // owner calls it before destroying the renderer, which takes its textures with it.
   void Clear() { textures_.Clear(); }
+  // Holds the textures to kScreensOfImages screens of `width` × `height` pixels (at least
+  // kLeastBudgetBytes), dropping the least recently drawn beyond that.
+  void FitBudgetToScreen(int width, int height);
+  size_t budgetBytes() const { return textures_.budget(); }
   // What the kept textures cost, and how many there are.
   size_t bytes() const { return textures_.bytes(); }
   size_t size() const { return textures_.size(); }
