@@ -16,7 +16,6 @@ namespace {
 
 class ArenaHelperTest : public ::testing::Test {
  protected:
-  static constexpr double kStep = 0.1;
   EngineHost host;
 };
 
