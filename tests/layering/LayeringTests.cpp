@@ -64,8 +64,7 @@ TEST(Layering, EachForbiddenIncludeIsReportedWithItsFileLineAndEdge) {
   EXPECT_EQ(result.filesScanned, 4);
   EXPECT_EQ(Describe(result),
             (std::vector<std::string>{
-                "app_core/logger/Logger.cpp:2: app_core may not include persistence: "
-                "#include \"persistence/database/TableSchema.hpp\"",
+                "app_core/logger/Logger.cpp:2: app_core may not include persistence: #include \"persistence/database/TableSchema.hpp\"",
                 "battle/units/Unit.cpp:6: battle may not include stages: #include \"stages/cards/UnitCard.hpp\"",
                 "battle/units/Unit.cpp:7: battle may not include stages: #include \"stages/grid/GridController.hpp\"",
                 "battle/units/Unit.cpp:8: battle may not include tests: #include \"tests/support/EngineHost.hpp\"",
@@ -96,8 +95,7 @@ TEST(Layering, IncludesInsideTheBattleAndIntoItAreNamedByTheBattleSubFolders) {
   EXPECT_EQ(Describe(result),
             (std::vector<std::string>{
                 "battle/ai/AIBehaviourGraph.cpp:2: battle may not include stages: #include \"stages/run/StageService.hpp\"",
-                "battle/cards/UnitCard.cpp:3: battle/cards may not include battle/units: "
-                "#include \"battle/units/BoardUnit.hpp\"",
+                "battle/cards/UnitCard.cpp:3: battle/cards may not include battle/units: #include \"battle/units/BoardUnit.hpp\"",
                 "battle/loot/Drop.cpp:1: battle/loot may not include battle/stats: #include \"battle/stats/Value.hpp\"",
                 "battle/stats/Value.hpp:1: battle/stats may not include battle: #include \"battle/BattleTypes.hpp\"",
                 "battle/units/ai/IAI.hpp:1: battle/units may not include battle/ai: #include \"battle/ai/AIBehaviourGraph.hpp\"",
@@ -223,14 +221,11 @@ TEST(Layering, IncludesInsideTheEngineAreNamedByItsSubFolders) {
   EXPECT_EQ(result.filesScanned, 9);
   EXPECT_EQ(Describe(result),
             (std::vector<std::string>{
-                "platform/content/PlatformTypes.cpp:3: platform/content may not include platform/ui: "
-                "#include \"platform/ui/UiTypes.hpp\"",
+                "platform/content/PlatformTypes.cpp:3: platform/content may not include platform/ui: #include \"platform/ui/UiTypes.hpp\"",
                 "platform/gpu/Shader.cpp:1: platform/gpu may not include platform/core: #include \"platform/core/Object.hpp\"",
-                "platform/loop/Application.cpp:2: platform/loop may not include platform/core: "
-                "#include \"platform/core/AppInfo.hpp\"",
+                "platform/loop/Application.cpp:2: platform/loop may not include platform/core: #include \"platform/core/AppInfo.hpp\"",
                 "platform/math/Rect.hpp:1: platform/math may not include platform/core: #include \"platform/core/Vector.hpp\"",
-                "platform/runtime/EngineRuntime.cpp:1: platform/runtime may not include platform/drivers: "
-                "#include \"platform/drivers/sdl/SdlVideoDriver.hpp\"",
+                "platform/runtime/EngineRuntime.cpp:1: platform/runtime may not include platform/drivers: #include \"platform/drivers/sdl/SdlVideoDriver.hpp\"",
             }));
 }
 
@@ -369,12 +364,9 @@ TEST(Layering, ABattleViewIncludeAgainstTheOrderIsReportedByItsSubFolders) {
   EXPECT_EQ(result.filesScanned, 5);
   EXPECT_EQ(Describe(result),
             (std::vector<std::string>{
-                "battle_view/arena/Tint.hpp:1: battle_view/arena may not include battle_view: "
-                "#include \"battle_view/BoardTypes.hpp\"",
-                "battle_view/board/Grid.cpp:3: battle_view/board may not include battle_view/hud: "
-                "#include \"battle_view/hud/SummonUnitView.hpp\"",
-                "battle_view/hud/Popup.cpp:2: battle_view may not include meta_view: "
-                "#include \"meta_view/hub/HubView.hpp\"",
+                "battle_view/arena/Tint.hpp:1: battle_view/arena may not include battle_view: #include \"battle_view/BoardTypes.hpp\"",
+                "battle_view/board/Grid.cpp:3: battle_view/board may not include battle_view/hud: #include \"battle_view/hud/SummonUnitView.hpp\"",
+                "battle_view/hud/Popup.cpp:2: battle_view may not include meta_view: #include \"meta_view/hub/HubView.hpp\"",
             }));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class FxAndToastTest : public ::testing::Test {
     }
     return toasts;
   }
-  void StepSeconds(double seconds) { world_.Host().StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void StepSeconds(double seconds) { world_.Host().StepFrames(static_cast<int>(std::lround(seconds * 60.0))); }
 
   UnitViewWorld world_;
   UnitViewWorld::BoardUnit* unit_ = nullptr;
