@@ -11,23 +11,12 @@
 namespace Vantorel::View::Common {
 namespace {
 
-Engine::Task<void> PressAfter(Engine::Ref<Engine::Button> button, int delayMilliseconds, std::function<bool()> ready) {
-  co_await Engine::Async::Delay(delayMilliseconds, Engine::TimeDomain::Unscaled);
-  if (ready) {
-    // A button gone meanwhile ends the wait too. The predicate is built apart from the await
-    // (GCC 12 miscompiles a capturing lambda inside an awaited expression).
-    std::function<bool()> settled = [button, ready] { return !button.Get() || ready(); };
-    co_await Engine::Async::WaitUntil(std::move(settled));
-  }
-  Engine::Button* target = button.Get();
-  if (!AutoPlayPress::IsPressable(target)) co_return;
-  target->onClick().Invoke();
-}
-
 Engine::Task<void> PressChosenAfter(std::function<Engine::Button*()> choose, int delayMilliseconds,
                                     std::function<bool()> ready) {
   co_await Engine::Async::Delay(delayMilliseconds, Engine::TimeDomain::Unscaled);
   if (ready) {
+    // The wait is built apart from the await (GCC 12 miscompiles a capturing lambda inside an
+    // awaited expression).
     Engine::Task<void> settled = Engine::Async::WaitUntil(std::move(ready));
     co_await settled;
   }
@@ -44,13 +33,16 @@ bool AutoPlayPress::IsPressable(const Engine::Button* button) {
 }
 
 void AutoPlayPress::PressLater(Engine::Button* button, int delayMilliseconds) {
-  if (!AutoPlay::Enabled() || !button) return;
-  PressAfter(Engine::Ref<Engine::Button>(button), delayMilliseconds, nullptr).Forget();
+  PressWhenReady(button, nullptr, delayMilliseconds);
 }
 
 void AutoPlayPress::PressWhenReady(Engine::Button* button, std::function<bool()> ready, int delayMilliseconds) {
   if (!AutoPlay::Enabled() || !button) return;
-  PressAfter(Engine::Ref<Engine::Button>(button), delayMilliseconds, std::move(ready)).Forget();
+  const Engine::Ref<Engine::Button> ref(button);
+  // A button gone meanwhile ends the wait too.
+  std::function<bool()> settled;
+  if (ready) settled = [ref, ready = std::move(ready)] { return !ref.Get() || ready(); };
+  PressChosenWhenReady([ref] { return ref.Get(); }, std::move(settled), delayMilliseconds);
 }
 
 void AutoPlayPress::PressChosenWhenReady(std::function<Engine::Button*()> choose, std::function<bool()> ready,
